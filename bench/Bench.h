@@ -1,0 +1,27 @@
+#pragma once
+// A tiny benchmark registry: each case runs several times and reports its median.
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct BenchResult {
+    int rows = 0;
+    double seconds = 0;        // one run of the operation
+    double querySeconds = 0;   // the bare query on the same rows, 0 when there is none
+};
+
+struct BenchCase {
+    QString name;
+    std::function<BenchResult()> run; // runs the operation once and times it
+};
+
+std::vector<BenchCase>& benchCases();
+
+struct BenchRegistrar {
+    BenchRegistrar(const QString& name, std::function<BenchResult()> run) {
+        benchCases().push_back({name, std::move(run)});
+    }
+};
+
+// The shared generated data file (100,000 tasks in 1,000 projects), made once per run.
+QString benchDataFile();

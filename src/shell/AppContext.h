@@ -1,0 +1,41 @@
+#pragma once
+// The application-wide values of one running program. The program owns one instance; tests make
+// their own. Windows reach it through the pointer they are given.
+#include <QString>
+#include <functional>
+
+class Messages;
+class FileDialogs;
+class Sounds;
+class Clock;
+class Desktop;
+class SettingsStore;
+
+struct AppContext {
+    QString DataFilePath;  // full path of the open data file
+    QString DataFolder;    // its folder, with a trailing separator
+    QString AppDataFolder; // per-user application folder holding the sounds, with a trailing separator
+    QString DialogMessage; // the one text through which windows pass modes, results and markers
+    QString StartupMarker; // "¤OPEN¤", "¤NEW¤" or empty
+    int ViewMode = 0;
+    bool ShowingArchived = false;
+    bool FirstActivation = true;
+
+    // Flags and words read once at start-up and updated by the options dialog.
+    bool ToolTips = true;
+    bool CrossOut = true;
+    bool ShowPopupInfo = true;
+    QString AssigneeColName = QStringLiteral("Assignee");
+    QString ContextColName = QStringLiteral("Context");
+
+    Messages* messages = nullptr;
+    FileDialogs* fileDialogs = nullptr;
+    Sounds* sounds = nullptr;
+    Clock* clock = nullptr;
+    Desktop* desktop = nullptr;
+    SettingsStore* settings = nullptr;
+
+    // Ends the program after a fatal data error. Production closes every window and exits;
+    // tests record the call.
+    std::function<void()> endProgram;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The per-user settings store: application "ORVA", section "Settings", an INI file. Key names are
+// compared without regard to letter case; every read supplies its default and creates nothing;
+// Booleans are "True"/"False"; every write reaches the file at once.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QSettings;
+
+class SettingsStore {
+public:
+    // The production store lives at <config>/ORVA/ORVA.ini; tests pass a file of their own.
+    explicit SettingsStore(const QString& iniPath = defaultPath());
+    ~SettingsStore();
+    static QString defaultPath();
+
+    QString readText(const QString& key, const QString& defaultValue) const;
+    int readInt(const QString& key, int defaultValue) const;
+    bool readBool(const QString& key, bool defaultValue) const;
+    bool contains(const QString& key) const;
+
+    void writeText(const QString& key, const QString& value);
+    void writeInt(const QString& key, int value);
+    void writeBool(const QString& key, bool value);
+    void remove(const QString& key); // an absent key is no error
+
+    QString path() const;
+
+private:
+    QString storedKey(const QString& key) const; // the spelling already in the file, if any
+    std::unique_ptr<QSettings> m_settings;
+};
+
+// "¤" joins the lists kept in one setting.
+inline const QChar kListSeparator = QChar(0x00A4);
+
+// The start-with-the-system entry: an XDG autostart file named after the executable.
+QString AutoStartEntryPath(const QString& exeName);
+bool RegisterAutoStart(const QString& exeName, const QString& exePath);
+bool UnregisterAutoStart(const QString& exeName);
