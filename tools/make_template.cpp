@@ -1,5 +1,8 @@
 // Builds a data file from an SQL script: make_template SCRIPT OUTPUT.
-// Statements are separated by ";" at the end of a line; "--" starts a comment line.
+// Statements are separated by ";" at the end of a line; "--" starts a comment line. The indexes
+// and stored queries every data file has are added after the script.
+#include "data/SchemaObjects.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
@@ -53,6 +56,12 @@ int main(int argc, char** argv) {
         if (!statement.trimmed().isEmpty()) {
             std::fprintf(stderr, "make_template: unterminated statement at the end\n");
             ++failures;
+        }
+        for (const char* extra : SchemaObjects::kStatements) {
+            if (!failures && !q.exec(QString::fromLatin1(extra))) {
+                std::fprintf(stderr, "make_template: %s\n", qPrintable(q.lastError().text()));
+                ++failures;
+            }
         }
         if (failures)
             db.rollback();

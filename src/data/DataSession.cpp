@@ -1,0 +1,144 @@
+#include "data/DataSession.h"
+
+#include "shell/AppContext.h"
+#include "shell/Seams.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace {
+QAtomicInteger<quint64> g_sessionCounter;
+}
+
+DataSession::DataSession(const QString& path, Mode mode)
+    : m_name(QStringLiteral("orvane-%1").arg(g_sessionCounter.fetchAndAddRelaxed(1))) {
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    if (!QFileInfo(path).isFile()) {
+        m_errorNumber = QStringLiteral("3024");
+        m_errorText = QStringLiteral("Could not find file '%1'.").arg(path);
+        return;
+    }
+    // The URI form with mode=rw (or ro) never creates a missing file.
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    url.setQuery(mode == ReadOnly ? QStringLiteral("mode=ro") : QStringLiteral("mode=rw"));
+    m_db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    m_open = m_db.open();
+    if (!m_open)
+        keepError(m_db.lastError());
+}
+
+DataSession::~DataSession() {
+    if (m_db.isOpen())
+        m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void DataSession::keepError(const QSqlError& error) {
+    m_errorNumber = error.nativeErrorCode().isEmpty() ? QStringLiteral("0") : error.nativeErrorCode();
+    m_errorText = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+QSqlQuery DataSession::query(const QString& sql, const QVariantList& values) {
+    QSqlQuery q(m_db);
+    if (!m_open)
+        return q;
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        keepError(q.lastError());
+        return q;
+    }
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        keepError(q.lastError());
+    else
+        m_lastInsertId = q.lastInsertId().isValid() ? q.lastInsertId().toLongLong() : m_lastInsertId;
+    return q;
+}
+
+bool DataSession::exec(const QString& sql, const QVariantList& values) {
+    if (!m_open)
+        return false;
+    QSqlQuery q = query(sql, values);
+    return q.isActive();
+}
+
+bool DataSession::transaction(const std::function<bool()>& work) {
+    if (!m_open)
+        return false;
+    if (!m_db.transaction()) {
+        keepError(m_db.lastError());
+        return false;
+    }
+    if (work() && m_db.commit())
+        return true;
+    if (m_db.lastError().isValid())
+        keepError(m_db.lastError());
+    m_db.rollback();
+    return false;
+}
+
+RecordSet::RecordSet() = default;
+
+RecordSet::RecordSet(std::unique_ptr<DataSession> session, QSqlQuery query)
+    : m_session(std::move(session)), m_query(std::make_unique<QSqlQuery>(std::move(query))) {
+    m_open = m_query->isActive();
+    m_hasRow = m_open && m_query->next();
+}
+
+RecordSet::RecordSet(RecordSet&&) noexcept = default;
+RecordSet& RecordSet::operator=(RecordSet&&) noexcept = default;
+
+RecordSet::~RecordSet() { close(); }
+
+void RecordSet::moveNext() {
+    if (m_hasRow)
+        m_hasRow = m_query->next();
+}
+
+QVariant RecordSet::value(int column) const { return m_hasRow ? m_query->value(column) : QVariant(); }
+
+QVariant RecordSet::value(const QString& field) const { return m_hasRow ? m_query->value(field) : QVariant(); }
+
+QStringList RecordSet::fieldNames() const {
+    QStringList names;
+    if (!m_query)
+        return names;
+    const QSqlRecord rec = m_query->record();
+    for (int i = 0; i < rec.count(); ++i)
+        names << rec.fieldName(i);
+    return names;
+}
+
+void RecordSet::close() {
+    m_query.reset(); // the query goes before its connection
+    m_session.reset();
+    m_open = false;
+    m_hasRow = false;
+}
+
+RecordSet PopRS(AppContext& ctx, const QString& sql, const QVariantList& values) {
+    if (!QFileInfo(ctx.DataFilePath).isFile()) {
+        ctx.messages->information(QStringLiteral("The data file (") + ctx.DataFilePath +
+                                  QStringLiteral(") is no longer available. Orvane will now close."));
+        if (ctx.endProgram)
+            ctx.endProgram();
+        return RecordSet();
+    }
+    auto session = std::make_unique<DataSession>(ctx.DataFilePath, DataSession::ReadOnly);
+    QSqlQuery q = session->query(sql, values);
+    if (!q.isActive()) {
+        ctx.messages->information(QStringLiteral("Error in PopRS - ") + session->errorNumber() +
+                                  QStringLiteral(" - ") + session->errorText() + QStringLiteral("\n\n") +
+                                  QStringLiteral("VLM --> SQL Statement: \"") + sql + QLatin1Char('"'));
+        if (ctx.endProgram)
+            ctx.endProgram();
+        return RecordSet();
+    }
+    return RecordSet(std::move(session), std::move(q));
+}

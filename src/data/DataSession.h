@@ -1,0 +1,78 @@
+#pragma once
+// One connection to the data file for one operation. The file is opened when the session is made
+// and closed when it goes away, so between operations the file is complete on disk and can be
+// copied at any moment. A missing path is never created.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+
+struct AppContext;
+
+class DataSession {
+public:
+    enum Mode { ReadWrite, ReadOnly };
+    explicit DataSession(const QString& path, Mode mode = ReadWrite);
+    ~DataSession();
+    DataSession(const DataSession&) = delete;
+    DataSession& operator=(const DataSession&) = delete;
+
+    bool isOpen() const { return m_open; }
+    QSqlDatabase& db() { return m_db; }
+
+    // Runs one statement with its values bound in order. False on failure; see errorNumber/errorText.
+    bool exec(const QString& sql, const QVariantList& values = {});
+    // Prepares and runs a forward-only query; check the returned query's isActive().
+    QSqlQuery query(const QString& sql, const QVariantList& values = {});
+    // Runs work inside one transaction: committed when it returns true, rolled back otherwise.
+    bool transaction(const std::function<bool()>& work);
+    qint64 lastInsertId() const { return m_lastInsertId; }
+
+    QString errorNumber() const { return m_errorNumber; }
+    QString errorText() const { return m_errorText; }
+
+private:
+    void keepError(const class QSqlError& error);
+    QString m_name;
+    QSqlDatabase m_db;
+    bool m_open = false;
+    qint64 m_lastInsertId = -1;
+    QString m_errorNumber;
+    QString m_errorText;
+};
+
+// A forward-only, read-only result that owns its connection. It starts on the first row;
+// eof() is true when there are no (more) rows. A record set that could not be opened is closed
+// and at its end.
+class RecordSet {
+public:
+    RecordSet();
+    RecordSet(std::unique_ptr<DataSession> session, QSqlQuery query);
+    RecordSet(RecordSet&&) noexcept;
+    RecordSet& operator=(RecordSet&&) noexcept;
+    ~RecordSet();
+
+    bool isOpen() const { return m_open; }
+    bool eof() const { return !m_hasRow; }
+    void moveNext();
+    QVariant value(int column) const;
+    QVariant value(const QString& field) const;
+    QString text(int column) const { return value(column).toString(); } // Null reads as ""
+    QString text(const QString& field) const { return value(field).toString(); }
+    bool boolean(int column) const { return value(column).toInt() != 0; }
+    QStringList fieldNames() const;
+    void close();
+
+private:
+    std::unique_ptr<DataSession> m_session;
+    std::unique_ptr<QSqlQuery> m_query;
+    bool m_open = false;
+    bool m_hasRow = false;
+};
+
+// The shared read-only query on the open data file. A missing file or a failing statement shows
+// its message and ends the program through the context; the record set returned then is closed.
+RecordSet PopRS(AppContext& ctx, const QString& sql, const QVariantList& values = {});

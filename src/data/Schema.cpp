@@ -1,0 +1,113 @@
+#include "data/Schema.h"
+
+#include "data/DataSession.h"
+#include "data/SchemaObjects.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+// Table and column names cannot be bound as values, so only plain identifiers are accepted.
+bool isIdentifier(const QString& name) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(name).hasMatch();
+}
+
+QStringList columnsOf(DataSession& session, const QString& table) {
+    QStringList names;
+    if (!isIdentifier(table))
+        return names;
+    QSqlQuery q = session.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+} // namespace
+
+bool ColumnExists(const QString& path, const QString& table, const QString& column) {
+    DataSession session(path, DataSession::ReadOnly);
+    return columnsOf(session, table).contains(column, Qt::CaseInsensitive);
+}
+
+bool AddTextColumn(const QString& path, const QString& table, const QString& column, const QString& type, int length) {
+    static const QSet<QString> types = {QStringLiteral("CHAR"), QStringLiteral("VARCHAR"), QStringLiteral("TEXT")};
+    if (!isIdentifier(table) || !isIdentifier(column) || !types.contains(type.toUpper()) || length <= 0)
+        return false;
+    DataSession session(path);
+    return session.exec(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3(%4) COLLATE NOCASE")
+                            .arg(table, column, type.toUpper())
+                            .arg(length));
+}
+
+void DropColumn(DataSession& session, const QString& table, const QString& column) {
+    if (isIdentifier(table) && isIdentifier(column))
+        session.exec(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(table, column));
+}
+
+void DropColumn(const QString& path, const QString& table, const QString& column) {
+    DataSession session(path);
+    DropColumn(session, table, column);
+}
+
+bool EnsureSchemaObjects(DataSession& session) {
+    return session.transaction([&] {
+        for (const char* statement : SchemaObjects::kStatements) {
+            if (!session.exec(QString::fromLatin1(statement)))
+                return false;
+        }
+        return true;
+    });
+}
+
+QString DataFileProblem(const QString& path) {
+    const QFileInfo info(path);
+    const QString name = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.exists())
+        return QStringLiteral("The data file \"%1\" cannot be found.").arg(name);
+    if (!info.isFile())
+        return QStringLiteral("\"%1\" is a folder, not an Orvane data file.").arg(name);
+    const QString notOurs = QStringLiteral("The file \"%1\" is not an Orvane data file, or it is damaged. "
+                                           "It has been left as it is.")
+                                .arg(name);
+    if (info.size() == 0)
+        return notOurs;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("The data file \"%1\" cannot be read. Check that you may open it.").arg(name);
+        if (file.read(16) != QByteArray("SQLite format 3\0", 16))
+            return notOurs;
+    }
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!info.isWritable() || !(info.permissions() & writeBits))
+        return QStringLiteral("The data file \"%1\" is read-only. Orvane needs to save your changes in it; "
+                              "make the file writable and open it again.")
+            .arg(name);
+    DataSession session(path, DataSession::ReadOnly);
+    if (!session.isOpen())
+        return notOurs;
+    QSqlQuery check = session.query(QStringLiteral("PRAGMA quick_check(1)"));
+    if (!check.isActive() || !check.next() || check.value(0).toString() != QLatin1String("ok"))
+        return notOurs;
+    check.finish();
+    const QStringList tasks = columnsOf(session, QStringLiteral("tblTasks"));
+    const QStringList projects = columnsOf(session, QStringLiteral("tblProjects"));
+    const QStringList contexts = columnsOf(session, QStringLiteral("tblContexts"));
+    const QStringList assignees = columnsOf(session, QStringLiteral("tblAssignees"));
+    const auto hasAll = [](const QStringList& have, std::initializer_list<const char*> need) {
+        for (const char* n : need) {
+            if (!have.contains(QLatin1String(n), Qt::CaseInsensitive))
+                return false;
+        }
+        return true;
+    };
+    if (!hasAll(tasks, {"TaskID", "TaskName", "TaskCompleted", "TaskContext", "TaskAssignee", "TaskImportance",
+                        "TaskNotes", "ProjectName", "AlarmOnly", "AlarmYN"}) ||
+        !hasAll(projects, {"ProjectID", "ProjectName", "Archived"}) || !hasAll(contexts, {"ID", "ContextName"}) ||
+        !hasAll(assignees, {"ID", "AssigneeName"}))
+        return notOurs;
+    return QString();
+}

@@ -1,0 +1,210 @@
+#include "DataFixtures.h"
+#include "FakeSeams.h"
+#include "data/DataQueries.h"
+#include "data/DataSession.h"
+#include "data/Names.h"
+#include "data/Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+class TestDataStore : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void missingPathIsNeverCreated() {
+        TestEnv env;
+        const QString missing = env.path(QStringLiteral("nowhere/Missing.orv"));
+        const QString missingHere = env.path(QStringLiteral("Missing.orv"));
+        {
+            DataSession session(missingHere);
+            QVERIFY(!session.isOpen());
+            QVERIFY(!session.exec(QStringLiteral("CREATE TABLE t (a)")));
+        }
+        QVERIFY(!QFile::exists(missingHere));
+        QVERIFY(!ColumnExists(missing, QStringLiteral("tblTasks"), QStringLiteral("TaskID")));
+        QVERIFY(!AddTextColumn(missingHere, QStringLiteral("tblTasks"), QStringLiteral("X"), QStringLiteral("CHAR"), 10));
+        QVERIFY(!DeleteAllData(missingHere));
+        QVERIFY(!QFile::exists(missingHere));
+        QVERIFY(!QDir(env.path(QStringLiteral("nowhere"))).exists());
+    }
+
+    void popRsOnAMissingFileEndsTheProgram() {
+        TestEnv env;
+        env.ctx.DataFilePath = env.path(QStringLiteral("Gone.orv"));
+        RecordSet rs = PopRS(env.ctx, QStringLiteral("SELECT * FROM tblTasks"));
+        QVERIFY(!rs.isOpen());
+        QVERIFY(rs.eof());
+        QCOMPARE(env.endProgramCalls, 1);
+        QCOMPARE(env.messages.texts(),
+                 QStringList{QStringLiteral("The data file (%1) is no longer available. Orvane will now close.")
+                                 .arg(env.ctx.DataFilePath)});
+        QVERIFY(!QFile::exists(env.ctx.DataFilePath));
+    }
+
+    void popRsOnAFailingStatementEndsTheProgram() {
+        TestEnv env;
+        env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
+        const QString sql = QStringLiteral("SELECT Nonsense FROM tblNowhere");
+        RecordSet rs = PopRS(env.ctx, sql);
+        QVERIFY(!rs.isOpen());
+        QCOMPARE(env.endProgramCalls, 1);
+        QCOMPARE(env.messages.shown.size(), 1);
+        const QString text = env.messages.shown.first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Error in PopRS - 1 - no such table: tblNowhere")), qPrintable(text));
+        QVERIFY(text.endsWith(QStringLiteral("\n\nVLM --> SQL Statement: \"") + sql + QLatin1Char('"')));
+        QCOMPARE(env.messages.shown.first().title, QStringLiteral("Orvane"));
+    }
+
+    void recordSetWalksRowsAndClosesItsConnection() {
+        TestEnv env;
+        env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
+        {
+            RecordSet rs = PopRS(env.ctx, QStringLiteral("SELECT ContextName FROM tblContexts ORDER BY ID"));
+            QVERIFY(rs.isOpen());
+            QStringList names;
+            for (; !rs.eof(); rs.moveNext())
+                names << rs.text(QStringLiteral("ContextName"));
+            QCOMPARE(names.size(), 7);
+            QCOMPARE(names.first(), QStringLiteral("@Home"));
+        }
+        QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+        RecordSet none = PopRS(env.ctx, QStringLiteral("SELECT * FROM tblTasks WHERE TaskID = ?"), {-5});
+        QVERIFY(none.isOpen());
+        QVERIFY(none.eof());
+        QCOMPARE(env.endProgramCalls, 0);
+    }
+
+    void awkwardNamesRoundTrip_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("apostrophe") << "Dad's birthday";
+        QTest::newRow("quotes") << "The \"big\" move";
+        QTest::newRow("percent") << "100% done";
+        QTest::newRow("underscore") << "file_name";
+        QTest::newRow("doubled ampersand") << "A&&B";
+        QTest::newRow("ampersand") << "R&D";
+        QTest::newRow("sql") << "x'); DROP TABLE tblTasks; --";
+        QTest::newRow("non-latin") << "Ремонт кухни 日本語 ✓";
+    }
+    void awkwardNamesRoundTrip() {
+        QFETCH(QString, name);
+        TestEnv env;
+        const QString path = MakeTemplateFile(env.dir.path());
+        env.ctx.DataFilePath = path;
+        {
+            DataSession session(path);
+            QVERIFY(session.exec(QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES (?, -1)"),
+                                 {ToStoredName(name)}));
+            QVERIFY(session.exec(QStringLiteral("INSERT INTO tblTasks (TaskName, ProjectName, TaskCompleted) "
+                                                "VALUES (?, ?, -1)"),
+                                 {name, name}));
+            QVERIFY(session.lastInsertId() > 46);
+        }
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT TaskName FROM tblTasks WHERE TaskName = ?"), {name}).toString(),
+                 name);
+        QCOMPARE(ToShownName(QueryValue(path, QStringLiteral("SELECT ProjectName FROM tblProjects WHERE ProjectName = ?"),
+                                        {ToStoredName(name)})
+                                 .toString()),
+                 name);
+        // The task reaches the all-tasks query through its project.
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM qryAllTasks WHERE ProjectName = ?"), {name}).toInt(),
+                 1);
+        QVERIFY(IsProjectArchived(env.ctx, name));
+        QCOMPARE(CountCompletedTasks(env.ctx, name), 1);
+        QCOMPARE(CountOpenTasks(env.ctx, name), 0);
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM tblTasks")).toInt(), 47);
+    }
+
+    void ampersandConvention() {
+        QCOMPARE(ToStoredName(QStringLiteral("  R&D ")), QStringLiteral("R&&D"));
+        QCOMPARE(ToShownName(QStringLiteral("R&&D")), QStringLiteral("R&D"));
+        QCOMPARE(ToShownName(ToStoredName(QStringLiteral("A & B & C"))), QStringLiteral("A & B & C"));
+    }
+
+    void textComparesWithoutCase() {
+        TestEnv env;
+        const QString path = MakeTemplateFile(env.dir.path());
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM tblProjects WHERE ProjectName = ?"),
+                            {QStringLiteral("misc.")})
+                     .toInt(),
+                 1);
+    }
+
+    void reportCounts() {
+        TestEnv env;
+        env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
+        QVERIFY(IsProjectArchived(env.ctx, QStringLiteral("Finish Q2 Report")));
+        QVERIFY(!IsProjectArchived(env.ctx, QStringLiteral("Misc.")));
+        QVERIFY(!IsProjectArchived(env.ctx, QStringLiteral("No such project")));
+        QVERIFY(!IsProjectArchived(env.ctx, QString()));
+        QCOMPARE(CountCompletedTasks(env.ctx, QStringLiteral("Finish Q2 Report")), 3);
+        QCOMPARE(CountOpenTasks(env.ctx, QStringLiteral("Finish Q2 Report")), 1);
+        QCOMPARE(CountOpenTasks(env.ctx, QString()), 0);
+        QCOMPARE(env.endProgramCalls, 0);
+    }
+
+    void deleteAllDataKeepsKeysUnique() {
+        TestEnv env;
+        const QString path = MakeTemplateFile(env.dir.path());
+        QVERIFY(DeleteAllData(path));
+        for (const char* table : {"tblProjects", "tblTasks", "tblContexts", "tblAssignees"})
+            QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt(), 0);
+        DataSession session(path);
+        QVERIFY(session.exec(QStringLiteral("INSERT INTO tblTasks (TaskName) VALUES ('x')")));
+        QVERIFY(session.lastInsertId() > 46);
+    }
+
+    void badFilesAreRefusedAndLeftAlone_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero bytes") << QByteArray() << false << "is not an Orvane data file";
+        QTest::newRow("text file") << QByteArray("Shopping list\nmilk\n") << false << "is not an Orvane data file";
+        QTest::newRow("truncated data file") << QByteArray("template:4096") << false << "is not an Orvane data file";
+        QTest::newRow("another database") << QByteArray("other") << false << "is not an Orvane data file";
+        QTest::newRow("read-only data file") << QByteArray("template") << true << "is read-only";
+        QTest::newRow("missing") << QByteArray("missing") << false << "cannot be found";
+    }
+    void badFilesAreRefusedAndLeftAlone() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, expected);
+        TestEnv env;
+        const QString path = env.path(QStringLiteral("Bad.orv"));
+        if (content.startsWith("template")) {
+            MakeTemplateFile(env.dir.path(), QStringLiteral("Bad.orv"));
+            if (content.contains(':')) {
+                QFile f(path);
+                QVERIFY(f.resize(content.split(':').at(1).toInt()));
+            }
+        } else if (content == "other") {
+            // an SQLite database with tables of its own
+            QFile(path).open(QIODevice::WriteOnly);
+            DataSession session(path);
+            QVERIFY(session.exec(QStringLiteral("CREATE TABLE recipes (name TEXT)")));
+        } else if (content != "missing") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        if (readOnly)
+            QFile::setPermissions(path, QFileDevice::ReadOwner);
+        const QByteArray before = FileBytes(path);
+        const QStringList filesBefore = QDir(env.dir.path()).entryList(QDir::Files);
+        const QString problem = DataFileProblem(path);
+        QVERIFY2(problem.contains(expected), qPrintable(problem));
+        QVERIFY(problem.contains(QStringLiteral("Bad.orv")));
+        QCOMPARE(FileBytes(path), before);
+        QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files), filesBefore);
+        if (readOnly)
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void theTemplateIsAGoodDataFile() {
+        TestEnv env;
+        QCOMPARE(DataFileProblem(MakeTemplateFile(env.dir.path())), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataStore)
+#include "tst_datastore.moc"

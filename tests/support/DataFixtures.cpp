@@ -1,0 +1,60 @@
+#include "DataFixtures.h"
+
+#include "data/DataSession.h"
+#include "data/Template.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+QString MakeTemplateFile(const QString& dir, const QString& name) {
+    const QString path = QDir(dir).filePath(name);
+    QFile::remove(path);
+    return WriteTemplate(path) ? path : QString();
+}
+
+QString MakeFileFromScript(const QString& script, const QString& path) {
+    QFile::remove(path);
+    QFile create(path);
+    if (!create.open(QIODevice::WriteOnly))
+        return QString();
+    create.close(); // an empty file is an empty database to SQLite
+    QFile file(QStringLiteral(ORVANE_FIXTURES_DIR "/") + script);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    DataSession session(path);
+    QString statement;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.trimmed().startsWith(QLatin1String("--")))
+            continue;
+        statement += line + QLatin1Char('\n');
+        if (line.trimmed().endsWith(QLatin1Char(';'))) {
+            if (!session.exec(statement))
+                return QString();
+            statement.clear();
+        }
+    }
+    return path;
+}
+
+QVariant QueryValue(const QString& path, const QString& sql, const QVariantList& values) {
+    DataSession session(path, DataSession::ReadOnly);
+    QSqlQuery q = session.query(sql, values);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QVariantList QueryColumn(const QString& path, const QString& sql, const QVariantList& values) {
+    DataSession session(path, DataSession::ReadOnly);
+    QSqlQuery q = session.query(sql, values);
+    QVariantList result;
+    while (q.next())
+        result << q.value(0);
+    return result;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
