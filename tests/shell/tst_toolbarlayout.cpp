@@ -1,0 +1,153 @@
+#include "shell/ToolbarLayout.h"
+
+#include <QtTest>
+
+namespace {
+// Typical measured widths of the hideable controls, in pixels.
+const ToolbarLayout::HideableWidths kWidths{90, 120, 40, 40};
+// Picture2 at x 153 in a work area at x 117: b = 270 px + 1815 twips = 5865 twips.
+constexpr int kPicture2Left = 270;
+} // namespace
+
+class tst_ToolbarLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void taskControlsFollowPicture2();
+    void projectButtonsStay();
+    void hiding_data();
+    void hiding();
+    void hiddenControlsNeverReachTheRightEnd();
+    void workArea();
+    void panels();
+    void previewPane_data();
+    void previewPane();
+};
+
+void tst_ToolbarLayout::taskControlsFollowPicture2()
+{
+    const ToolbarLayout::Layout l = ToolbarLayout::LayOut(kPicture2Left, 1200, kWidths);
+    QCOMPARE(l.cmdNewTask, 391);      // 5865 / 15
+    QCOMPARE(l.cmdEditTask, 434);     // + 645
+    QCOMPARE(l.cmdDeleteTask, 477);   // + 1290
+    QCOMPARE(l.cmdMoveUp, 519);       // + 1920
+    QCOMPARE(l.cmdMoveDown, l.cmdMoveUp);
+    QCOMPARE(l.cmdSearch, 553);       // + 2430
+    QCOMPARE(l.cmdAlarms, 595);       // + 3060
+    QCOMPARE(l.tasksToShowLabel.x, 637); // + 3690
+    QCOMPARE(l.cboWhichTasks.x, 636);    // + 3675
+    QCOMPARE(l.cmdPrint.x, 736);         // + 5180 = 11045 twips, 736.3 px
+    QCOMPARE(l.cmdPreviewPane.x, 779);   // + 5825 = 11690 twips, 779.3 px
+
+    const ToolbarLayout::Layout moved = ToolbarLayout::LayOut(kPicture2Left + 25, 1200, kWidths);
+    QCOMPARE(moved.cmdNewTask, l.cmdNewTask + 25);
+    QCOMPARE(moved.cmdAlarms, l.cmdAlarms + 25);
+    QCOMPARE(moved.cmdPreviewPane.x, l.cmdPreviewPane.x + 25);
+}
+
+void tst_ToolbarLayout::projectButtonsStay()
+{
+    for (int left : {150, 400}) {
+        const ToolbarLayout::Layout l = ToolbarLayout::LayOut(left, 1200, kWidths);
+        QCOMPARE(l.cmdNewProject, 120);
+        QCOMPARE(l.cmdEditProject, 168);
+        QCOMPARE(l.cmdDeleteProject, 216);
+    }
+}
+
+void tst_ToolbarLayout::hiding_data()
+{
+    QTest::addColumn<int>("toolbarWidth");
+    QTest::addColumn<bool>("label");
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<bool>("previewPane");
+
+    // Right edges: label 727, box 756, print 776, preview pane 819; the limit is width - 13.
+    QTest::newRow("wide toolbar shows all") << 1200 << true << true << true << true;
+    QTest::newRow("preview pane one pixel short of the limit") << 833 << true << true << true << true;
+    QTest::newRow("preview pane right edge reaches the limit") << 832 << true << true << true << false;
+    QTest::newRow("print goes next") << 789 << true << true << false << false;
+    QTest::newRow("then the box") << 769 << true << false << false << false;
+    QTest::newRow("then the label") << 740 << false << false << false << false;
+}
+
+void tst_ToolbarLayout::hiding()
+{
+    QFETCH(int, toolbarWidth);
+    const ToolbarLayout::Layout l = ToolbarLayout::LayOut(kPicture2Left, toolbarWidth, kWidths);
+    QTEST(l.tasksToShowLabel.visible, "label");
+    QTEST(l.cboWhichTasks.visible, "box");
+    QTEST(l.cmdPrint.visible, "print");
+    QTEST(l.cmdPreviewPane.visible, "previewPane");
+}
+
+void tst_ToolbarLayout::hiddenControlsNeverReachTheRightEnd()
+{
+    for (int left = 117 + 150; left <= 117 + 400; left += 7) {
+        for (int toolbarWidth = 700; toolbarWidth <= 1400; toolbarWidth += 3) {
+            const ToolbarLayout::Layout l = ToolbarLayout::LayOut(left, toolbarWidth, kWidths);
+            const std::pair<ToolbarLayout::Place, int> shown[] = {{l.tasksToShowLabel, kWidths.tasksToShowLabel},
+                                                                  {l.cboWhichTasks, kWidths.cboWhichTasks},
+                                                                  {l.cmdPrint, kWidths.cmdPrint},
+                                                                  {l.cmdPreviewPane, kWidths.cmdPreviewPane}};
+            for (const auto& [place, width] : shown) {
+                if (place.visible && place.x + width >= toolbarWidth - 13)
+                    QFAIL(qPrintable(QStringLiteral("control at %1 overlaps the right end of a %2 px toolbar")
+                                         .arg(place.x)
+                                         .arg(toolbarWidth)));
+                if (!place.visible && place.x + width < toolbarWidth - 13)
+                    QFAIL(qPrintable(QStringLiteral("control at %1 hidden on a %2 px toolbar with room for it")
+                                         .arg(place.x)
+                                         .arg(toolbarWidth)));
+            }
+        }
+    }
+}
+
+void tst_ToolbarLayout::workArea()
+{
+    QCOMPARE(WorkAreaGeometry::WorkArea(QSize(1000, 700), 22), QRect(117, 56, 891, 622));
+    QCOMPARE(WorkAreaGeometry::WorkArea(QSize(1000, 700), 0), QRect(117, 56, 891, 644));
+    QCOMPARE(WorkAreaGeometry::WorkArea(QSize(50, 40), 22).size(), QSize(0, 0));
+}
+
+void tst_ToolbarLayout::panels()
+{
+    const WorkAreaGeometry::PanelRects list = WorkAreaGeometry::ProjectListPanel(QSize(150, 500));
+    QCOMPARE(list.header, QRect(-3, 0, 154, 19));
+    QCOMPARE(list.body, QRect(6, 20, 142, 475));
+
+    const WorkAreaGeometry::PanelRects grid0 = WorkAreaGeometry::ProjectGridPanel(QSize(400, 300));
+    QCOMPARE(grid0.header, QRect(-3, 0, 404, 19));
+    QCOMPARE(grid0.body, QRect(-1, 19, 390, 277));
+
+    const WorkAreaGeometry::PanelRects grid = WorkAreaGeometry::GridPanel(QSize(600, 400));
+    QCOMPARE(grid.header, QRect(0, 0, 596, 19));
+    QCOMPARE(grid.body, QRect(0, 19, 589, 376));
+
+    // A panel squeezed to nothing gives empty rectangles, never negative sizes.
+    const WorkAreaGeometry::PanelRects tiny = WorkAreaGeometry::GridPanel(QSize(5, 5));
+    QCOMPARE(tiny.body.size(), QSize(0, 0));
+}
+
+void tst_ToolbarLayout::previewPane_data()
+{
+    QTest::addColumn<int>("holder");
+    QTest::addColumn<QSize>("holderSize");
+    QTest::addColumn<QRect>("expected");
+
+    QTest::newRow("holder 0") << 0 << QSize(600, 200) << QRect(4, 4, 582, 186);
+    QTest::newRow("holder 1") << 1 << QSize(600, 200) << QRect(4, 6, 582, 188);
+    QTest::newRow("holder 3") << 3 << QSize(600, 200) << QRect(4, 6, 582, 188);
+    QTest::newRow("collapsed holder") << 0 << QSize(10, 0) << QRect(4, 4, 0, 0);
+}
+
+void tst_ToolbarLayout::previewPane()
+{
+    QFETCH(int, holder);
+    QFETCH(QSize, holderSize);
+    QTEST(WorkAreaGeometry::PreviewPane(holder, holderSize), "expected");
+}
+
+QTEST_GUILESS_MAIN(tst_ToolbarLayout)
+#include "tst_toolbarlayout.moc"
