@@ -26,7 +26,6 @@ CREATE TABLE tblProjects (
     ProjectName VARCHAR(25) COLLATE NOCASE,
     Archived INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX ProjectID ON tblProjects (ProjectID);
 
 CREATE TABLE tblContexts (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -38,20 +37,8 @@ CREATE TABLE tblAssignees (
     AssigneeName VARCHAR(50) COLLATE NOCASE
 );
 
--- Lookups by project name and the reminder check read through these.
-CREATE INDEX idxTasksProject ON tblTasks (ProjectName);
-CREATE INDEX idxTasksAlarm ON tblTasks (AlarmYN) WHERE AlarmYN <> 0;
-
--- Every task with its project's archive flag and key. Projects store "&" doubled, tasks single,
--- so the join undoubles the project's name; a task whose project does not exist (a quick alarm)
--- is left out.
-CREATE VIEW qryAllTasks AS
-    SELECT tblTasks.*, tblProjects.Archived, tblProjects.ProjectID
-    FROM tblProjects INNER JOIN tblTasks ON tblTasks.ProjectName = REPLACE(tblProjects.ProjectName, '&&', '&');
-
--- Every task or quick alarm with a reminder set.
-CREATE VIEW qryTaskAlarms AS
-    SELECT tblTasks.* FROM tblTasks WHERE tblTasks.AlarmYN <> 0;
+-- The indexes and the stored queries qryAllTasks and qryTaskAlarms are added by the build tool
+-- after this script (src/data/SchemaObjects.h), so that older files get the same ones.
 
 -- Sample data --------------------------------------------------------------------------------
 -- The sample data that a new data file starts with. The question "Include Sample Data?" either
