@@ -5,13 +5,11 @@
 
 namespace SplitterMath {
 
-int Extent(int orientation, QSize client)
-{
+int Extent(int orientation, QSize client) {
     return orientation == kVerticalBar ? client.width() : client.height();
 }
 
-int ClampPosition(int position, int extent, int splitterSize, const PanelLimits& limits)
-{
+int ClampPosition(int position, int extent, int splitterSize, const PanelLimits& limits) {
     if (limits.maximum2 > 0 && extent - position - splitterSize > limits.maximum2)
         position = extent - limits.maximum2 - splitterSize;
     if (limits.maximum1 > 0 && limits.maximum1 < position)
@@ -23,26 +21,22 @@ int ClampPosition(int position, int extent, int splitterSize, const PanelLimits&
     return position;
 }
 
-double PercentFromPosition(int position, int extent, double fallback)
-{
+double PercentFromPosition(int position, int extent, double fallback) {
     if (extent <= 0)
         return fallback;
     return 100.0 * position / extent;
 }
 
-double ReadablePercent(double percent)
-{
+double ReadablePercent(double percent) {
     return std::min(100.0, percent);
 }
 
-int PositionFromPercent(double percent, int extent)
-{
+int PositionFromPercent(double percent, int extent) {
     // percent * extent is exact for whole percentages, so 70 % of 335 is 234.5 and rounds up.
     return static_cast<int>(std::lround(percent * extent / 100.0));
 }
 
-PanelRects LayOutPanels(int orientation, QSize client, int position, int splitterSize, QPoint origin)
-{
+PanelRects LayOutPanels(int orientation, QSize client, int position, int splitterSize, QPoint origin) {
     const int width = std::max(0, client.width());
     const int height = std::max(0, client.height());
     const int bar = std::max(0, splitterSize);

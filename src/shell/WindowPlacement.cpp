@@ -15,15 +15,13 @@ constexpr int kWideLiftTwips = 270;
 constexpr QSize kMediumSizeTwips(10800, 8100);
 constexpr int kMediumLiftTwips = 240;
 
-int Centre(int screenLength, int windowLength)
-{
+int Centre(int screenLength, int windowLength) {
     return (screenLength - windowLength) / 2;
 }
 
 // Sizes the window for the screen and centres it a little above the middle; a small screen keeps
 // the given size and only centres it when `centreSmall` is set.
-std::optional<QRect> DefaultBounds(QSize screen, const QRect& designed, bool centreSmall)
-{
+std::optional<QRect> DefaultBounds(QSize screen, const QRect& designed, bool centreSmall) {
     const int screenTwips = PixelsToTwips(screen.width());
     QSize size;
     int lift = 0;
@@ -42,8 +40,7 @@ std::optional<QRect> DefaultBounds(QSize screen, const QRect& designed, bool cen
                  size.height());
 }
 
-int ReadTwips(const QString& text, int fallbackPixels)
-{
+int ReadTwips(const QString& text, int fallbackPixels) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value) || std::abs(value) > 1e9)
@@ -53,29 +50,25 @@ int ReadTwips(const QString& text, int fallbackPixels)
 
 } // namespace
 
-QSize MinimumSize()
-{
+QSize MinimumSize() {
     return QSize(TwipsToPixels(kMinimumWidthTwips), TwipsToPixels(kMinimumHeightTwips));
 }
 
-int TwipsToPixels(int twips)
-{
+int TwipsToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
-int PixelsToTwips(int pixels)
-{
+int PixelsToTwips(int pixels) {
     return pixels * kTwipsPerPixel;
 }
 
-StoredBounds ReadDefaults(const QRect& currentBounds)
-{
+StoredBounds ReadDefaults(const QRect& currentBounds) {
     return {kAbsent, QString::number(PixelsToTwips(currentBounds.y())),
-            QString::number(PixelsToTwips(currentBounds.width())), QString::number(PixelsToTwips(currentBounds.height()))};
+            QString::number(PixelsToTwips(currentBounds.width())),
+            QString::number(PixelsToTwips(currentBounds.height()))};
 }
 
-Placement FirstActivation(QSize screen, const QRect& designed, const StoredBounds& stored)
-{
+Placement FirstActivation(QSize screen, const QRect& designed, const StoredBounds& stored) {
     if (screen.width() < kNarrowScreenPixels)
         return {designed, true};
 
@@ -101,8 +94,7 @@ Placement FirstActivation(QSize screen, const QRect& designed, const StoredBound
     return {r, false};
 }
 
-std::optional<StoredBounds> BoundsToSave(WindowState state, const QRect& bounds)
-{
+std::optional<StoredBounds> BoundsToSave(WindowState state, const QRect& bounds) {
     switch (state) {
     case WindowState::Normal:
         return StoredBounds{QString::number(PixelsToTwips(bounds.x())), QString::number(PixelsToTwips(bounds.y())),

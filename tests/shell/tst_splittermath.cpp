@@ -20,8 +20,7 @@ private slots:
     void extent();
 };
 
-void tst_SplitterMath::clampPosition_data()
-{
+void tst_SplitterMath::clampPosition_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("extent");
     QTest::addColumn<int>("splitterSize");
@@ -52,13 +51,11 @@ void tst_SplitterMath::clampPosition_data()
         << 50 << 600 << 4 << PanelLimits{8, 200, 0, 100} << 396;
     QTest::newRow("minimum of panel 1 beats maximum of panel 1")
         << 300 << 600 << 4 << PanelLimits{250, 8, 200, 0} << 250;
-    QTest::newRow("minimum of panel 1 beats everything")
-        << 50 << 100 << 4 << PanelLimits{90, 50, 0, 10} << 90;
+    QTest::newRow("minimum of panel 1 beats everything") << 50 << 100 << 4 << PanelLimits{90, 50, 0, 10} << 90;
     QTest::newRow("unset maximums do nothing") << 590 << 600 << 4 << PanelLimits{0, 0, 0, 0} << 590;
 }
 
-void tst_SplitterMath::clampPosition()
-{
+void tst_SplitterMath::clampPosition() {
     QFETCH(int, position);
     QFETCH(int, extent);
     QFETCH(int, splitterSize);
@@ -67,8 +64,7 @@ void tst_SplitterMath::clampPosition()
     QCOMPARE(SplitterMath::ClampPosition(position, extent, splitterSize, limits), expected);
 }
 
-void tst_SplitterMath::percentFromPosition_data()
-{
+void tst_SplitterMath::percentFromPosition_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("extent");
     QTest::addColumn<double>("percent");
@@ -80,8 +76,7 @@ void tst_SplitterMath::percentFromPosition_data()
     QTest::newRow("no extent keeps the previous share") << 150 << 0 << 42.0 << 42.0;
 }
 
-void tst_SplitterMath::percentFromPosition()
-{
+void tst_SplitterMath::percentFromPosition() {
     QFETCH(int, position);
     QFETCH(int, extent);
     QFETCH(double, percent);
@@ -91,8 +86,7 @@ void tst_SplitterMath::percentFromPosition()
     QCOMPARE(SplitterMath::ReadablePercent(got), readable);
 }
 
-void tst_SplitterMath::positionFromPercent_data()
-{
+void tst_SplitterMath::positionFromPercent_data() {
     QTest::addColumn<double>("percent");
     QTest::addColumn<int>("extent");
     QTest::addColumn<int>("expected");
@@ -105,16 +99,14 @@ void tst_SplitterMath::positionFromPercent_data()
     QTest::newRow("share read back from a position") << 100.0 * 233 / 333 << 333 << 233;
 }
 
-void tst_SplitterMath::positionFromPercent()
-{
+void tst_SplitterMath::positionFromPercent() {
     QFETCH(double, percent);
     QFETCH(int, extent);
     QFETCH(int, expected);
     QCOMPARE(SplitterMath::PositionFromPercent(percent, extent), expected);
 }
 
-void tst_SplitterMath::layOutPanels_data()
-{
+void tst_SplitterMath::layOutPanels_data() {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<int>("position");
@@ -137,8 +129,7 @@ void tst_SplitterMath::layOutPanels_data()
         << QRect(153, 0, 0, 300);
 }
 
-void tst_SplitterMath::layOutPanels()
-{
+void tst_SplitterMath::layOutPanels() {
     QFETCH(int, orientation);
     QFETCH(QSize, client);
     QFETCH(int, position);
@@ -149,8 +140,7 @@ void tst_SplitterMath::layOutPanels()
     QTEST(r.panel2, "panel2");
 }
 
-void tst_SplitterMath::extent()
-{
+void tst_SplitterMath::extent() {
     QCOMPARE(SplitterMath::Extent(1, QSize(400, 300)), 300);
     QCOMPARE(SplitterMath::Extent(2, QSize(400, 300)), 400);
 }

@@ -23,16 +23,15 @@ private slots:
     void previewPane();
 };
 
-void tst_ToolbarLayout::taskControlsFollowPicture2()
-{
+void tst_ToolbarLayout::taskControlsFollowPicture2() {
     const ToolbarLayout::Layout l = ToolbarLayout::LayOut(kPicture2Left, 1200, kWidths);
-    QCOMPARE(l.cmdNewTask, 391);      // 5865 / 15
-    QCOMPARE(l.cmdEditTask, 434);     // + 645
-    QCOMPARE(l.cmdDeleteTask, 477);   // + 1290
-    QCOMPARE(l.cmdMoveUp, 519);       // + 1920
+    QCOMPARE(l.cmdNewTask, 391);    // 5865 / 15
+    QCOMPARE(l.cmdEditTask, 434);   // + 645
+    QCOMPARE(l.cmdDeleteTask, 477); // + 1290
+    QCOMPARE(l.cmdMoveUp, 519);     // + 1920
     QCOMPARE(l.cmdMoveDown, l.cmdMoveUp);
-    QCOMPARE(l.cmdSearch, 553);       // + 2430
-    QCOMPARE(l.cmdAlarms, 595);       // + 3060
+    QCOMPARE(l.cmdSearch, 553);          // + 2430
+    QCOMPARE(l.cmdAlarms, 595);          // + 3060
     QCOMPARE(l.tasksToShowLabel.x, 637); // + 3690
     QCOMPARE(l.cboWhichTasks.x, 636);    // + 3675
     QCOMPARE(l.cmdPrint.x, 736);         // + 5180 = 11045 twips, 736.3 px
@@ -44,8 +43,7 @@ void tst_ToolbarLayout::taskControlsFollowPicture2()
     QCOMPARE(moved.cmdPreviewPane.x, l.cmdPreviewPane.x + 25);
 }
 
-void tst_ToolbarLayout::projectButtonsStay()
-{
+void tst_ToolbarLayout::projectButtonsStay() {
     for (int left : {150, 400}) {
         const ToolbarLayout::Layout l = ToolbarLayout::LayOut(left, 1200, kWidths);
         QCOMPARE(l.cmdNewProject, 120);
@@ -54,8 +52,7 @@ void tst_ToolbarLayout::projectButtonsStay()
     }
 }
 
-void tst_ToolbarLayout::hiding_data()
-{
+void tst_ToolbarLayout::hiding_data() {
     QTest::addColumn<int>("toolbarWidth");
     QTest::addColumn<bool>("label");
     QTest::addColumn<bool>("box");
@@ -71,8 +68,7 @@ void tst_ToolbarLayout::hiding_data()
     QTest::newRow("then the label") << 740 << false << false << false << false;
 }
 
-void tst_ToolbarLayout::hiding()
-{
+void tst_ToolbarLayout::hiding() {
     QFETCH(int, toolbarWidth);
     const ToolbarLayout::Layout l = ToolbarLayout::LayOut(kPicture2Left, toolbarWidth, kWidths);
     QTEST(l.tasksToShowLabel.visible, "label");
@@ -81,8 +77,7 @@ void tst_ToolbarLayout::hiding()
     QTEST(l.cmdPreviewPane.visible, "previewPane");
 }
 
-void tst_ToolbarLayout::hiddenControlsNeverReachTheRightEnd()
-{
+void tst_ToolbarLayout::hiddenControlsNeverReachTheRightEnd() {
     for (int left = 117 + 150; left <= 117 + 400; left += 7) {
         for (int toolbarWidth = 700; toolbarWidth <= 1400; toolbarWidth += 3) {
             const ToolbarLayout::Layout l = ToolbarLayout::LayOut(left, toolbarWidth, kWidths);
@@ -104,15 +99,13 @@ void tst_ToolbarLayout::hiddenControlsNeverReachTheRightEnd()
     }
 }
 
-void tst_ToolbarLayout::workArea()
-{
+void tst_ToolbarLayout::workArea() {
     QCOMPARE(WorkAreaGeometry::WorkArea(QSize(1000, 700), 22), QRect(117, 56, 891, 622));
     QCOMPARE(WorkAreaGeometry::WorkArea(QSize(1000, 700), 0), QRect(117, 56, 891, 644));
     QCOMPARE(WorkAreaGeometry::WorkArea(QSize(50, 40), 22).size(), QSize(0, 0));
 }
 
-void tst_ToolbarLayout::panels()
-{
+void tst_ToolbarLayout::panels() {
     const WorkAreaGeometry::PanelRects list = WorkAreaGeometry::ProjectListPanel(QSize(150, 500));
     QCOMPARE(list.header, QRect(-3, 0, 154, 19));
     QCOMPARE(list.body, QRect(6, 20, 142, 475));
@@ -130,8 +123,7 @@ void tst_ToolbarLayout::panels()
     QCOMPARE(tiny.body.size(), QSize(0, 0));
 }
 
-void tst_ToolbarLayout::previewPane_data()
-{
+void tst_ToolbarLayout::previewPane_data() {
     QTest::addColumn<int>("holder");
     QTest::addColumn<QSize>("holderSize");
     QTest::addColumn<QRect>("expected");
@@ -142,8 +134,7 @@ void tst_ToolbarLayout::previewPane_data()
     QTest::newRow("collapsed holder") << 0 << QSize(10, 0) << QRect(4, 4, 0, 0);
 }
 
-void tst_ToolbarLayout::previewPane()
-{
+void tst_ToolbarLayout::previewPane() {
     QFETCH(int, holder);
     QFETCH(QSize, holderSize);
     QTEST(WorkAreaGeometry::PreviewPane(holder, holderSize), "expected");

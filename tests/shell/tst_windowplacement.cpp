@@ -7,13 +7,11 @@ using namespace WindowPlacement;
 namespace {
 const QRect kDesigned(10, 20, 713, 596);
 
-StoredBounds Absent()
-{
+StoredBounds Absent() {
     return ReadDefaults(kDesigned);
 }
 
-StoredBounds Stored(const QString& left, const QString& top, const QString& width, const QString& height)
-{
+StoredBounds Stored(const QString& left, const QString& top, const QString& width, const QString& height) {
     return {left, top, width, height};
 }
 } // namespace
@@ -31,8 +29,7 @@ private slots:
     void savedBoundsComeBack();
 };
 
-void tst_WindowPlacement::conversions()
-{
+void tst_WindowPlacement::conversions() {
     QCOMPARE(MinimumSize(), QSize(713, 596));
     QCOMPARE(TwipsToPixels(1500), 100);
     QCOMPARE(TwipsToPixels(1508), 101); // nearest pixel
@@ -40,8 +37,7 @@ void tst_WindowPlacement::conversions()
     QCOMPARE(PixelsToTwips(922), 13830);
 }
 
-void tst_WindowPlacement::firstActivation_data()
-{
+void tst_WindowPlacement::firstActivation_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<StoredBounds>("stored");
     QTest::addColumn<QRect>("geometry");
@@ -50,12 +46,11 @@ void tst_WindowPlacement::firstActivation_data()
     // Absent bounds: 13830 x 10365 twips = 922 x 691 px, 270 twips = 18 px above the middle;
     // 10800 x 8100 twips = 720 x 540 px, 240 twips = 16 px above the middle.
     QTest::newRow("absent, wide screen") << QSize(1920, 1080) << Absent() << QRect(499, 176, 922, 691) << false;
-    QTest::newRow("absent, just over 14000 twips")
-        << QSize(934, 768) << Absent() << QRect(6, 20, 922, 691) << false;
+    QTest::newRow("absent, just over 14000 twips") << QSize(934, 768) << Absent() << QRect(6, 20, 922, 691) << false;
     QTest::newRow("absent, 14000 twips or less") << QSize(933, 768) << Absent() << QRect(106, 98, 720, 540) << false;
     QTest::newRow("absent, narrow screen maximises") << QSize(899, 600) << Absent() << kDesigned << true;
-    QTest::newRow("absent, 900 pixels is not narrow") << QSize(900, 700) << Absent() << QRect(90, 64, 720, 540)
-                                                      << false;
+    QTest::newRow("absent, 900 pixels is not narrow")
+        << QSize(900, 700) << Absent() << QRect(90, 64, 720, 540) << false;
     QTest::newRow("absent spelled in capitals")
         << QSize(1920, 1080) << Stored("XXX", "0", "0", "0") << QRect(499, 176, 922, 691) << false;
 
@@ -63,10 +58,10 @@ void tst_WindowPlacement::firstActivation_data()
                                   << QRect(100, 50, 800, 600) << false;
     QTest::newRow("stored, right edge beyond a smaller screen")
         << QSize(1280, 800) << Stored("30000", "1500", "15000", "9000") << QRect(280, 100, 1000, 600) << false;
-    QTest::newRow("stored, negative top") << QSize(1280, 800) << Stored("1500", "-450", "12000", "9000")
-                                          << QRect(100, 0, 800, 600) << false;
-    QTest::newRow("stored, negative left") << QSize(1280, 800) << Stored("-3000", "750", "12000", "9000")
-                                           << QRect(0, 50, 800, 600) << false;
+    QTest::newRow("stored, negative top")
+        << QSize(1280, 800) << Stored("1500", "-450", "12000", "9000") << QRect(100, 0, 800, 600) << false;
+    QTest::newRow("stored, negative left")
+        << QSize(1280, 800) << Stored("-3000", "750", "12000", "9000") << QRect(0, 50, 800, 600) << false;
     QTest::newRow("stored, bottom beyond the screen")
         << QSize(1280, 800) << Stored("1500", "6000", "12000", "9000") << QRect(100, 200, 800, 600) << false;
     QTest::newRow("stored, smaller than the minimum size")
@@ -79,15 +74,14 @@ void tst_WindowPlacement::firstActivation_data()
         << QSize(800, 600) << Stored("1500", "750", "12000", "9000") << kDesigned << true;
 
     const StoredBounds maximised = Stored("-999", "-999", "-999", "-999");
-    QTest::newRow("closed maximised, wide screen") << QSize(1920, 1080) << maximised << QRect(499, 176, 922, 691)
-                                                   << true;
-    QTest::newRow("closed maximised, medium screen") << QSize(920, 700) << maximised << QRect(100, 64, 720, 540)
-                                                     << true;
+    QTest::newRow("closed maximised, wide screen")
+        << QSize(1920, 1080) << maximised << QRect(499, 176, 922, 691) << true;
+    QTest::newRow("closed maximised, medium screen")
+        << QSize(920, 700) << maximised << QRect(100, 64, 720, 540) << true;
     QTest::newRow("closed maximised, narrow screen") << QSize(640, 480) << maximised << kDesigned << true;
 }
 
-void tst_WindowPlacement::firstActivation()
-{
+void tst_WindowPlacement::firstActivation() {
     QFETCH(QSize, screen);
     QFETCH(StoredBounds, stored);
     const Placement p = FirstActivation(screen, kDesigned, stored);
@@ -95,8 +89,7 @@ void tst_WindowPlacement::firstActivation()
     QTEST(p.maximised, "maximised");
 }
 
-void tst_WindowPlacement::readDefaults()
-{
+void tst_WindowPlacement::readDefaults() {
     const StoredBounds d = ReadDefaults(QRect(100, 50, 800, 600));
     QCOMPARE(d.left, QStringLiteral("xxx"));
     QCOMPARE(d.top, QStringLiteral("750"));
@@ -104,8 +97,7 @@ void tst_WindowPlacement::readDefaults()
     QCOMPARE(d.height, QStringLiteral("9000"));
 }
 
-void tst_WindowPlacement::boundsToSave()
-{
+void tst_WindowPlacement::boundsToSave() {
     const QRect bounds(100, 50, 800, 600);
     const auto normal = BoundsToSave(WindowState::Normal, bounds);
     QVERIFY(normal);
@@ -122,8 +114,7 @@ void tst_WindowPlacement::boundsToSave()
     QVERIFY(!BoundsToSave(WindowState::Minimised, bounds));
 }
 
-void tst_WindowPlacement::savedBoundsComeBack()
-{
+void tst_WindowPlacement::savedBoundsComeBack() {
     const QRect bounds(37, 41, 777, 613);
     const Placement p = FirstActivation(QSize(1920, 1080), kDesigned, *BoundsToSave(WindowState::Normal, bounds));
     QCOMPARE(p.geometry, bounds);
