@@ -1,11 +1,3 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "shell/ui/Startup.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Orvane"));
-    w.resize(900, 600);
-    w.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return RunOrvane(argc, argv); }

@@ -1,0 +1,116 @@
+#include "data/ui/DataFileDialogs.h"
+
+#include "data/DataFileLifecycle.h"
+#include "data/SampleData.h"
+#include "shell/AppContext.h"
+#include "shell/Seams.h"
+#include "shell/ui/FramedPanel.h"
+#include "shell/ui/PictureButton.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+// A framed panel with a text and a row of buttons, filling the dialog.
+FramedPanel* framedQuestion(QDialog* dialog, const QString& heading, const QString& text,
+                            const QList<PictureButton*>& buttons) {
+    auto* outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new FramedPanel(heading, dialog);
+    panel->setObjectName(QStringLiteral("fraPanel"));
+    outer->addWidget(panel);
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(QStringLiteral("lblText"));
+    label->setWordWrap(true);
+    label->setMinimumWidth(340);
+    panel->contentLayout()->addWidget(label);
+    panel->contentLayout()->addSpacing(12);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (PictureButton* b : buttons) {
+        b->setParent(panel);
+        b->setMinimumWidth(110);
+        row->addWidget(b);
+    }
+    row->addStretch();
+    panel->contentLayout()->addLayout(row);
+    dialog->setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    // No close box: the window is answered with its buttons.
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    return panel;
+}
+
+PictureButton* button(const char* name, const QString& caption) {
+    auto* b = new PictureButton(caption);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+} // namespace
+
+frmSampleData::frmSampleData(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+    setObjectName(QStringLiteral("frmSampleData"));
+    setWindowTitle(QStringLiteral(" Orvane"));
+    PictureButton* yes = button("cmdYes", QStringLiteral("Yes"));
+    PictureButton* no = button("cmdNo", QStringLiteral("No"));
+    framedQuestion(this, QStringLiteral("Include Sample Data?"),
+                   QStringLiteral("Would you like sample data included with the new data file?"), {yes, no});
+    yes->setDefault(true);
+    connect(yes, &PictureButton::clicked, this, [this] {
+        m_answered = true;
+        KeepSampleData(m_ctx);
+        accept();
+    });
+    connect(no, &PictureButton::clicked, this, [this] {
+        m_answered = true;
+        DiscardSampleData(m_ctx);
+        reject();
+    });
+}
+
+void frmSampleData::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && m_showHelp)
+        m_showHelp(0);
+    QDialog::keyReleaseEvent(event);
+}
+
+void frmSampleData::closeEvent(QCloseEvent* event) {
+    // The question must be answered with one of its buttons.
+    if (!m_answered)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+frmDataFileNotFound::frmDataFileNotFound(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+    setObjectName(QStringLiteral("frmDataFileNotFound"));
+    setWindowTitle(QStringLiteral(" Data file not found..."));
+    PictureButton* browse = button("cmdBrowse", QStringLiteral("Browse for Data File"));
+    PictureButton* useDefault = button("cmdDefault", QStringLiteral("Open Default Data File"));
+    framedQuestion(this, QStringLiteral("Data file not found..."),
+                   QStringLiteral("The last data file that was open cannot be found. Do you want to browse for another "
+                                  "data file to open or revert to the default data file?"),
+                   {browse, useDefault});
+    connect(browse, &PictureButton::clicked, this, [this] {
+        m_ctx.StartupMarker = kOpenMarker;
+        accept();
+    });
+    connect(useDefault, &PictureButton::clicked, this, [this] {
+        m_ctx.StartupMarker = kNewMarker;
+        accept();
+    });
+}
+
+void frmDataFileNotFound::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_ctx.sounds)
+        m_ctx.sounds->beep();
+}
+
+void frmDataFileNotFound::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && m_showHelp)
+        m_showHelp(0);
+    QDialog::keyReleaseEvent(event);
+}

@@ -1,0 +1,118 @@
+#include "shell/ui/Startup.h"
+
+#include "data/DataFileLifecycle.h"
+#include "data/Maintenance.h"
+#include "data/RecentFiles.h"
+#include "data/ui/DataFileDialogs.h"
+#include "shell/AppContext.h"
+#include "shell/SettingsStore.h"
+#include "shell/ui/QtDesktop.h"
+#include "shell/ui/QtFileDialogs.h"
+#include "shell/ui/QtMessages.h"
+#include "shell/ui/QtSounds.h"
+#include "shell/ui/SingleInstance.h"
+#include "shell/ui/SplashProgress.h"
+#include "shell/ui/frmMain.h"
+#include "shell/ui/frmSplash.h"
+#include "shell/ui/frmTipOfTheDay.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <cstdlib>
+
+QString PrepareAppDataFolder() {
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ORVA/");
+    QDir().mkpath(folder);
+    for (const char* name : {"alarm.wav", "click.wav", "pop.wav"}) {
+        const QString target = folder + QLatin1String(name);
+        if (QFile::exists(target))
+            continue;
+        QFile source(QStringLiteral(":/sounds/") + QLatin1String(name));
+        QFile out(target);
+        // A sound that cannot be written is simply silent.
+        if (source.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(source.readAll());
+    }
+    return folder;
+}
+
+void ReadStartupFlags(AppContext& ctx) {
+    ctx.ToolTips = ctx.settings->readBool(QStringLiteral("ToolTips"), true);
+    ctx.CrossOut = ctx.settings->readBool(QStringLiteral("CrossOut"), true);
+    ctx.ShowPopupInfo = ctx.settings->readBool(QStringLiteral("ShowPopupInfo"), true);
+    ctx.AssigneeColName = ctx.settings->readText(QStringLiteral("AssigneeColName"), QStringLiteral("Assignee"));
+    ctx.ContextColName = ctx.settings->readText(QStringLiteral("ContextColName"), QStringLiteral("Context"));
+    ctx.ShowingArchived = false;
+    ctx.FirstActivation = true;
+}
+
+int RunOrvane(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    // The window may live in the tray; the program ends only through its own exit.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance instance;
+    if (!instance.tryBecomePrimary())
+        return 0;
+
+    SettingsStore settings;
+    QtMessages messages;
+    QtFileDialogs fileDialogs;
+    SystemClock clock;
+    QtDesktop desktop;
+    AppContext ctx;
+    ctx.settings = &settings;
+    ctx.messages = &messages;
+    ctx.fileDialogs = &fileDialogs;
+    ctx.clock = &clock;
+    ctx.desktop = &desktop;
+    ctx.AppDataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ORVA/");
+    QtSounds sounds(ctx.AppDataFolder);
+    ctx.sounds = &sounds;
+    ctx.endProgram = [] {
+        QApplication::closeAllWindows();
+        // Every change is already on disk: the data file is closed between operations and the
+        // settings are written at once.
+        std::_Exit(1);
+    };
+
+    DeleteEmptyRecentFileList(ctx);
+    if (settings.readBool(QStringLiteral("TipOfTheDay"), true)) {
+        frmTipOfTheDay tip(ctx);
+        tip.exec();
+    }
+    ChooseStartupDataFile(
+        ctx,
+        [&] {
+            frmDataFileNotFound ask(ctx);
+            ask.exec();
+        },
+        [&] {
+            frmSampleData ask(ctx);
+            ask.exec();
+        });
+    ctx.AppDataFolder = PrepareAppDataFolder();
+    ReadStartupFlags(ctx);
+
+    frmSplash splash;
+    splash.show();
+    splash.advance(3);
+    {
+        SplashProgress progress(&splash);
+        UpgradeDataFile(ctx, ctx.DataFilePath, &progress);
+    }
+    FillEmptyDateStrings(ctx);
+
+    frmMain window(ctx);
+    window.load(&splash);
+    window.show();
+    window.firstActivation();
+    QObject::connect(&instance, &SingleInstance::activateRequested, &window, &frmMain::bringBack);
+    return app.exec();
+}

@@ -1,0 +1,317 @@
+#include "shell/ui/frmMain.h"
+
+#include "data/RecentFiles.h"
+#include "data/FileNames.h"
+#include "shell/AppContext.h"
+#include "shell/Seams.h"
+#include "shell/SettingsStore.h"
+#include "shell/ToolbarLayout.h"
+#include "shell/WindowPlacement.h"
+#include "shell/ui/MainToolbar.h"
+#include "shell/ui/PictureButton.h"
+#include "shell/ui/TrayController.h"
+#include "shell/ui/ViewButtons.h"
+#include "shell/ui/WorkAreas.h"
+#include "shell/ui/cSplitter.h"
+#include "shell/ui/frmSplash.h"
+#include "views/ui/GridSetup.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+
+frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(ctx) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Orvane"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    setMinimumSize(WindowPlacement::MinimumSize());
+    resize(960, 680);
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("picClient"));
+    setCentralWidget(m_client);
+    m_menus.build(menuBar(), this);
+    m_toolbar = new MainToolbar(m_client);
+    m_viewButtons = new ViewButtons(m_client);
+    m_areas = new WorkAreas(m_client, *ctx.settings);
+    m_tray = new TrayController(ctx, this);
+    buildStatusBar();
+
+    tmrHSplit = new QTimer(this);
+    tmrHSplit->setObjectName(QStringLiteral("tmrHSplit"));
+    tmrHSplit->setInterval(300);
+    connect(tmrHSplit, &QTimer::timeout, this, &frmMain::tickHSplit);
+    tmrAlarms = new QTimer(this);
+    tmrAlarms->setObjectName(QStringLiteral("tmrAlarms"));
+    tmrAlarms->setInterval(2500);
+    connect(tmrAlarms, &QTimer::timeout, this, &frmMain::refreshStatusClock);
+
+    connect(m_areas, &WorkAreas::previewHolderResized, this, &frmMain::watchPreviewShare);
+    connect(m_areas, &WorkAreas::picture2Moved, this, [this] {
+        m_toolbar->layOut(m_areas->picture2Left());
+        m_toolbar->update();
+    });
+    connect(m_menus.mnuExit, &QAction::triggered, this, &frmMain::exitProgram);
+    connect(m_tray, &TrayController::exitRequested, this, &frmMain::exitProgram);
+
+    // Commands whose windows are not part of the program yet stay disabled rather than pretend.
+    for (QAction* a : menuBar()->actions()) {
+        for (QAction* entry : a->menu()->actions()) {
+            if (!entry->isSeparator() && entry != m_menus.mnuExit)
+                entry->setEnabled(false);
+        }
+    }
+    for (PictureButton* b : m_toolbar->buttons())
+        b->setEnabled(false);
+    m_toolbar->cboWhichTasks->setEnabled(false);
+    for (PictureButton* b : m_viewButtons->buttons())
+        b->setEnabled(false);
+    m_tray->mnuTrayNewTask->setEnabled(false);
+    m_tray->mnuTrayQuickAlarms->setEnabled(false);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("vbalStatusBar1"));
+    bar->setSizeGripEnabled(true);
+    const auto panel = [&](const char* name, int minWidth, int stretch) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setMinimumWidth(minWidth);
+        label->setContentsMargins(6, 0, 6, 0);
+        bar->addPermanentWidget(label, stretch);
+        return label;
+    };
+    stMsg = panel("stMsg", 170, 1);
+    stDate = panel("stDate", 64, 0);
+    stTime = panel("stTime", 64, 0);
+}
+
+void frmMain::refreshStatusClock() {
+    const QDateTime now = m_ctx.clock->now();
+    stDate->setText(QLocale().toString(now.date(), QLocale::LongFormat));
+    stTime->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+}
+
+void frmMain::setToolbarEnabled(bool enabled) { m_toolbar->setEnabled(enabled); }
+
+void frmMain::load(frmSplash* splash) {
+    const auto step = [&](const QString& caption) {
+        if (!splash)
+            return;
+        splash->setCaption(caption);
+        splash->advance(8, 5);
+    };
+    setToolbarEnabled(false);
+    step(QStringLiteral("Setting up MRU menu..."));
+    SetMRUMenu();
+    step(QStringLiteral("Setting up Project View \"h\" splitter..."));
+    step(QStringLiteral("Setting up Project View \"v\" splitter..."));
+    step(QStringLiteral("Setting up pic3 \"h\" splitter..."));
+    step(QStringLiteral("Setting up pic1 \"h\" splitter..."));
+    m_areas->createSplitters();
+    const DropDownLists lists = ReadDropDownLists(m_ctx);
+    step(QStringLiteral("Setting up split view grid..."));
+    SetUpTaskGrid(m_areas->grdSplitView, SplitViewColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), lists, m_ctx);
+    step(QStringLiteral("Setting up ATUG grid..."));
+    SetUpTaskGrid(m_areas->grdAllTasksATUG, UngroupedColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), lists, m_ctx);
+    step(QStringLiteral("Setting up NA grid..."));
+    SetUpTaskGrid(m_areas->grdNA, NextActionColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), lists, m_ctx);
+    step(QStringLiteral("Setting up command buttons..."));
+    m_viewButtons->setColumnWords(m_ctx.ContextColName, m_ctx.AssigneeColName);
+    step(QStringLiteral("Setting up main menus..."));
+    m_menus.setColumnWords(m_ctx.ContextColName, m_ctx.AssigneeColName);
+    step(QStringLiteral("Setting up grid font table..."));
+    step(QStringLiteral("Setting up status bar..."));
+    if (splash)
+        splash->close();
+    refreshStatusClock();
+    setToolbarEnabled(true);
+}
+
+void frmMain::SetMRUMenu() {
+    m_recentFilePaths = RecentFileList(m_ctx);
+    const bool none = m_recentFilePaths.isEmpty();
+    m_menus.mnuMRUSep->setVisible(!none);
+    for (int i = 0; i < m_menus.mnuMRU.size(); ++i) {
+        QAction* entry = m_menus.mnuMRU[i];
+        const bool shown = i < m_recentFilePaths.size();
+        entry->setVisible(shown);
+        if (shown) {
+            // A single "&" in a path must not turn into an access key.
+            QString caption = ShortenPath(m_recentFilePaths[i], 60);
+            entry->setText(QStringLiteral("&%1 ").arg(i + 1) + caption.replace(QLatin1Char('&'), QLatin1String("&&")));
+        }
+    }
+    setWindowTitle(QStringLiteral(" Orvane: ") + m_ctx.DataFilePath);
+}
+
+void frmMain::SwitchView(int mode) {
+    if (mode == 8 || mode == 10 || mode < 0 || mode > 10)
+        return;
+    m_viewButtons->showPressed(mode, m_ctx.ShowingArchived);
+    m_ctx.ViewMode = mode;
+    m_ctx.settings->writeInt(QStringLiteral("Mode"), mode);
+    for (int i = 0; i < m_menus.mnuViewMode.size(); ++i) {
+        if (m_menus.mnuViewMode[i] && mode != 9)
+            m_menus.mnuViewMode[i]->setChecked(i == mode);
+    }
+    const int area = mode == 0 ? 0 : mode == 7 ? 3 : 1;
+    m_areas->showArea(area);
+    layOutWorkArea();
+    m_areas->placePreviewPane(area);
+    m_modeApplied = true;
+}
+
+void frmMain::layOutWorkArea() {
+    m_toolbar->setGeometry(0, 0, m_client->width(), m_toolbar->height());
+    m_viewButtons->setGeometry(0, m_toolbar->height(), m_viewButtons->width(), m_client->height() - m_toolbar->height());
+    m_areas->setGeometry(WorkAreaGeometry::WorkArea(m_client->size(), 0));
+    m_toolbar->layOut(m_areas->picture2Left());
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!isMinimized())
+        layOutWorkArea();
+}
+
+void frmMain::firstActivation() {
+    if (!m_ctx.FirstActivation)
+        return;
+    setToolbarEnabled(false);
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1366, 768);
+    const QRect designed = geometry();
+    const WindowPlacement::StoredBounds defaults = WindowPlacement::ReadDefaults(designed);
+    WindowPlacement::StoredBounds stored;
+    stored.left = m_ctx.settings->readText(QStringLiteral("Left"), defaults.left);
+    stored.top = m_ctx.settings->readText(QStringLiteral("Top"), defaults.top);
+    stored.width = m_ctx.settings->readText(QStringLiteral("Width"), defaults.width);
+    stored.height = m_ctx.settings->readText(QStringLiteral("Height"), defaults.height);
+    const WindowPlacement::Placement placement = WindowPlacement::FirstActivation(screenSize, designed, stored);
+    const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
+    setGeometry(placement.geometry.translated(origin));
+    if (placement.maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    layOutWorkArea();
+    m_areas->m_cSplitMain->setPosition(m_ctx.settings->readInt(QStringLiteral("SplitterVPosition"), 150));
+    m_ctx.FirstActivation = false;
+    const int mode = m_ctx.settings->readInt(QStringLiteral("Mode"), 0);
+    SwitchView((mode >= 0 && mode <= 7) || mode == 9 ? mode : 0);
+    layOutWorkArea();
+    setToolbarEnabled(true);
+    tmrAlarms->start();
+}
+
+bool frmMain::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !m_ctx.FirstActivation)
+        layOutWorkArea();
+    return QMainWindow::event(event);
+}
+
+void frmMain::watchPreviewShare(QWidget* holder) {
+    // The project view's holder counts only while the project view shows.
+    if (holder == m_areas->picPPHolder0 && m_ctx.ViewMode != 0)
+        return;
+    if (cSplitter* s = m_areas->previewSplitter()) {
+        m_rememberedShare = s->Proportion();
+        tmrHSplit->start();
+    }
+}
+
+void frmMain::tickHSplit() {
+    cSplitter* s = m_areas->previewSplitter();
+    if (!s) {
+        tmrHSplit->stop();
+        return;
+    }
+    // Wait while the share is unchanged; once it moved, store it (at most 90).
+    if (qFuzzyCompare(s->Proportion() + 1, m_rememberedShare + 1))
+        return;
+    tmrHSplit->stop();
+    m_ctx.settings->writeInt(QStringLiteral("SplitterHProportion"), qMin(90, qRound(s->Proportion())));
+}
+
+void frmMain::bringBack() {
+    if (m_tray->isInTray())
+        m_tray->restore();
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmMain::exitProgram() {
+    m_ctx.DialogMessage = QStringLiteral("OverrideUnload");
+    QApplication::closeAllWindows();
+    if (!isVisible() || m_closingForGood)
+        closeForGood();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    m_ctx.settings->writeInt(QStringLiteral("SplitterVPosition"), m_areas->m_cSplitMain->Position());
+    const WindowPlacement::WindowState state = isMinimized()   ? WindowPlacement::WindowState::Minimised
+                                               : isMaximized() ? WindowPlacement::WindowState::Maximised
+                                                               : WindowPlacement::WindowState::Normal;
+    if (isVisible()) {
+        if (const auto bounds = WindowPlacement::BoundsToSave(state, normalGeometry())) {
+            m_ctx.settings->writeText(QStringLiteral("Left"), bounds->left);
+            m_ctx.settings->writeText(QStringLiteral("Top"), bounds->top);
+            m_ctx.settings->writeText(QStringLiteral("Width"), bounds->width);
+            m_ctx.settings->writeText(QStringLiteral("Height"), bounds->height);
+        }
+    }
+    const bool fromSystem = qApp->isSavingSession();
+    if (!fromSystem && m_ctx.settings->readBool(QStringLiteral("ExitToTray"), true) &&
+        m_ctx.DialogMessage != QLatin1String("OverrideUnload")) {
+        event->ignore();
+        if (!m_ctx.settings->readBool(QStringLiteral("MinToTray"), false))
+            m_ctx.DialogMessage = QStringLiteral("ForceMinToTray");
+        showMinimized();
+        return;
+    }
+    event->accept();
+    closeForGood();
+}
+
+void frmMain::closeForGood() {
+    if (m_closingForGood)
+        return;
+    m_closingForGood = true;
+    m_ctx.settings->writeText(QStringLiteral("LastSearch"), QString());
+    m_ctx.settings->writeText(QStringLiteral("LastSnoozeInterval"), QStringLiteral("0"));
+    m_tray->removeIcon();
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized()) {
+        const bool forced = m_ctx.DialogMessage == QLatin1String("ForceMinToTray");
+        if (forced || m_ctx.settings->readBool(QStringLiteral("MinToTray"), false)) {
+            if (forced)
+                m_ctx.DialogMessage.clear();
+            // Without a system tray the window stays minimised where the desktop can bring it back.
+            QTimer::singleShot(0, this, [this] {
+                if (isMinimized())
+                    m_tray->sendToTray();
+            });
+        }
+    } else if (m_tray->isInTray()) {
+        m_tray->removeIcon();
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The main window: toolbar, view buttons, work areas, status bar and menus. Commands live in
+// collaborators of their subsystems; the window owns the widgets, the splitters and the timers.
+#include "shell/ui/MainMenus.h"
+
+#include <QMainWindow>
+
+class MainToolbar;
+class ViewButtons;
+class WorkAreas;
+class TrayController;
+class frmSplash;
+class QLabel;
+class QTimer;
+struct AppContext;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(AppContext& ctx, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The load sequence; the splash window shows each step's caption and closes at step 9.
+    void load(frmSplash* splash);
+
+    MainMenus& menus() { return m_menus; }
+    MainToolbar* toolbar() const { return m_toolbar; }
+    ViewButtons* viewButtons() const { return m_viewButtons; }
+    WorkAreas* workAreas() const { return m_areas; }
+    TrayController* tray() const { return m_tray; }
+    QLabel* stMsg = nullptr;
+    QLabel* stDate = nullptr;
+    QLabel* stTime = nullptr;
+    QTimer* tmrHSplit = nullptr;
+    QTimer* tmrAlarms = nullptr;
+
+    // Recent-files entries and the caption.
+    void SetMRUMenu();
+    // Shows the work area of the view mode and presses its button.
+    void SwitchView(int mode);
+    // The window's first activation: placement, splitter position, the stored view, the timers.
+    void firstActivation();
+    // Restore from the tray or from minimised, raise and activate: what a second start asks for.
+    void bringBack();
+    // Ends the program: File, Exit and the tray's Exit.
+    void exitProgram();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildStatusBar();
+    void layOutWorkArea();
+    void setToolbarEnabled(bool enabled);
+    void refreshStatusClock();
+    void watchPreviewShare(QWidget* holder);
+    void tickHSplit();
+    void closeForGood();
+
+    AppContext& m_ctx;
+    MainMenus m_menus;
+    MainToolbar* m_toolbar = nullptr;
+    ViewButtons* m_viewButtons = nullptr;
+    WorkAreas* m_areas = nullptr;
+    TrayController* m_tray = nullptr;
+    QWidget* m_client = nullptr;
+    QStringList m_recentFilePaths;
+    double m_rememberedShare = -1;
+    bool m_modeApplied = false;
+    bool m_closingForGood = false;
+};

@@ -1,0 +1,87 @@
+#include "views/GridColumns.h"
+
+#include "data/DataSession.h"
+#include "data/Names.h"
+
+namespace {
+using K = GridColumnKind;
+
+QList<GridColumnSpec> visibleColumns(bool withProject, const QString& contextWord, const QString& assigneeWord) {
+    QList<GridColumnSpec> c;
+    c.append({QStringLiteral("TaskCompleted"), QStringLiteral("Done"), K::Check, {}});
+    c.append({QStringLiteral("TaskName"), QStringLiteral("Task Description"), K::Text, {}});
+    if (withProject)
+        c.append({QStringLiteral("ProjectName"), QStringLiteral("Project"), K::DropDown, QStringLiteral("cboProject")});
+    c.append({QStringLiteral("TaskContext"), contextWord, K::DropDown, QStringLiteral("cboContext")});
+    c.append({QStringLiteral("TaskImportance"), QStringLiteral("Importance"), K::DropDown, QStringLiteral("cboImportance")});
+    c.append({QStringLiteral("TaskDueDateString"), QStringLiteral("Due Date"), K::Date, {}});
+    c.append({QStringLiteral("TaskAssignee"), assigneeWord, K::DropDown, QStringLiteral("cboAssignee")});
+    return c;
+}
+
+void addHidden(QList<GridColumnSpec>& c, std::initializer_list<std::pair<const char*, const char*>> columns) {
+    for (const auto& [key, header] : columns)
+        c.append({QString::fromLatin1(key), QString::fromLatin1(header), K::Hidden, {}});
+}
+
+QStringList names(AppContext& ctx, const QString& sql) {
+    QStringList out;
+    for (RecordSet rs = PopRS(ctx, sql); !rs.eof(); rs.moveNext())
+        out << ToShownName(rs.text(0)).trimmed();
+    return out;
+}
+} // namespace
+
+QList<GridColumnSpec> SplitViewColumns(const QString& contextWord, const QString& assigneeWord) {
+    QList<GridColumnSpec> c;
+    c.append({QStringLiteral("Order"), QStringLiteral("#"), K::Order, {}});
+    c.append(visibleColumns(false, contextWord, assigneeWord));
+    addHidden(c, {{"TaskID", "TaskID"},
+                  {"TaskCompleteDateString", "CompleteDate"},
+                  {"AlarmDateTime", "AlarmDateTime"},
+                  {"AlarmDateTimeString", "AlarmDateTimeString"},
+                  {"TaskNotes", "Notes"},
+                  {"TaskAttachments", "Attachments"},
+                  {"ProjectName", "Project Name"},
+                  {"AlarmOnly", "AlarmOnly"},
+                  {"AlarmYN", "AlarmYN"}});
+    return c;
+}
+
+QList<GridColumnSpec> NextActionColumns(const QString& contextWord, const QString& assigneeWord) {
+    QList<GridColumnSpec> c = visibleColumns(true, contextWord, assigneeWord);
+    addHidden(c, {{"TaskID", "TaskID"},
+                  {"TaskCompleteDateString", "CompleteDate"},
+                  {"AlarmDateTimeString", "AlarmDateTimeString"},
+                  {"TaskNotes", "Notes"},
+                  {"TaskAttachments", "Attachments"},
+                  {"AlarmOnly", "AlarmOnly"},
+                  {"AlarmYN", "AlarmYN"}});
+    c.append({QStringLiteral("RTC"), QString(), K::RowText, {}});
+    return c;
+}
+
+QList<GridColumnSpec> UngroupedColumns(const QString& contextWord, const QString& assigneeWord) {
+    QList<GridColumnSpec> c = visibleColumns(true, contextWord, assigneeWord);
+    addHidden(c, {{"TaskID", "TaskID"},
+                  {"TaskCompleteDateString", "CompleteDate"},
+                  {"AlarmDateTime", "AlarmDateTime"},
+                  {"AlarmDateTimeString", "AlarmDateTimeString"},
+                  {"TaskNotes", "Notes"},
+                  {"TaskAttachments", "Attachments"},
+                  {"AlarmOnly", "AlarmOnly"},
+                  {"AlarmYN", "AlarmYN"}});
+    return c;
+}
+
+DropDownLists ReadDropDownLists(AppContext& ctx) {
+    DropDownLists lists;
+    lists.importance = {QString(), QStringLiteral("1 - High"), QStringLiteral("2 - Medium"), QStringLiteral("3 - Low")};
+    lists.context = QStringList{QString(), kEditListEntry} +
+                    names(ctx, QStringLiteral("SELECT ContextName FROM tblContexts ORDER BY ID"));
+    lists.assignee = QStringList{QString(), kEditListEntry} +
+                     names(ctx, QStringLiteral("SELECT AssigneeName FROM tblAssignees ORDER BY ID"));
+    lists.project = QStringList{kNewProjectEntry} +
+                    names(ctx, QStringLiteral("SELECT ProjectName FROM tblProjects ORDER BY ProjectID"));
+    return lists;
+}

@@ -1,0 +1,57 @@
+#include "views/ui/GridSetup.h"
+
+#include "shell/AppContext.h"
+#include "shell/SettingsStore.h"
+#include "views/ui/TaskGrid.h"
+
+#include <QIcon>
+
+void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists) {
+    grid->setDropDownList(QStringLiteral("cboImportance"), lists.importance);
+    grid->setDropDownList(QStringLiteral("cboContext"), lists.context);
+    grid->setDropDownList(QStringLiteral("cboAssignee"), lists.assignee);
+    grid->setDropDownList(QStringLiteral("cboProject"), lists.project);
+}
+
+void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, const DropDownLists& lists, AppContext& ctx) {
+    grid->clearAll();
+    QFont cells(QStringLiteral("Tahoma"), 10);
+    QFont header = cells;
+    header.setBold(true);
+    grid->setGridFont(cells);
+    grid->setHeaderFont(header);
+    grid->setDefaultRowHeight(20);
+    grid->setEditingAllowed(ctx.settings->readBool(QStringLiteral("InCellEditing"), true));
+    grid->setIconList({QIcon(QStringLiteral(":/icons/reminder.svg")), QIcon(QStringLiteral(":/icons/notes.svg")),
+                       QIcon(QStringLiteral(":/icons/group_expanded.svg")),
+                       QIcon(QStringLiteral(":/icons/group_collapsed.svg"))});
+    SetGridDropDowns(grid, lists);
+    for (const GridColumnSpec& c : columns) {
+        switch (c.kind) {
+        case GridColumnKind::Order:
+            grid->addColumn(c.key, c.header);
+            grid->setColumnAlignment(c.key, Qt::AlignCenter);
+            grid->setColumnBackColor(c.key, QColor(236, 233, 216));
+            grid->setColumnWidth(c.key, 28);
+            break;
+        case GridColumnKind::Check:
+            grid->addColumn(c.key, c.header, TaskGrid::CellKind::CheckBox);
+            break;
+        case GridColumnKind::DropDown:
+            grid->addColumn(c.key, c.header, TaskGrid::CellKind::DropDown);
+            grid->setColumnDropDown(c.key, c.dropDown);
+            break;
+        case GridColumnKind::Date:
+            grid->addColumn(c.key, c.header, TaskGrid::CellKind::Date);
+            break;
+        case GridColumnKind::Hidden:
+        case GridColumnKind::RowText:
+            grid->addColumn(c.key, c.header, TaskGrid::CellKind::Text, true);
+            break;
+        case GridColumnKind::Text:
+            grid->addColumn(c.key, c.header);
+            grid->setColumnMaxLength(c.key, 80);
+            break;
+        }
+    }
+}

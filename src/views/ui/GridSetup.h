@@ -1,0 +1,14 @@
+#pragma once
+// Sets a task grid up for a view: fonts, row height, in-cell editing, icons, the drop-down lists
+// and the columns in their order.
+#include "views/GridColumns.h"
+
+class TaskGrid;
+struct AppContext;
+
+// Icon indexes of the grids' icon list.
+enum GridIcon { kIconReminder = 0, kIconNotes = 1, kIconGroupExpanded = 2, kIconGroupCollapsed = 3 };
+
+void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, const DropDownLists& lists, AppContext& ctx);
+// Refills the named drop-down lists only (after a list or project changed).
+void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists);
