@@ -1,0 +1,47 @@
+#pragma once
+// The tip-of-the-day window, shown modally at start-up while "TipOfTheDay" is on.
+#include "shell/TipNavigation.h"
+
+#include <QDialog>
+#include <functional>
+
+struct AppContext;
+class QCheckBox;
+class QLabel;
+class PictureButton;
+
+class frmTipOfTheDay : public QDialog {
+    Q_OBJECT
+
+public:
+    // The help topic F1 opens from this window.
+    static constexpr int kHelpTopic = 0;
+
+    // tipsPath defaults to the tips file beside the program.
+    explicit frmTipOfTheDay(AppContext& ctx, QWidget* parent = nullptr, const QString& tipsPath = QString());
+
+    // Called with the help topic when F1 is released; without a handler F1 does nothing.
+    void setHelpHandler(std::function<void(int)> handler) { m_showHelp = std::move(handler); }
+
+    int currentTip() const { return m_tips.current(); }
+    QString tipText() const;
+
+public slots:
+    void showNextTip();
+    void showPreviousTip();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void buildUi();
+    void showCurrentTip();
+    void writeStartupChoice();
+
+    AppContext& m_ctx;
+    TipNavigation m_tips;
+    std::function<void(int)> m_showHelp;
+
+    QLabel* m_tipText = nullptr;
+    QCheckBox* m_showAtStartup = nullptr;
+};
