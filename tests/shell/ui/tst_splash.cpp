@@ -1,0 +1,95 @@
+// The splash window: its outline follows the picture, its texts and its progress bar.
+#include "shell/ui/frmSplash.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+class TestSplash : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noCaptionBarAndOutlineFollowsPicture();
+    void namesProgramAndVersion();
+    void progress_data();
+    void progress();
+    void captionChanges();
+};
+
+void TestSplash::noCaptionBarAndOutlineFollowsPicture() {
+    frmSplash splash;
+    QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    const QImage picture = frmSplash::splashPicture().toImage();
+    QCOMPARE(splash.size(), picture.size());
+    const QColor cut = picture.pixelColor(0, 0);
+    const QRegion mask = splash.mask();
+    QVERIFY(!mask.isEmpty());
+    // Every pixel keeps or loses its place by whether it has the top-left pixel's colour.
+    int kept = 0;
+    for (int y = 0; y < picture.height(); y += 3) {
+        for (int x = 0; x < picture.width(); x += 3) {
+            const bool cutAway = picture.pixelColor(x, y) == cut;
+            QVERIFY2(mask.contains(QPoint(x, y)) != cutAway, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            kept += cutAway ? 0 : 1;
+        }
+    }
+    QVERIFY(kept > 0);
+    QVERIFY(!mask.contains(QPoint(0, 0)));
+    QVERIFY(mask.contains(QPoint(picture.width() / 2, picture.height() / 2)));
+}
+
+void TestSplash::namesProgramAndVersion() {
+    QCOMPARE(frmSplash::versionText(),
+             QStringLiteral("%1.%2").arg(ORVANE_VERSION_MAJOR).arg(ORVANE_VERSION_MINOR));
+    frmSplash splash;
+    auto* title = splash.findChild<QLabel*>(QStringLiteral("lblTitle"));
+    auto* version = splash.findChild<QLabel*>(QStringLiteral("lblVersion"));
+    QVERIFY(title && version);
+    QCOMPARE(title->text(), QStringLiteral("Orvane"));
+    QVERIFY(version->text().endsWith(frmSplash::versionText()));
+    QCOMPARE(splash.caption(), QStringLiteral("Initializing..."));
+}
+
+void TestSplash::progress_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("three steps from the start") << 0 << 3 << 3;
+    QTest::newRow("eight more") << 3 << 8 << 11;
+    QTest::newRow("stops when full") << 95 << 8 << 100;
+    QTest::newRow("full stays full") << 100 << 1 << 100;
+}
+
+void TestSplash::progress() {
+    QFETCH(int, start);
+    QFETCH(int, steps);
+    QFETCH(int, expected);
+    frmSplash splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    auto* bar = splash.findChild<QProgressBar*>(QStringLiteral("prgSplash"));
+    QVERIFY(bar);
+    splash.setPercent(start);
+    QCOMPARE(bar->value(), start);
+    splash.advance(steps, 1);
+    QCOMPARE(splash.percent(), expected);
+    QCOMPARE(bar->value(), expected);
+    splash.setPercent(140);
+    QCOMPARE(splash.percent(), 100);
+    splash.setPercent(-5);
+    QCOMPARE(splash.percent(), 0);
+}
+
+void TestSplash::captionChanges() {
+    frmSplash splash;
+    splash.show();
+    auto* caption = splash.findChild<QLabel*>(QStringLiteral("lblCaption"));
+    QVERIFY(caption);
+    splash.setCaption(QStringLiteral("Setting up \"h\" splitter..."));
+    QCOMPARE(caption->text(), QStringLiteral("Setting up \"h\" splitter..."));
+    QCOMPARE(splash.caption(), caption->text());
+}
+
+QTEST_MAIN(TestSplash)
+#include "tst_splash.moc"
