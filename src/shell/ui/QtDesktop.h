@@ -1,0 +1,13 @@
+#pragma once
+// The desktop's handlers: addresses and documents open in their programs; files go to a new mail.
+#include "shell/Seams.h"
+
+class QtDesktop : public Desktop {
+public:
+    // Web and mail addresses (anything with a scheme) open as they are; anything else is taken as
+    // a local file path.
+    bool openUrl(const QString& address) override;
+    // Starts `xdg-email --subject SUBJECT --attach FILE` without waiting; false, silently, when
+    // the mail starter is not installed or cannot be started.
+    bool mailFile(const QString& path, const QString& subject) override;
+};
