@@ -1,0 +1,105 @@
+// One running program per user: a later start activates the first and is told to end; the name is
+// freed when the first ends, also when it left a dead socket behind.
+#include "shell/ui/SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QSignalSpy>
+#include <QUuid>
+#include <QtTest>
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void secondStartActivatesTheFirst();
+    void everyLaterStartActivatesAgain();
+    void endingTheFirstFreesTheName();
+    void deadSocketLeftByACrashIsTakenOver();
+    void nameIsPerUser();
+
+private:
+    QString m_name;
+};
+
+void TestSingleInstance::init() {
+    m_name = QStringLiteral("ORVA1-test-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
+void TestSingleInstance::cleanup() { QLocalServer::removeServer(m_name); }
+
+void TestSingleInstance::secondStartActivatesTheFirst() {
+    SingleInstance first(m_name);
+    QSignalSpy activated(&first, &SingleInstance::activateRequested);
+    QVERIFY(first.tryBecomePrimary());
+    QVERIFY(first.isPrimary());
+
+    SingleInstance second(m_name);
+    QSignalSpy secondActivated(&second, &SingleInstance::activateRequested);
+    QVERIFY(!second.tryBecomePrimary());
+    QVERIFY(!second.isPrimary());
+    QVERIFY(activated.wait(5000));
+    QCOMPARE(activated.count(), 1);
+    QCOMPARE(secondActivated.count(), 0);
+    // Asking again changes nothing for the one already running.
+    QVERIFY(first.tryBecomePrimary());
+}
+
+void TestSingleInstance::everyLaterStartActivatesAgain() {
+    SingleInstance first(m_name);
+    QSignalSpy activated(&first, &SingleInstance::activateRequested);
+    QVERIFY(first.tryBecomePrimary());
+    for (int i = 0; i < 3; ++i) {
+        SingleInstance later(m_name);
+        QVERIFY(!later.tryBecomePrimary());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 3, 5000);
+}
+
+void TestSingleInstance::endingTheFirstFreesTheName() {
+    auto first = std::make_unique<SingleInstance>(m_name);
+    QVERIFY(first->tryBecomePrimary());
+    first.reset();
+
+    SingleInstance next(m_name);
+    QVERIFY(next.tryBecomePrimary());
+    QVERIFY(next.isPrimary());
+}
+
+void TestSingleInstance::deadSocketLeftByACrashIsTakenOver() {
+    // A socket file that nobody listens on, as a crashed instance leaves it.
+    const QString path = QDir::temp().filePath(m_name);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    QVERIFY(size_t(encoded.size()) < sizeof(addr.sun_path));
+    memcpy(addr.sun_path, encoded.constData(), encoded.size());
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    ::close(fd);
+    QVERIFY(QFile::exists(path));
+
+    SingleInstance restarted(m_name);
+    QVERIFY(restarted.tryBecomePrimary());
+    SingleInstance second(m_name);
+    QSignalSpy activated(&restarted, &SingleInstance::activateRequested);
+    QVERIFY(!second.tryBecomePrimary());
+    QVERIFY(activated.wait(5000));
+}
+
+void TestSingleInstance::nameIsPerUser() {
+    QCOMPARE(SingleInstance::defaultName(), QStringLiteral("ORVA1-%1").arg(::getuid()));
+    QCOMPARE(SingleInstance().name(), SingleInstance::defaultName());
+}
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
