@@ -1,0 +1,60 @@
+#pragma once
+// Which data file is open, where the default one lives, and the steps of making a new data file
+// from the template that need no window. The windows (the sample data question, "Data file not
+// found...", " New Data File") call these and supply the questions as callbacks.
+#include <QString>
+#include <functional>
+
+struct AppContext;
+
+inline const QString kDefaultDataFileName = QStringLiteral("ORVADefaultDB.orv");
+inline const QString kOpenMarker = QStringLiteral("\u00A4OPEN\u00A4");
+inline const QString kNewMarker = QStringLiteral("\u00A4NEW\u00A4");
+
+// The user's documents folder with a trailing "/" (the home folder when there is none).
+QString DocumentsFolder();
+// The documents folder's "Orvane Data/" folder and the default data file in it.
+QString DefaultDataFolder();
+QString DefaultDataFilePath();
+
+// Makes path the open data file: DataFilePath is the path as given, DataFolder its folder with a
+// trailing "/".
+void SetDataFile(AppContext& ctx, const QString& path);
+
+// Makes the default data file the open one and, when it is missing, creates its folder and writes
+// the template there. After "Browse for Data File" (StartupMarker "¤OPEN¤") the new file is
+// emptied without asking; otherwise askSampleData shows the sample data question, whose answers
+// call KeepSampleData or DiscardSampleData. False when the file is missing at the end.
+bool CreateDefaultDataFile(AppContext& ctx, const std::function<void()>& askSampleData);
+
+// Start-up's choice of data file: the first recent file when it exists and is a data file; when
+// it is missing, askNotFound shows "Data file not found..." (which sets StartupMarker) and the
+// default data file is used, as it is without a list. A file that is there but not a data file is
+// reported and the default data file is used instead. The chosen file then heads the recent-files
+// list. A "¤NEW¤" marker is emptied; "¤OPEN¤" is left for the main window's first activation.
+void ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotFound,
+                           const std::function<void()>& askSampleData);
+
+// " New Data File": the folder shown when the window opens (the "Orvane Data" folder when it
+// exists, else the documents folder) and where its folder chooser starts, each ending in "/".
+QString DefaultNewDataFileLocation();
+QString NewDataFileBrowseStart(const QString& shownLocation);
+// location (ending in "/") + name + ".orv".
+QString NewDataFilePath(const QString& location, const QString& name);
+
+enum class NewDataFileResult {
+    Created,        // the file is made, open and first in the recent-files list; the window closes
+    NotOverwritten, // the user kept the existing file; nothing changed
+    Failed,         // a message was shown; the window stays open
+};
+// "Create" after the name was checked: asks before overwriting an existing file, writes the
+// template, makes the file the open one, makes sure of its date-string columns, asks about the
+// sample data (askSampleData), runs the opening-time maintenance, then reloads (the drop-down
+// lists and the views; may be empty) and FinishDataFileSwitch. The window then rebuilds the
+// recent-files menu and the caption and closes.
+NewDataFileResult CreateNewDataFile(AppContext& ctx, const QString& path, const std::function<void()>& askSampleData,
+                                    const std::function<void()>& reloads);
+
+// The end of every switch to another data file: the pop sound and the open file first in the
+// recent-files list. The caller rebuilds the recent-files menu and the caption.
+void FinishDataFileSwitch(AppContext& ctx);
