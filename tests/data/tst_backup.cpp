@@ -1,0 +1,170 @@
+#include "DataFixtures.h"
+#include "FakeSeams.h"
+#include "data/Backup.h"
+#include "data/DataFileLifecycle.h"
+#include "data/DataSession.h"
+#include "data/Maintenance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+} // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+    QTemporaryDir m_temp;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_home.isValid() && m_temp.isValid());
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qputenv("TMPDIR", m_temp.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+        QCOMPARE(QDir::tempPath(), m_temp.path());
+    }
+
+    void proposedName_data() {
+        QTest::addColumn<QString>("dataFile");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("no leading zeros") << "/home/u/Work.orv" << QDate(2011, 5, 3) << "Work_5-3-2011";
+        QTest::newRow("two-digit month and day")
+            << "/home/u/ORVADefaultDB.orv" << QDate(2026, 12, 25) << "ORVADefaultDB_12-25-2026";
+        QTest::newRow("points and spaces in the name")
+            << "/home/u/My v1.2 tasks.orv" << QDate(2026, 3, 14) << "My v1.2 tasks_3-14-2026";
+        QTest::newRow("last four characters, whatever they are")
+            << "/home/u/Tasks.db" << QDate(2026, 1, 9) << "Task_1-9-2026";
+    }
+    void proposedName() {
+        QFETCH(QString, dataFile);
+        QFETCH(QDate, today);
+        QFETCH(QString, proposed);
+        QCOMPARE(ProposedBackupName(dataFile, today), proposed);
+    }
+
+    void backUpTwiceOnOneDay() {
+        TestEnv env;
+        env.clock.fixed = QDateTime(QDate(2011, 5, 3), QTime(10, 0));
+        env.ctx.DataFilePath = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
+        const QString target = env.path(QStringLiteral("backups/Work_5-3-2011"));
+        QVERIFY(QDir().mkpath(env.path(QStringLiteral("backups"))));
+
+        env.fileDialogs.answers.enqueue(target);
+        BackUpDataFile(env.ctx);
+        QCOMPARE(env.fileDialogs.asked.size(), 1);
+        const auto first = env.fileDialogs.asked.first();
+        QCOMPARE(first.kind, QStringLiteral("save"));
+        QCOMPARE(first.proposedName, QStringLiteral("Work_5-3-2011"));
+        QCOMPARE(first.startDir, DocumentsFolder());
+        QCOMPARE(first.filter, kDataFileFilter);
+        QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Backup Complete.")});
+        QCOMPARE(FileBytes(target), FileBytes(env.ctx.DataFilePath));
+
+        // Later that day the data file has changed; the same name is proposed, and replacing the
+        // earlier copy is asked first. No keeps it.
+        {
+            DataSession session(env.ctx.DataFilePath);
+            QVERIFY(session.exec(QStringLiteral("DELETE FROM tblTasks")));
+        }
+        const QByteArray firstCopy = FileBytes(target);
+        QVERIFY(firstCopy != FileBytes(env.ctx.DataFilePath));
+        env.messages.shown.clear();
+        env.fileDialogs.answers.enqueue(target);
+        env.messages.answers.enqueue(false);
+        BackUpDataFile(env.ctx);
+        QCOMPARE(env.fileDialogs.asked.at(1).proposedName, QStringLiteral("Work_5-3-2011"));
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.shown.first().kind, QStringLiteral("question"));
+        QCOMPARE(env.messages.shown.first().text, target + QStringLiteral(" already exists.  Overwrite?"));
+        QCOMPARE(env.messages.shown.first().title, QStringLiteral("Overwrite File?"));
+        QCOMPARE(FileBytes(target), firstCopy);
+
+        // Yes replaces it with the file as it is now.
+        env.messages.shown.clear();
+        env.fileDialogs.answers.enqueue(target);
+        env.messages.answers.enqueue(true);
+        BackUpDataFile(env.ctx);
+        QCOMPARE(env.messages.texts(), (QStringList{target + QStringLiteral(" already exists.  Overwrite?"),
+                                                    QStringLiteral("Backup Complete.")}));
+        QCOMPARE(FileBytes(target), FileBytes(env.ctx.DataFilePath));
+        QVERIFY(env.desktop.mailed.isEmpty());
+    }
+
+    void cancelDoesNothing() {
+        TestEnv env;
+        env.ctx.DataFilePath = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
+        const QStringList before = QDir(env.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        BackUpToDisk(env.ctx);
+        QCOMPARE(env.fileDialogs.asked.size(), 1);
+        QVERIFY(env.messages.shown.isEmpty());
+        QCOMPARE(QDir(env.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    void failuresAreSilent() {
+        TestEnv env;
+        env.ctx.DataFilePath = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
+        const QByteArray data = FileBytes(env.ctx.DataFilePath);
+        // A folder that does not exist.
+        env.fileDialogs.answers.enqueue(env.path(QStringLiteral("nowhere/Work_copy")));
+        BackUpToDisk(env.ctx);
+        // The data file itself: it is not deleted to make room for its copy.
+        env.fileDialogs.answers.enqueue(env.ctx.DataFilePath);
+        env.messages.answers.enqueue(true);
+        BackUpToDisk(env.ctx);
+        QCOMPARE(env.messages.texts(),
+                 QStringList{env.ctx.DataFilePath + QStringLiteral(" already exists.  Overwrite?")});
+        QCOMPARE(FileBytes(env.ctx.DataFilePath), data);
+        // A data file that has gone: an older backup stays.
+        const QString older = env.path(QStringLiteral("Older"));
+        writeBytes(older, "older backup");
+        env.ctx.DataFilePath = env.path(QStringLiteral("Gone.orv"));
+        env.fileDialogs.answers.enqueue(older);
+        env.messages.answers.enqueue(true);
+        BackUpToDisk(env.ctx);
+        QCOMPARE(FileBytes(older), QByteArray("older backup"));
+        QCOMPARE(env.messages.shown.size(), 2);
+        QCOMPARE(env.messages.shown.last().kind, QStringLiteral("question"));
+        QVERIFY(!QFile::exists(env.ctx.DataFilePath));
+    }
+
+    void emailHandsOverAFreshCopy() {
+        TestEnv env;
+        env.ctx.DataFilePath = MakeTemplateFile(env.dir.path(), QStringLiteral("Dad's R&D.orv"));
+        const QString copy = QDir::tempPath() + QStringLiteral("/Dad's R&D.orv");
+        QCOMPARE(EmailCopyPath(env.ctx.DataFilePath), copy);
+        // A copy of the same name left by an earlier run is replaced.
+        writeBytes(copy, "left from an earlier run");
+
+        env.ctx.DialogMessage = kEmailMarker;
+        BackUpDataFile(env.ctx);
+        QVERIFY(env.ctx.DialogMessage.isEmpty());
+        QCOMPARE(FileBytes(copy), FileBytes(env.ctx.DataFilePath));
+        QCOMPARE(env.desktop.mailed, QStringList{copy + QLatin1Char('|')});
+        QVERIFY(env.messages.shown.isEmpty());
+        QVERIFY(env.fileDialogs.asked.isEmpty());
+        QVERIFY(QFile::remove(copy));
+    }
+
+    void emailWithoutADataFileIsSilent() {
+        TestEnv env;
+        env.ctx.DataFilePath = env.path(QStringLiteral("Gone.orv"));
+        env.ctx.DialogMessage = kEmailMarker;
+        BackUpDataFile(env.ctx);
+        QVERIFY(env.ctx.DialogMessage.isEmpty());
+        QVERIFY(env.desktop.mailed.isEmpty());
+        QVERIFY(env.messages.shown.isEmpty());
+        QVERIFY(!QFile::exists(EmailCopyPath(env.ctx.DataFilePath)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackup)
+#include "tst_backup.moc"
