@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QThread>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -16,36 +17,51 @@ const QString kPicturePath = QStringLiteral(":/pictures/splash.png");
 const QColor kBarColor(52, 106, 196);
 const QColor kCutColor(255, 0, 255); // the drawn card's see-through colour
 
-// The card drawn when the program carries no splash picture: a rounded card with a coloured top on
-// a background of the cut-away colour.
+// The card drawn when the program carries no splash picture, laid out as the picture is: the name
+// on a coloured top, a plain lower band for the version and the progress bar, on a background of
+// the cut-away colour.
 QPixmap drawnCard() {
-    const QSize size(480, 280);
+    const QSize size(480, 300);
+    const int bandTop = 222;
     QPixmap pix(size);
     pix.fill(kCutColor);
     QPainter p(&pix);
     // The outline is drawn without smoothing, so every pixel is either card or cut away.
     p.setRenderHint(QPainter::Antialiasing, false);
     QPainterPath card;
-    card.addRoundedRect(QRectF(0, 0, size.width(), size.height()), 18, 18);
-    QLinearGradient body(0, 0, 0, size.height());
-    body.setColorAt(0.0, QColor(40, 82, 160));
-    body.setColorAt(0.55, QColor(58, 112, 200));
-    body.setColorAt(0.56, QColor(250, 250, 246));
-    body.setColorAt(1.0, QColor(236, 238, 242));
-    p.fillPath(card, body);
+    card.addRoundedRect(QRectF(0, 0, size.width(), size.height()), 22, 22);
+    p.fillPath(card, QColor(30, 62, 124));
+    QPainterPath inner;
+    inner.addRoundedRect(QRectF(2, 2, size.width() - 4, size.height() - 4), 20, 20);
+    p.fillPath(inner, QColor(250, 250, 246));
 
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setClipPath(card);
-    // A large check mark as the program's emblem, faint over the coloured top.
-    QPen mark(QColor(255, 255, 255, 60), 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(mark);
-    p.drawPolyline(QPolygonF({QPointF(330, 70), QPointF(372, 118), QPointF(450, 20)}));
-    QPen check(QColor(214, 40, 40), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(check);
-    p.drawPolyline(QPolygonF({QPointF(392, 92), QPointF(412, 114), QPointF(446, 66)}));
-    p.setPen(QPen(QColor(30, 60, 120), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(card);
+    p.setClipPath(inner);
+    QLinearGradient top(0, 0, 0, bandTop);
+    top.setColorAt(0, QColor(62, 118, 212));
+    top.setColorAt(1, QColor(40, 84, 166));
+    p.fillRect(QRect(0, 0, size.width(), bandTop), top);
+    p.fillRect(QRect(0, bandTop - 3, size.width(), 3), QColor(217, 52, 43));
+
+    // Emblem: a red check mark on a light tile.
+    const QRectF tile(40, 64, 90, 90);
+    p.setPen(QPen(QColor(195, 202, 213), 1));
+    p.setBrush(QColor(245, 247, 251));
+    p.drawRoundedRect(tile, 16, 16);
+    p.setPen(QPen(QColor(217, 52, 43), 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(60, 110), QPointF(80, 132), QPointF(112, 86)}));
+
+    QFont name;
+    name.setPixelSize(64);
+    name.setBold(true);
+    p.setFont(name);
+    p.setPen(Qt::white);
+    p.drawText(QRect(150, 60, 310, 76), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Orvane"));
+    QFont subtitle;
+    subtitle.setPixelSize(22);
+    p.setFont(subtitle);
+    p.setPen(QColor(214, 226, 247));
+    p.drawText(QRect(154, 138, 310, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Get things done"));
     return pix;
 }
 } // namespace
@@ -73,34 +89,30 @@ frmSplash::frmSplash(QWidget* parent)
     const QColor cut = m_picture.toImage().pixelColor(0, 0);
     setMask(m_picture.createMaskFromColor(cut, Qt::MaskInColor));
 
+    // The picture carries the name; the version, the caption and the bar sit in its plain lower band.
     auto* layout = new QVBoxLayout(this);
-    const int side = qMax(24, width() / 16);
-    layout->setContentsMargins(side, height() / 8, side, qMax(22, height() / 10));
-    layout->setSpacing(4);
+    layout->setContentsMargins(26, 0, 26, 18);
+    layout->setSpacing(6);
+    layout->addStretch(1);
 
-    m_title = new QLabel(QStringLiteral("Orvane"), this);
-    m_title->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = m_title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 2.6);
-    titleFont.setBold(true);
-    m_title->setFont(titleFont);
-
-    m_version = new QLabel(QStringLiteral("Version ") + versionText(), this);
-    m_version->setObjectName(QStringLiteral("lblVersion"));
-    QFont versionFont = m_version->font();
-    versionFont.setPointSizeF(versionFont.pointSizeF() * 1.15);
-    m_version->setFont(versionFont);
-
-    QPalette onPicture = palette();
-    onPicture.setColor(QPalette::WindowText, Qt::white);
-    m_title->setPalette(onPicture);
-    m_version->setPalette(onPicture);
+    QPalette onBand = palette();
+    onBand.setColor(QPalette::WindowText, QColor(40, 44, 52));
 
     m_caption = new QLabel(QStringLiteral("Initializing..."), this);
     m_caption->setObjectName(QStringLiteral("lblCaption"));
-    QPalette captionPalette = palette();
-    captionPalette.setColor(QPalette::WindowText, QColor(40, 44, 52));
-    m_caption->setPalette(captionPalette);
+    m_caption->setPalette(onBand);
+
+    m_version = new QLabel(QStringLiteral("Version ") + versionText(), this);
+    m_version->setObjectName(QStringLiteral("lblVersion"));
+    QPalette versionPalette = onBand;
+    versionPalette.setColor(QPalette::WindowText, QColor(90, 98, 112));
+    m_version->setPalette(versionPalette);
+    m_version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_caption, 1);
+    row->addWidget(m_version);
+    layout->addLayout(row);
 
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("prgSplash"));
@@ -108,17 +120,12 @@ frmSplash::frmSplash(QWidget* parent)
     m_bar->setValue(0);
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(14);
-    m_bar->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid rgb(150,158,172); border-radius: 3px;"
+    m_bar->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid rgb(160,168,182); border-radius: 4px;"
                                         " background: white; }"
-                                        "QProgressBar::chunk { background: rgb(%1,%2,%3); border-radius: 2px; }")
+                                        "QProgressBar::chunk { background: rgb(%1,%2,%3); border-radius: 3px; }")
                              .arg(kBarColor.red())
                              .arg(kBarColor.green())
                              .arg(kBarColor.blue()));
-
-    layout->addWidget(m_title);
-    layout->addWidget(m_version);
-    layout->addStretch(1);
-    layout->addWidget(m_caption);
     layout->addWidget(m_bar);
 
     if (QScreen* screen = this->screen())

@@ -1,6 +1,6 @@
 #pragma once
 // The splash window shown while the program starts: no caption bar, an outline that follows its
-// picture, the program's name and version, and a progress bar with a caption.
+// picture (which carries the program's name), the version, and a progress bar with a caption.
 #include <QPixmap>
 #include <QWidget>
 
@@ -37,7 +37,6 @@ private:
     void repaintNow();
 
     QPixmap m_picture;
-    QLabel* m_title = nullptr;
     QLabel* m_version = nullptr;
     QLabel* m_caption = nullptr;
     QProgressBar* m_bar = nullptr;

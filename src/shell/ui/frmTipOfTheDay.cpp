@@ -41,7 +41,10 @@ void frmTipOfTheDay::buildUi() {
     tipRow->setSpacing(14);
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("imgTip"));
-    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(40, 40));
+    QIcon sign(QStringLiteral(":/icons/info.svg"));
+    if (sign.availableSizes().isEmpty() && sign.pixmap(40, 40).isNull())
+        sign = style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this);
+    picture->setPixmap(sign.pixmap(40, 40));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     tipRow->addWidget(picture, 0, Qt::AlignTop);
 

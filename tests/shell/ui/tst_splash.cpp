@@ -10,7 +10,7 @@ class TestSplash : public QObject {
 
 private slots:
     void noCaptionBarAndOutlineFollowsPicture();
-    void namesProgramAndVersion();
+    void showsVersionAndFirstCaption();
     void progress_data();
     void progress();
     void captionChanges();
@@ -39,15 +39,13 @@ void TestSplash::noCaptionBarAndOutlineFollowsPicture() {
     QVERIFY(mask.contains(QPoint(picture.width() / 2, picture.height() / 2)));
 }
 
-void TestSplash::namesProgramAndVersion() {
+void TestSplash::showsVersionAndFirstCaption() {
     QCOMPARE(frmSplash::versionText(),
              QStringLiteral("%1.%2").arg(ORVANE_VERSION_MAJOR).arg(ORVANE_VERSION_MINOR));
     frmSplash splash;
-    auto* title = splash.findChild<QLabel*>(QStringLiteral("lblTitle"));
     auto* version = splash.findChild<QLabel*>(QStringLiteral("lblVersion"));
-    QVERIFY(title && version);
-    QCOMPARE(title->text(), QStringLiteral("Orvane"));
-    QVERIFY(version->text().endsWith(frmSplash::versionText()));
+    QVERIFY(version);
+    QCOMPARE(version->text(), QStringLiteral("Version ") + frmSplash::versionText());
     QCOMPARE(splash.caption(), QStringLiteral("Initializing..."));
 }
 
