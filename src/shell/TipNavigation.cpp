@@ -61,9 +61,13 @@ QString TipNavigation::currentText() const {
     return m_tips.at(m_current - 1);
 }
 
-int TipNavigation::next() { return step(+1); }
+int TipNavigation::next() {
+    return step(+1);
+}
 
-int TipNavigation::previous() { return step(-1); }
+int TipNavigation::previous() {
+    return step(-1);
+}
 
 int TipNavigation::step(int delta) {
     if (!hasTips())

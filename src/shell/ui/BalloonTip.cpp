@@ -91,8 +91,8 @@ void BalloonTip::placeAt(QWidget* control) {
     left = qMin(left, avail.right() + 1 - total.width());
     left = qMax(left, avail.left());
     const int top = m_pointsUp ? m_anchor.y() : m_anchor.y() - total.height();
-    m_pointerX = qBound(int(kRadius) + kPointerHalfWidth, m_anchor.x() - left,
-                        total.width() - int(kRadius) - kPointerHalfWidth);
+    m_pointerX =
+        qBound(int(kRadius) + kPointerHalfWidth, m_anchor.x() - left, total.width() - int(kRadius) - kPointerHalfWidth);
     setGeometry(QRect(QPoint(left, top), total));
 }
 

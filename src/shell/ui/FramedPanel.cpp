@@ -12,7 +12,9 @@ constexpr int kBodyPadding = 12;
 constexpr int kCaptionIndent = 12;
 } // namespace
 
-QColor FramedPanel::defaultBodyColor() { return QColor(250, 250, 246); }
+QColor FramedPanel::defaultBodyColor() {
+    return QColor(250, 250, 246);
+}
 
 FramedPanel::FramedPanel(QWidget* parent) : FramedPanel(QString(), parent) {}
 
@@ -50,7 +52,9 @@ QFont FramedPanel::captionFont() const {
     return f;
 }
 
-int FramedPanel::headerHeight() const { return QFontMetrics(captionFont()).height() + 10; }
+int FramedPanel::headerHeight() const {
+    return QFontMetrics(captionFont()).height() + 10;
+}
 
 void FramedPanel::updateMargins() {
     m_layout->setContentsMargins(kSidePadding, headerHeight() + kBodyPadding, kSidePadding, kBodyPadding);
@@ -94,8 +98,8 @@ void FramedPanel::paintEvent(QPaintEvent*) {
         p.setFont(captionFont());
         p.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
         const QRect textRect = header.adjusted(kCaptionIndent, 0, -kCaptionIndent, 0);
-        const QString shown = QFontMetrics(captionFont()).elidedText(m_caption, Qt::ElideRight, textRect.width(),
-                                                                     Qt::TextHideMnemonic);
+        const QString shown =
+            QFontMetrics(captionFont()).elidedText(m_caption, Qt::ElideRight, textRect.width(), Qt::TextHideMnemonic);
         style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic, palette(), true,
                               shown);
     }

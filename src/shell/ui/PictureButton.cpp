@@ -43,7 +43,9 @@ QSize PictureButton::textSize() const {
     return fontMetrics().size(Qt::TextShowMnemonic, text());
 }
 
-QSize PictureButton::shownIconSize() const { return icon().isNull() ? QSize(0, 0) : iconSize(); }
+QSize PictureButton::shownIconSize() const {
+    return icon().isNull() ? QSize(0, 0) : iconSize();
+}
 
 QSize PictureButton::sizeHint() const {
     const QSize t = textSize();
@@ -64,7 +66,9 @@ QSize PictureButton::sizeHint() const {
     return QSize(w, qMax(h, fontMetrics().height() + 2 * kPadY + 4));
 }
 
-QSize PictureButton::minimumSizeHint() const { return sizeHint(); }
+QSize PictureButton::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void PictureButton::enterEvent(QEnterEvent* event) {
     m_hovered = true;

@@ -15,6 +15,8 @@ QString shareDir() {
     return dir;
 }
 
-QString sharePath(const QString& fileName) { return shareDir() + fileName; }
+QString sharePath(const QString& fileName) {
+    return shareDir() + fileName;
+}
 
 } // namespace ProgramFiles

@@ -18,13 +18,21 @@ QtSounds::QtSounds(const QString& folder, QObject* parent) : QObject(parent), m_
 
 QtSounds::~QtSounds() = default;
 
-void QtSounds::playClick() { playFile(QDir(m_folder).filePath(QStringLiteral("click.wav"))); }
+void QtSounds::playClick() {
+    playFile(QDir(m_folder).filePath(QStringLiteral("click.wav")));
+}
 
-void QtSounds::playPop() { playFile(QDir(m_folder).filePath(QStringLiteral("pop.wav"))); }
+void QtSounds::playPop() {
+    playFile(QDir(m_folder).filePath(QStringLiteral("pop.wav")));
+}
 
-void QtSounds::playAlarm() { playFile(QDir(m_folder).filePath(QStringLiteral("alarm.wav"))); }
+void QtSounds::playAlarm() {
+    playFile(QDir(m_folder).filePath(QStringLiteral("alarm.wav")));
+}
 
-void QtSounds::beep() { QApplication::beep(); }
+void QtSounds::beep() {
+    QApplication::beep();
+}
 
 bool QtSounds::playFile(const QString& path) {
     if (!QFileInfo(path).isFile())

@@ -32,7 +32,9 @@ SingleInstance::~SingleInstance() {
         m_server->close();
 }
 
-bool SingleInstance::isPrimary() const { return m_server && m_server->isListening(); }
+bool SingleInstance::isPrimary() const {
+    return m_server && m_server->isListening();
+}
 
 bool SingleInstance::tryBecomePrimary() {
     if (isPrimary())

@@ -3,13 +3,13 @@
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QScreen>
 #include <QThread>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -137,9 +137,13 @@ void frmSplash::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, m_picture);
 }
 
-QString frmSplash::caption() const { return m_caption->text(); }
+QString frmSplash::caption() const {
+    return m_caption->text();
+}
 
-int frmSplash::percent() const { return m_bar->value(); }
+int frmSplash::percent() const {
+    return m_bar->value();
+}
 
 void frmSplash::setCaption(const QString& caption) {
     m_caption->setText(caption);

@@ -107,7 +107,9 @@ void frmTipOfTheDay::buildUi() {
     resize(qMax(sizeHint().width(), 580), sizeHint().height());
 }
 
-QString frmTipOfTheDay::tipText() const { return m_tipText->text(); }
+QString frmTipOfTheDay::tipText() const {
+    return m_tipText->text();
+}
 
 void frmTipOfTheDay::showNextTip() {
     m_tips.next();
@@ -119,7 +121,9 @@ void frmTipOfTheDay::showPreviousTip() {
     showCurrentTip();
 }
 
-void frmTipOfTheDay::showCurrentTip() { m_tipText->setText(m_tips.currentText()); }
+void frmTipOfTheDay::showCurrentTip() {
+    m_tipText->setText(m_tips.currentText());
+}
 
 void frmTipOfTheDay::writeStartupChoice() {
     if (!m_showAtStartup->isChecked())

@@ -33,7 +33,9 @@ bool near(const QColor& a, const QColor& b, int tolerance = 3) {
            qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
-QString describe(const QColor& c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+QString describe(const QColor& c) {
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 void sendEnter(QWidget* w) {
     QEnterEvent enter(QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), w->mapToGlobal(QPointF(2, 2)));
@@ -60,7 +62,8 @@ void TestDialogLook::panelPaintsHeaderBodyAndRoundedCorners() {
     const QImage img = host.grab().toImage();
     const int headerMid = panel->headerHeight() / 2;
     // The header band carries the highlight colour (away from the caption text).
-    QVERIFY2(near(img.pixelColor(280, headerMid), QColor(200, 30, 30)), qPrintable(describe(img.pixelColor(280, headerMid))));
+    QVERIFY2(near(img.pixelColor(280, headerMid), QColor(200, 30, 30)),
+             qPrintable(describe(img.pixelColor(280, headerMid))));
     // The body is the light panel colour.
     QVERIFY2(near(img.pixelColor(150, 110), QColor(250, 250, 246)), qPrintable(describe(img.pixelColor(150, 110))));
     QCOMPARE(FramedPanel::defaultBodyColor(), QColor(250, 250, 246));
@@ -164,8 +167,9 @@ void TestDialogLook::balloonPointsAtControl() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     BalloonTip balloon;
-    balloon.showFor(button, QStringLiteral("Add Project  (CTRL+INS)"),
-                    QStringLiteral("Click to add a project to the database.\nEach project has it's own list of tasks."));
+    balloon.showFor(
+        button, QStringLiteral("Add Project  (CTRL+INS)"),
+        QStringLiteral("Click to add a project to the database.\nEach project has it's own list of tasks."));
     QVERIFY(balloon.isShowing());
     QCOMPARE(balloon.title(), QStringLiteral("Add Project  (CTRL+INS)"));
     QCOMPARE(balloon.control(), button);

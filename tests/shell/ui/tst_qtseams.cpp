@@ -55,11 +55,16 @@ void TestQtSeams::messageBoxes_data() {
     QTest::addColumn<bool>("expected");
     QTest::addColumn<int>("icon");
 
-    QTest::newRow("information") << "information" << "ok" << false << int(QMessageBox::Information);
-    QTest::newRow("warning") << "warning" << "ok" << false << int(QMessageBox::Warning);
-    QTest::newRow("question answered Yes") << "question" << "yes" << true << int(QMessageBox::Question);
-    QTest::newRow("question answered No") << "question" << "no" << false << int(QMessageBox::Question);
-    QTest::newRow("question escaped means No") << "question" << "escape" << false << int(QMessageBox::Question);
+    QTest::newRow("information") << "information"
+                                 << "ok" << false << int(QMessageBox::Information);
+    QTest::newRow("warning") << "warning"
+                             << "ok" << false << int(QMessageBox::Warning);
+    QTest::newRow("question answered Yes") << "question"
+                                           << "yes" << true << int(QMessageBox::Question);
+    QTest::newRow("question answered No") << "question"
+                                          << "no" << false << int(QMessageBox::Question);
+    QTest::newRow("question escaped means No") << "question"
+                                               << "escape" << false << int(QMessageBox::Question);
 }
 
 void TestQtSeams::messageBoxes() {
@@ -114,12 +119,16 @@ void TestQtSeams::messageBoxes() {
 void TestQtSeams::filterConversion_data() {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("data file") << "Orvane Data File (*.ORV)|*.orv" << "Orvane Data File (*.orv *.ORV)";
+    QTest::newRow("data file") << "Orvane Data File (*.ORV)|*.orv"
+                               << "Orvane Data File (*.orv *.ORV)";
     QTest::newRow("two filters") << "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*"
                                  << "PDF Files (*.pdf *.PDF);;All Files (*)";
-    QTest::newRow("several patterns") << "Pictures|*.png;*.JPG" << "Pictures (*.png *.PNG *.jpg *.JPG)";
-    QTest::newRow("no patterns given") << "Anything" << "Anything (*)";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("several patterns") << "Pictures|*.png;*.JPG"
+                                      << "Pictures (*.png *.PNG *.jpg *.JPG)";
+    QTest::newRow("no patterns given") << "Anything"
+                                       << "Anything (*)";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestQtSeams::filterConversion() {
@@ -158,9 +167,9 @@ void TestQtSeams::saveDialogLeavesOverwriteQuestionToCaller() {
     });
 
     QtFileDialogs dialogs;
-    const QString chosen = dialogs.saveFile(QStringLiteral("Save"), dir.path(),
-                                            QStringLiteral("Mine-original-v1-datafile.orv"),
-                                            QStringLiteral("Orvane Data File (*.ORV)|*.orv"));
+    const QString chosen =
+        dialogs.saveFile(QStringLiteral("Save"), dir.path(), QStringLiteral("Mine-original-v1-datafile.orv"),
+                         QStringLiteral("Orvane Data File (*.ORV)|*.orv"));
     QVERIFY(!confirmsOverwrite);
     QCOMPARE(filters, QStringList{QStringLiteral("Orvane Data File (*.orv *.ORV)")});
     QCOMPARE(QFileInfo(proposed).absoluteFilePath(), QFileInfo(existing).absoluteFilePath());

@@ -34,7 +34,9 @@ void TestSingleInstance::init() {
     m_name = QStringLiteral("ORVA1-test-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
 }
 
-void TestSingleInstance::cleanup() { QLocalServer::removeServer(m_name); }
+void TestSingleInstance::cleanup() {
+    QLocalServer::removeServer(m_name);
+}
 
 void TestSingleInstance::secondStartActivatesTheFirst() {
     SingleInstance first(m_name);

@@ -58,7 +58,9 @@ void writeWav(const QString& path, int milliseconds) {
     f.write(wav);
 }
 
-bool haveAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+bool haveAudioOutput() {
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
 } // namespace
 
 void TestSounds::missingFilesAreSilent() {

@@ -40,8 +40,7 @@ void TestSplash::noCaptionBarAndOutlineFollowsPicture() {
 }
 
 void TestSplash::showsVersionAndFirstCaption() {
-    QCOMPARE(frmSplash::versionText(),
-             QStringLiteral("%1.%2").arg(ORVANE_VERSION_MAJOR).arg(ORVANE_VERSION_MINOR));
+    QCOMPARE(frmSplash::versionText(), QStringLiteral("%1.%2").arg(ORVANE_VERSION_MAJOR).arg(ORVANE_VERSION_MINOR));
     frmSplash splash;
     auto* version = splash.findChild<QLabel*>(QStringLiteral("lblVersion"));
     QVERIFY(version);

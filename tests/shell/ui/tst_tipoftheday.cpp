@@ -72,8 +72,8 @@ void TestTipOfTheDay::captionsAndControls() {
 }
 
 void TestTipOfTheDay::stepsThroughTips_data() {
-    QTest::addColumn<QString>("lastTip"); // empty: nothing stored
-    QTest::addColumn<QString>("clicks");  // N next, P previous
+    QTest::addColumn<QString>("lastTip");   // empty: nothing stored
+    QTest::addColumn<QString>("clicks");    // N next, P previous
     QTest::addColumn<QStringList>("shown"); // the tip on opening, then after each click
     QTest::addColumn<QString>("stored");
 
@@ -82,9 +82,12 @@ void TestTipOfTheDay::stepsThroughTips_data() {
     const QString t3 = QStringLiteral("Third tip.");
     QTest::newRow("first start, forwards round the end") << QString() << "NNN" << QStringList{t1, t2, t3, t1} << "1";
     QTest::newRow("first start, backwards round the start") << QString() << "PP" << QStringList{t1, t3, t2} << "2";
-    QTest::newRow("LastTip 3: opens on tip 1, previous shows tip 3") << "3" << "P" << QStringList{t1, t3} << "3";
-    QTest::newRow("LastTip 1: opens on tip 2") << "1" << "NP" << QStringList{t2, t3, t2} << "2";
-    QTest::newRow("LastTip beyond the file: opens on tip 1") << "12" << "N" << QStringList{t1, t2} << "2";
+    QTest::newRow("LastTip 3: opens on tip 1, previous shows tip 3") << "3"
+                                                                     << "P" << QStringList{t1, t3} << "3";
+    QTest::newRow("LastTip 1: opens on tip 2") << "1"
+                                               << "NP" << QStringList{t2, t3, t2} << "2";
+    QTest::newRow("LastTip beyond the file: opens on tip 1") << "12"
+                                                             << "N" << QStringList{t1, t2} << "2";
 }
 
 void TestTipOfTheDay::stepsThroughTips() {
@@ -129,11 +132,16 @@ void TestTipOfTheDay::startupChoiceOnClosing_data() {
     QTest::addColumn<QString>("closeBy"); // "ok", "escape", "close"
     QTest::addColumn<QString>("stored");  // "<none>": nothing written
 
-    QTest::newRow("cleared, OK") << true << "ok" << "False";
-    QTest::newRow("cleared, Escape") << true << "escape" << "False";
-    QTest::newRow("cleared, close box") << true << "close" << "False";
-    QTest::newRow("checked, OK") << false << "ok" << "<none>";
-    QTest::newRow("checked, close box") << false << "close" << "<none>";
+    QTest::newRow("cleared, OK") << true << "ok"
+                                 << "False";
+    QTest::newRow("cleared, Escape") << true << "escape"
+                                     << "False";
+    QTest::newRow("cleared, close box") << true << "close"
+                                        << "False";
+    QTest::newRow("checked, OK") << false << "ok"
+                                 << "<none>";
+    QTest::newRow("checked, close box") << false << "close"
+                                        << "<none>";
 }
 
 void TestTipOfTheDay::startupChoiceOnClosing() {
