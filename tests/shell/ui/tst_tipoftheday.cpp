@@ -3,6 +3,7 @@
 #include "FakeSeams.h"
 #include "shell/TipNavigation.h"
 #include "shell/ui/FramedPanel.h"
+#include "shell/ui/ProgramFiles.h"
 #include "shell/ui/frmTipOfTheDay.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@ private slots:
     void startupChoiceOnClosing();
     void f1AsksForHelp();
     void findsTipsFileBesideTheProgram();
+    void programFilesFolderWithoutOverride();
 };
 
 namespace {
@@ -198,6 +200,25 @@ void TestTipOfTheDay::findsTipsFileBesideTheProgram() {
     else
         qunsetenv("ORVANE_SHARE_DIR");
     QCOMPARE(form.tipText(), QStringLiteral("Only tip beside the program."));
+}
+
+void TestTipOfTheDay::programFilesFolderWithoutOverride() {
+    const bool wasSet = qEnvironmentVariableIsSet("ORVANE_SHARE_DIR");
+    const QByteArray saved = qgetenv("ORVANE_SHARE_DIR");
+    qunsetenv("ORVANE_SHARE_DIR");
+    const QString found = ProgramFiles::shareDir();
+    if (wasSet)
+        qputenv("ORVANE_SHARE_DIR", saved);
+
+    // The tests run from <build>/tests, and the build puts the files in <build>/share/orvane: the
+    // layout of an installed program (bin/ beside share/).
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/share/orvane");
+    const QString installed =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orvane"));
+    if (QFileInfo(beside).isDir() || !QFileInfo(installed).isDir())
+        QSKIP("the build keeps its shared files elsewhere");
+    QCOMPARE(found, installed + QLatin1Char('/'));
+    QCOMPARE(ProgramFiles::sharePath(QStringLiteral("ORVATIPS.TXT")), installed + QStringLiteral("/ORVATIPS.TXT"));
 }
 
 QTEST_MAIN(TestTipOfTheDay)
