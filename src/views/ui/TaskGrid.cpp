@@ -1,0 +1,679 @@
+#include "views/ui/TaskGrid.h"
+
+#include "views/ui/TaskGridDelegate.h"
+#include "views/ui/TaskGridView.h"
+
+#include <QHeaderView>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+const QString TaskGrid::kRowMimeType = QStringLiteral("application/x-orvane-taskgrid-row");
+
+TaskGrid::TaskGrid(QWidget* parent) : QWidget(parent) {
+    m_model = new TaskGridModel(this);
+    m_view = new TaskGridView(this, m_model);
+    m_delegate = new TaskGridDelegate(this, m_model);
+    m_view->setItemDelegate(m_delegate);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    setFocusProxy(m_view);
+
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setWordWrap(false);
+    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setCornerButtonEnabled(false);
+
+    // Row heights are fixed and never measured from the cells: what keeps 100,000 rows fast.
+    QHeaderView* rows = m_view->verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(1);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(m_defaultRowHeight);
+    rows->setResizeContentsPrecision(40);
+
+    QHeaderView* header = m_view->horizontalHeader();
+    header->setMinimumSectionSize(1);
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setResizeContentsPrecision(40);
+    // Right clicks are reported as events; the owner opens its own menus.
+    header->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_view->setContextMenuPolicy(Qt::PreventContextMenu);
+    header->viewport()->installEventFilter(this);
+
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { onCurrentChanged(current); });
+    connect(header, &QHeaderView::sectionClicked, this,
+            [this](int logical) { onHeaderClicked(logical, m_headerModifiers); });
+    connect(header, &QHeaderView::sectionMoved, this, [this] {
+        if (!m_programmaticLayout)
+            emit columnOrderChanged();
+    });
+    connect(header, &QHeaderView::sectionResized, this, &TaskGrid::onSectionResized);
+    // A double click on a column's edge fits it to the shown rows only.
+    QObject::disconnect(header, &QHeaderView::sectionHandleDoubleClicked, m_view, nullptr);
+    connect(header, &QHeaderView::sectionHandleDoubleClicked, this,
+            [this](int logical) { autoFitColumn(m_model->column(logical).key); });
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        // The header keeps the state of sections that survive a reset by number; drop it.
+        QHeaderView* rows = m_view->verticalHeader();
+        if (m_model->specialRowCount() == 0 && rows->hiddenSectionCount() == 0)
+            return;
+        for (int r = 0; r < rows->count(); ++r) {
+            if (rows->isSectionHidden(r))
+                rows->setSectionHidden(r, false);
+            if (rows->sectionSize(r) != m_defaultRowHeight)
+                rows->resizeSection(r, m_defaultRowHeight);
+        }
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_view->resetHover();
+        for (int c = 0; c < m_model->columnCount(); ++c) {
+            if (m_view->isColumnHidden(c) != m_model->column(c).hidden)
+                m_view->setColumnHidden(c, m_model->column(c).hidden);
+            if (!m_model->column(c).hidden && m_storedWidths.contains(c))
+                m_view->horizontalHeader()->resizeSection(c, m_storedWidths.take(c));
+        }
+        syncRowStates();
+    });
+    connect(this, &QObject::objectNameChanged, m_view, [this](const QString& name) { m_view->setObjectName(name); });
+    setEditingAllowed(true);
+}
+
+TaskGrid::~TaskGrid() = default;
+
+// ---- Set-up
+
+void TaskGrid::setGridFont(const QFont& font) {
+    m_model->setBaseFont(font);
+    m_view->setFont(font);
+}
+
+QFont TaskGrid::gridFont() const { return m_view->font(); }
+
+void TaskGrid::setHeaderFont(const QFont& font) { m_view->horizontalHeader()->setFont(font); }
+
+void TaskGrid::setDefaultRowHeight(int pixels) {
+    pixels = qMax(1, pixels);
+    if (pixels == m_defaultRowHeight)
+        return;
+    m_defaultRowHeight = pixels;
+    m_view->verticalHeader()->setDefaultSectionSize(pixels); // resizes every shown row
+    syncRowStates();
+}
+
+void TaskGrid::setEditingAllowed(bool allowed) {
+    m_editingAllowed = allowed;
+    m_view->setEditTriggers(allowed ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                    : QAbstractItemView::NoEditTriggers);
+}
+
+void TaskGrid::setRowDropEnabled(bool enabled) {
+    m_view->setAcceptDrops(enabled);
+    m_view->viewport()->setAcceptDrops(enabled);
+}
+
+// ---- Columns
+
+int TaskGrid::addColumn(const QString& key, const QString& headerText, CellKind kind, bool hidden) {
+    const int existing = col0(key);
+    if (existing >= 0)
+        return existing + 1;
+    TaskGridColumn column;
+    column.key = key;
+    column.header = headerText;
+    column.kind = kind;
+    if (kind == CellKind::CheckBox)
+        column.alignment = Qt::AlignCenter;
+    const int c = m_model->addColumn(column);
+    if (hidden)
+        setColumnHidden(key, true);
+    return c + 1;
+}
+
+int TaskGrid::columnCount() const { return m_model->columnCount(); }
+
+QString TaskGrid::columnKey(int col) const {
+    return col >= 1 && col <= m_model->columnCount() ? m_model->column(col - 1).key : QString();
+}
+
+int TaskGrid::columnIndex(const QString& key) const { return col0(key) + 1; }
+
+TaskGrid::CellKind TaskGrid::columnKind(const QString& key) const {
+    const int c = col0(key);
+    return c >= 0 ? m_model->column(c).kind : CellKind::Text;
+}
+
+QString TaskGrid::headerText(int col) const {
+    return col >= 1 && col <= m_model->columnCount() ? m_model->column(col - 1).header : QString();
+}
+
+void TaskGrid::setHeaderText(int col, const QString& text) {
+    if (col >= 1 && col <= m_model->columnCount())
+        m_model->setHeaderText(col - 1, text);
+}
+
+void TaskGrid::setColumnHidden(const QString& key, bool hidden) {
+    const int c = col0(key);
+    if (c < 0 || m_model->column(c).hidden == hidden)
+        return;
+    const bool viewKnowsColumn = !m_model->resetPending() && c < m_view->horizontalHeader()->count();
+    if (hidden && viewKnowsColumn && !m_storedWidths.contains(c))
+        m_storedWidths.insert(c, m_view->columnWidth(c));
+    m_model->setColumnHiddenFlag(c, hidden);
+    if (!viewKnowsColumn)
+        return;
+    m_view->setColumnHidden(c, hidden);
+    if (!hidden && m_storedWidths.contains(c))
+        m_view->horizontalHeader()->resizeSection(c, m_storedWidths.take(c));
+}
+
+bool TaskGrid::isColumnHidden(const QString& key) const {
+    const int c = col0(key);
+    return c >= 0 && m_model->column(c).hidden;
+}
+
+int TaskGrid::columnWidth(const QString& key) const {
+    const int c = col0(key);
+    if (c < 0)
+        return 0;
+    if (m_storedWidths.contains(c))
+        return m_storedWidths.value(c);
+    if (m_model->resetPending() || c >= m_view->horizontalHeader()->count())
+        return m_view->horizontalHeader()->defaultSectionSize();
+    return m_view->columnWidth(c);
+}
+
+void TaskGrid::setColumnWidth(const QString& key, int pixels) {
+    const int c = col0(key);
+    if (c < 0)
+        return;
+    pixels = qMax(m_view->horizontalHeader()->minimumSectionSize(), pixels);
+    if (m_model->column(c).hidden || m_model->resetPending() || c >= m_view->horizontalHeader()->count()) {
+        m_storedWidths.insert(c, pixels);
+        return;
+    }
+    m_view->horizontalHeader()->resizeSection(c, pixels);
+}
+
+void TaskGrid::setColumnDropDown(const QString& key, const QString& listName) {
+    const int c = col0(key);
+    if (c >= 0)
+        m_model->setColumnDropDown(c, listName);
+}
+
+void TaskGrid::setColumnAlignment(const QString& key, Qt::Alignment alignment) {
+    const int c = col0(key);
+    if (c >= 0)
+        m_model->setColumnAlignment(c, alignment);
+}
+
+void TaskGrid::setColumnBackColor(const QString& key, const QColor& color) {
+    const int c = col0(key);
+    if (c >= 0)
+        m_model->setColumnBackColor(c, color);
+}
+
+void TaskGrid::setColumnMaxLength(const QString& key, int maxLength) {
+    const int c = col0(key);
+    if (c >= 0)
+        m_model->setColumnMaxLength(c, qMax(0, maxLength));
+}
+
+void TaskGrid::clear() { m_model->removeAllRows(); }
+
+void TaskGrid::clearAll() {
+    m_model->removeAllColumns();
+    m_storedWidths.clear();
+    m_sort.clear();
+    m_view->horizontalHeader()->setSortIndicatorShown(false);
+}
+
+// ---- Rows
+
+int TaskGrid::rowCount() const { return m_model->rowCount(); }
+
+void TaskGrid::setRowCount(int count) { m_model->setRowCountTo(count); }
+
+int TaskGrid::addRow(int position, const QString& key, int height, bool groupRow) {
+    const int n = m_model->rowCount();
+    const int r = position >= 1 && position <= n ? position - 1 : n;
+    m_model->insertRow(r, key, height, groupRow);
+    if (height >= 0 && !m_model->resetPending())
+        m_view->verticalHeader()->resizeSection(r, height);
+    return r + 1;
+}
+
+void TaskGrid::removeRow(int row) {
+    if (row >= 1 && row <= m_model->rowCount())
+        m_model->removeRowAt(row - 1);
+}
+
+bool TaskGrid::removeRowByKey(const QString& key) {
+    const int r = m_model->findRowByKey(key);
+    if (r < 0)
+        return false;
+    m_model->removeRowAt(r);
+    return true;
+}
+
+int TaskGrid::rowByKey(const QString& key) const { return m_model->findRowByKey(key) + 1; }
+
+QString TaskGrid::rowKey(int row) const {
+    return row >= 1 && row <= m_model->rowCount() ? m_model->rowKey(row - 1) : QString();
+}
+
+void TaskGrid::setRowKey(int row, const QString& key) {
+    if (row >= 1 && row <= m_model->rowCount())
+        m_model->setRowKey(row - 1, key);
+}
+
+int TaskGrid::rowHeight(int row) const {
+    if (row < 1 || row > m_model->rowCount())
+        return 0;
+    const int height = m_model->row(row - 1).height;
+    return height >= 0 ? height : m_defaultRowHeight;
+}
+
+void TaskGrid::setRowHeight(int row, int pixels) {
+    if (row < 1 || row > m_model->rowCount())
+        return;
+    m_model->setRowHeightValue(row - 1, pixels);
+    if (!m_model->resetPending())
+        m_view->verticalHeader()->resizeSection(row - 1, pixels >= 0 ? qMax(1, pixels) : m_defaultRowHeight);
+}
+
+void TaskGrid::setRowHidden(int row, bool hidden) {
+    if (row < 1 || row > m_model->rowCount())
+        return;
+    m_model->setRowHiddenFlag(row - 1, hidden);
+    if (!m_model->resetPending())
+        m_view->setRowHidden(row - 1, hidden);
+}
+
+bool TaskGrid::isRowHidden(int row) const {
+    return row >= 1 && row <= m_model->rowCount() && m_model->row(row - 1).hidden;
+}
+
+bool TaskGrid::isGroupRow(int row) const {
+    return row >= 1 && row <= m_model->rowCount() && m_model->row(row - 1).group;
+}
+
+QString TaskGrid::groupRowText(int row) const {
+    if (row < 1 || row > m_model->rowCount())
+        return {};
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const QString text = m_model->displayText(row - 1, c);
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+void TaskGrid::fill(const QStringList& columnKeys, QList<QList<QVariant>> rows) {
+    QList<int> sourceColumns;
+    sourceColumns.reserve(columnKeys.size());
+    for (const QString& key : columnKeys)
+        sourceColumns.append(col0(key));
+    m_model->fill(sourceColumns, std::move(rows));
+}
+
+int TaskGrid::fillFromQuery(QSqlQuery& query) {
+    const QSqlRecord record = query.record();
+    QHash<QString, int> byFoldedKey;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        byFoldedKey.insert(m_model->column(c).key.toCaseFolded(), c);
+    QList<int> fieldColumn(record.count(), -1);
+    for (int i = 0; i < record.count(); ++i) {
+        const int c = col0(record.fieldName(i));
+        fieldColumn[i] = c >= 0 ? c : byFoldedKey.value(record.fieldName(i).toCaseFolded(), -1);
+    }
+    const int columns = m_model->columnCount();
+    QList<int> identity(columns);
+    for (int c = 0; c < columns; ++c)
+        identity[c] = c;
+    QList<QList<QVariant>> rows;
+    while (query.next()) {
+        QList<QVariant> row(columns);
+        for (int i = 0; i < fieldColumn.size(); ++i)
+            if (fieldColumn.at(i) >= 0)
+                row[fieldColumn.at(i)] = query.value(i);
+        rows.append(std::move(row));
+    }
+    const int count = int(rows.size());
+    m_model->fill(identity, std::move(rows));
+    return count;
+}
+
+void TaskGrid::beginBulk() { m_model->beginBulk(); }
+
+void TaskGrid::endBulk() { m_model->endBulk(); }
+
+void TaskGrid::syncRowStates() {
+    if (m_model->resetPending() || m_model->specialRowCount() == 0)
+        return;
+    QHeaderView* rows = m_view->verticalHeader();
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const TaskGridRow& row = m_model->row(r);
+        if (rows->isSectionHidden(r) != row.hidden)
+            rows->setSectionHidden(r, row.hidden);
+        if (!row.hidden && row.height >= 0 && rows->sectionSize(r) != qMax(1, row.height))
+            rows->resizeSection(r, qMax(1, row.height));
+    }
+}
+
+// ---- Cells
+
+bool TaskGrid::validCell(int row, int c) const {
+    return row >= 1 && row <= m_model->rowCount() && c >= 0 && c < m_model->columnCount();
+}
+
+QVariant TaskGrid::value(int row, const QString& key) const { return value(row, col0(key) + 1); }
+
+QVariant TaskGrid::value(int row, int col) const {
+    return validCell(row, col - 1) ? m_model->value(row - 1, col - 1) : QVariant();
+}
+
+void TaskGrid::setValue(int row, const QString& key, const QVariant& value) { setValue(row, col0(key) + 1, value); }
+
+void TaskGrid::setValue(int row, int col, const QVariant& value) {
+    if (validCell(row, col - 1))
+        m_model->setValue(row - 1, col - 1, value);
+}
+
+QString TaskGrid::displayText(int row, const QString& key) const { return displayText(row, col0(key) + 1); }
+
+QString TaskGrid::displayText(int row, int col) const {
+    return validCell(row, col - 1) ? m_model->displayText(row - 1, col - 1) : QString();
+}
+
+void TaskGrid::setDisplayText(int row, const QString& key, const QString& text) {
+    const int c = col0(key);
+    if (validCell(row, c))
+        m_model->setDisplayText(row - 1, c, text);
+}
+
+TaskGridCellStyle TaskGrid::styleOf(int row, const QString& key) const {
+    const int c = col0(key);
+    return validCell(row, c) ? m_model->style(row - 1, c) : TaskGridCellStyle();
+}
+
+void TaskGrid::changeStyle(int row, const QString& key, const std::function<void(TaskGridCellStyle&)>& change) {
+    const int c = col0(key);
+    if (!validCell(row, c))
+        return;
+    TaskGridCellStyle style = m_model->style(row - 1, c);
+    change(style);
+    m_model->setStyle(row - 1, c, style);
+}
+
+QColor TaskGrid::foreColor(int row, const QString& key) const {
+    const TaskGridCellStyle s = styleOf(row, key);
+    return s.has(TaskGridCellStyle::HasFore) ? QColor::fromRgb(s.fore) : QColor();
+}
+
+void TaskGrid::setForeColor(int row, const QString& key, const QColor& color) {
+    changeStyle(row, key, [&](TaskGridCellStyle& s) {
+        s.set(TaskGridCellStyle::HasFore, color.isValid());
+        s.fore = color.isValid() ? color.rgb() : 0;
+    });
+}
+
+QColor TaskGrid::backColor(int row, const QString& key) const {
+    const TaskGridCellStyle s = styleOf(row, key);
+    return s.has(TaskGridCellStyle::HasBack) ? QColor::fromRgb(s.back) : QColor();
+}
+
+void TaskGrid::setBackColor(int row, const QString& key, const QColor& color) {
+    changeStyle(row, key, [&](TaskGridCellStyle& s) {
+        s.set(TaskGridCellStyle::HasBack, color.isValid());
+        s.back = color.isValid() ? color.rgb() : 0;
+    });
+}
+
+bool TaskGrid::isBold(int row, const QString& key) const { return styleOf(row, key).has(TaskGridCellStyle::Bold); }
+
+void TaskGrid::setBold(int row, const QString& key, bool bold) {
+    changeStyle(row, key, [&](TaskGridCellStyle& s) { s.set(TaskGridCellStyle::Bold, bold); });
+}
+
+bool TaskGrid::isStrikeThrough(int row, const QString& key) const {
+    return styleOf(row, key).has(TaskGridCellStyle::StrikeThrough);
+}
+
+void TaskGrid::setStrikeThrough(int row, const QString& key, bool strikeThrough) {
+    changeStyle(row, key, [&](TaskGridCellStyle& s) { s.set(TaskGridCellStyle::StrikeThrough, strikeThrough); });
+}
+
+int TaskGrid::pointSize(int row, const QString& key) const { return styleOf(row, key).pointSize; }
+
+void TaskGrid::setPointSize(int row, const QString& key, int pointSize) {
+    changeStyle(row, key, [&](TaskGridCellStyle& s) { s.pointSize = quint8(qBound(0, pointSize, 255)); });
+}
+
+int TaskGrid::icon(int row, const QString& key, int slot) const {
+    return slot == 0 || slot == 1 ? styleOf(row, key).icons[slot] : -1;
+}
+
+void TaskGrid::setIcon(int row, const QString& key, int slot, int iconIndex) {
+    if (slot != 0 && slot != 1)
+        return;
+    changeStyle(row, key, [&](TaskGridCellStyle& s) { s.icons[slot] = qint16(iconIndex < 0 ? -1 : iconIndex); });
+}
+
+QRect TaskGrid::cellRect(int row, const QString& key) const {
+    const int c = col0(key);
+    if (!validCell(row, c))
+        return {};
+    const QRect rect = m_view->visualRect(m_model->index(row - 1, c));
+    if (rect.isEmpty())
+        return {};
+    return QRect(m_view->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+void TaskGrid::repaintCell(int row, const QString& key) {
+    const int c = col0(key);
+    if (!validCell(row, c))
+        return;
+    const QRect rect =
+        m_model->row(row - 1).group ? m_view->rowRect(row - 1) : m_view->visualRect(m_model->index(row - 1, c));
+    if (!rect.isEmpty())
+        m_view->viewport()->repaint(rect);
+}
+
+bool TaskGrid::editCell(int row, const QString& key) {
+    const int c = col0(key);
+    if (!validCell(row, c))
+        return false;
+    const QModelIndex index = m_model->index(row - 1, c);
+    m_view->setCurrentIndex(index);
+    return m_view->startEdit(index);
+}
+
+// ---- Current row
+
+int TaskGrid::currentRow() const {
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+QString TaskGrid::currentColumnKey() const {
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? m_model->column(current.column()).key : QString();
+}
+
+void TaskGrid::setCurrentRow(int row) {
+    if (row < 1 || row > m_model->rowCount()) {
+        m_view->selectionModel()->clearCurrentIndex();
+        m_view->selectionModel()->clearSelection();
+        return;
+    }
+    int c = m_view->currentIndex().isValid() ? m_view->currentIndex().column() : -1;
+    if (c < 0 || m_model->column(c).hidden) {
+        c = 0;
+        const QHeaderView* header = m_view->horizontalHeader();
+        for (int v = 0; v < header->count(); ++v) {
+            const int logical = header->logicalIndex(v);
+            if (!header->isSectionHidden(logical)) {
+                c = logical;
+                break;
+            }
+        }
+    }
+    setCurrentCell(row, m_model->column(c).key);
+}
+
+void TaskGrid::setCurrentCell(int row, const QString& key) {
+    const int c = col0(key);
+    if (!validCell(row, c))
+        return;
+    const QModelIndex index = m_model->index(row - 1, c);
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->scrollTo(index);
+}
+
+void TaskGrid::onCurrentChanged(const QModelIndex& current) {
+    emit currentCellChanged(current.isValid() ? current.row() + 1 : 0,
+                            current.isValid() ? m_model->column(current.column()).key : QString());
+}
+
+// ---- Other operations
+
+int TaskGrid::findRow(const QString& key, const QVariant& value, int fromRow) const {
+    const int c = col0(key);
+    if (c < 0)
+        return 0;
+    const QString text = TaskGridModel::formatValue(value);
+    for (int r = qMax(1, fromRow) - 1; r < m_model->rowCount(); ++r) {
+        const QVariant cell = m_model->value(r, c);
+        if (cell == value || TaskGridModel::formatValue(cell) == text)
+            return r + 1;
+    }
+    return 0;
+}
+
+int TaskGrid::rowAtGlobal(const QPoint& globalPos) const {
+    const QPoint pos = m_view->viewport()->mapFromGlobal(globalPos);
+    if (!m_view->viewport()->rect().contains(pos))
+        return 0;
+    return m_view->rowAt(pos.y()) + 1;
+}
+
+QString TaskGrid::columnKeyAtGlobal(const QPoint& globalPos) const {
+    const QPoint pos = m_view->viewport()->mapFromGlobal(globalPos);
+    const int c = m_view->viewport()->rect().contains(pos) ? m_view->columnAt(pos.x()) : -1;
+    return c >= 0 ? m_model->column(c).key : QString();
+}
+
+void TaskGrid::suspendRedraw() {
+    if (m_suspendCount++ == 0)
+        m_view->setUpdatesEnabled(false);
+}
+
+void TaskGrid::resumeRedraw() {
+    if (m_suspendCount == 0 || --m_suspendCount > 0)
+        return;
+    m_view->setUpdatesEnabled(true);
+    m_view->viewport()->update();
+}
+
+void TaskGrid::setFocusToGrid() { m_view->setFocus(); }
+
+QTableView* TaskGrid::view() const { return m_view; }
+
+// ---- Edit path
+
+bool TaskGrid::askBeforeEdit(int r, int c) {
+    bool cancel = false;
+    emit beforeEdit(r + 1, m_model->column(c).key, &cancel);
+    return !cancel;
+}
+
+bool TaskGrid::commitEdit(int r, int c, const QVariant& newValue) {
+    if (r < 0 || r >= m_model->rowCount() || c < 0 || c >= m_model->columnCount())
+        return true; // the cell is gone; nothing to keep open
+    const QString key = m_model->column(c).key;
+    bool refuse = false;
+    emit validateEdit(r + 1, key, newValue, &refuse);
+    if (refuse)
+        return false;
+    if (r < m_model->rowCount() && c < m_model->columnCount()) {
+        m_model->setValue(r, c, newValue);
+        emit afterEdit(r + 1, key);
+    }
+    return true;
+}
+
+void TaskGrid::toggleCheckBox(int r, int c) {
+    if (!m_editingAllowed || m_model->row(r).group || !askBeforeEdit(r, c))
+        return;
+    if (r < m_model->rowCount() && c < m_model->columnCount())
+        commitEdit(r, c, !m_model->value(r, c).toBool());
+}
+
+// ---- Painting and events
+
+void TaskGrid::paintGroupRow(QPainter* painter, const QRect& rect, int r) {
+    if (isSignalConnected(QMetaMethod::fromSignal(&TaskGrid::drawGroupRow))) {
+        emit drawGroupRow(painter, rect, r + 1);
+        return;
+    }
+    const bool current = m_view->currentIndex().isValid() && m_view->currentIndex().row() == r;
+    painter->fillRect(rect, current ? palette().color(QPalette::Highlight) : QColor(226, 233, 245));
+    QFont font = m_view->font();
+    font.setBold(true);
+    painter->setFont(font);
+    painter->setPen(current ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
+    const QRect textRect = rect.adjusted(6, 0, -4, 0);
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(font).elidedText(groupRowText(r + 1), Qt::ElideRight, textRect.width()));
+}
+
+void TaskGrid::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit gridResized();
+}
+
+bool TaskGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view->horizontalHeader()->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_headerPressed = true;
+            m_headerModifiers = static_cast<QMouseEvent*>(event)->modifiers();
+            break;
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            m_headerModifiers = mouse->modifiers();
+            m_headerPressed = false;
+            const QList<int> resized = std::exchange(m_userResizedColumns, {});
+            for (int c : resized)
+                if (c < m_model->columnCount())
+                    emit columnWidthChanged(m_model->column(c).key);
+            if (mouse->button() == Qt::RightButton) {
+                const int logical = m_view->horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
+                emit headerRightClicked(logical >= 0 ? m_model->column(logical).key : QString(),
+                                        mouse->globalPosition().toPoint());
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TaskGrid::onSectionResized(int logical, int, int) {
+    if (m_headerPressed && !m_programmaticLayout && !m_userResizedColumns.contains(logical))
+        m_userResizedColumns.append(logical);
+}

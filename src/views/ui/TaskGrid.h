@@ -1,0 +1,234 @@
+#pragma once
+// TaskGrid: the grid control of every task list (grdSplitView, grdNA, grdAllTasksATUG,
+// grdSearchResults, grdAlarms).
+//
+// Rows and columns count from 1; 0 means "none" (no current row, no row under the mouse). Columns
+// are numbered in the order they were added, whatever order the user dragged them into. Cells are
+// addressed by row and column key.
+//
+// Events are signals. Handlers that may veto something get a pointer to a flag (cancel, refuse,
+// handled, accept) and must be connected directly (the default for widgets on one thread).
+// Positions in signals and cellRect() are global (screen) coordinates.
+//
+// For large fills use fill()/fillFromQuery(): one model reset for any number of rows. Passes that
+// touch many rows afterwards (icons, colours, group rows) belong between beginBulk() and endBulk().
+#include "views/GridLayoutText.h"
+#include "views/ui/TaskGridModel.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+class QMimeData;
+class QPainter;
+class QSqlQuery;
+class QTableView;
+class TaskGridView;
+class TaskGridDelegate;
+
+class TaskGrid : public QWidget {
+    Q_OBJECT
+public:
+    using CellKind = TaskGridCellKind;
+    enum class DragState { Enter, Over, Leave };
+    Q_ENUM(DragState)
+
+    // MIME type of the drag data a grid row drag always carries: "<grid objectName>\n<row>".
+    static const QString kRowMimeType;
+
+    explicit TaskGrid(QWidget* parent = nullptr);
+    ~TaskGrid() override;
+
+    // ---- Set-up
+    void setGridFont(const QFont& font);
+    QFont gridFont() const;
+    void setHeaderFont(const QFont& font);
+    void setDefaultRowHeight(int pixels);
+    int defaultRowHeight() const { return m_defaultRowHeight; }
+    void setEditingAllowed(bool allowed);
+    bool editingAllowed() const { return m_editingAllowed; }
+    void setIconList(const QList<QIcon>& icons) { m_icons = icons; }
+    QIcon iconAt(int index) const { return m_icons.value(index); }
+    int iconCount() const { return int(m_icons.size()); }
+    void setDropDownList(const QString& name, const QStringList& items) { m_dropDownLists.insert(name, items); }
+    QStringList dropDownList(const QString& name) const { return m_dropDownLists.value(name); }
+    // Rows can be dragged (dragStarting, dragCompleted) / the grid takes drops (dragOver, dropped).
+    void setRowDragEnabled(bool enabled) { m_rowDragEnabled = enabled; }
+    bool rowDragEnabled() const { return m_rowDragEnabled; }
+    void setRowDropEnabled(bool enabled);
+
+    // ---- Columns (1-based, in the order they were added)
+    int addColumn(const QString& key, const QString& headerText, CellKind kind = CellKind::Text, bool hidden = false);
+    int columnCount() const;
+    QString columnKey(int col) const;           // empty for no such column
+    int columnIndex(const QString& key) const;  // 0 for no such column
+    CellKind columnKind(const QString& key) const;
+    QString headerText(int col) const;
+    void setHeaderText(int col, const QString& text);
+    void setColumnHidden(const QString& key, bool hidden);
+    bool isColumnHidden(const QString& key) const;
+    int columnWidth(const QString& key) const; // a hidden column keeps (and reports) its width
+    void setColumnWidth(const QString& key, int pixels);
+    void setColumnDropDown(const QString& key, const QString& listName);
+    void setColumnAlignment(const QString& key, Qt::Alignment alignment);
+    void setColumnBackColor(const QString& key, const QColor& color);
+    void setColumnMaxLength(const QString& key, int maxLength); // text editor limit, 0 = none
+    // Width fitted to the header and to the cells of the rows that fit in the grid from the top
+    // shown row (never every row).
+    void autoFitColumn(const QString& key);
+    void autoFitColumns(); // every shown column
+    void clear();    // every row
+    void clearAll(); // every row and column; sort layout cleared
+
+    // ---- Rows (1-based)
+    int rowCount() const;
+    void setRowCount(int count); // shortens, or appends empty rows
+    // Inserts a row before `position` (0 = at the end) and returns its number. height -1 = default.
+    int addRow(int position = 0, const QString& key = {}, int height = -1, bool groupRow = false);
+    void removeRow(int row);
+    bool removeRowByKey(const QString& key); // the first row with that key
+    int rowByKey(const QString& key) const;  // 0 when none
+    QString rowKey(int row) const;
+    void setRowKey(int row, const QString& key);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int pixels); // -1 = default
+    void setRowHidden(int row, bool hidden);
+    bool isRowHidden(int row) const;
+    bool isGroupRow(int row) const;
+    // Text of a group row: the first non-empty shown text of its cells.
+    QString groupRowText(int row) const;
+    // Replaces all rows with `rows`; item i of each row goes to the column keyed columnKeys[i] (unknown
+    // keys are dropped, columns not named stay empty). Check box columns take each value's truth.
+    void fill(const QStringList& columnKeys, QList<QList<QVariant>> rows);
+    // Replaces all rows with the records of an active query, fields matched to column keys by name
+    // (letter case ignored). Returns the number of rows.
+    int fillFromQuery(QSqlQuery& query);
+    void beginBulk();
+    void endBulk();
+
+    // ---- Cells
+    QVariant value(int row, const QString& key) const;
+    QVariant value(int row, int col) const;
+    void setValue(int row, const QString& key, const QVariant& value); // text, date, Boolean, number
+    void setValue(int row, int col, const QVariant& value);
+    QString displayText(int row, const QString& key) const; // what the cell shows
+    QString displayText(int row, int col) const;
+    void setDisplayText(int row, const QString& key, const QString& text); // until the next setValue
+    QColor foreColor(int row, const QString& key) const; // invalid: default
+    void setForeColor(int row, const QString& key, const QColor& color);
+    QColor backColor(int row, const QString& key) const; // invalid: default
+    void setBackColor(int row, const QString& key, const QColor& color);
+    bool isBold(int row, const QString& key) const;
+    void setBold(int row, const QString& key, bool bold);
+    bool isStrikeThrough(int row, const QString& key) const;
+    void setStrikeThrough(int row, const QString& key, bool strikeThrough);
+    int pointSize(int row, const QString& key) const; // 0: the grid font's size
+    void setPointSize(int row, const QString& key, int pointSize);
+    // Two icon slots per cell, drawn before the text (an empty slot 0 lets slot 1 stand first).
+    int icon(int row, const QString& key, int slot) const; // -1: none
+    void setIcon(int row, const QString& key, int slot, int iconIndex);
+    QRect cellRect(int row, const QString& key) const; // global; empty when not shown
+    void repaintCell(int row, const QString& key);     // paints at once (a group row: the whole row)
+    // Opens the cell's editor as a double click would (editing allowed, beforeEdit not cancelled).
+    bool editCell(int row, const QString& key);
+
+    // ---- Current row
+    int currentRow() const; // 0 when none
+    QString currentColumnKey() const;
+    void setCurrentRow(int row); // 0 clears; keeps the current column when there is one
+    void setCurrentCell(int row, const QString& key);
+
+    // ---- Layout texts
+    QString columnLayoutText() const; // column order and widths
+    void setColumnLayoutText(const QString& text);
+    QString sortLayoutText() const;
+    void setSortLayoutText(const QString& text); // sorts at once; empty clears the sort, rows stay
+    GridLayoutText::SortLayout sortLayout() const { return m_sort; }
+
+    // ---- Other operations
+    int findRow(const QString& key, const QVariant& value, int fromRow = 1) const; // 0 when none
+    int rowAtGlobal(const QPoint& globalPos) const;                                // 0 when none
+    QString columnKeyAtGlobal(const QPoint& globalPos) const;
+    bool horizontalScrollBarVisible() const;
+    void suspendRedraw();
+    void resumeRedraw();
+    bool redrawSuspended() const { return m_suspendCount > 0; }
+    void setFocusToGrid();
+    QTableView* view() const;
+    TaskGridModel* model() const { return m_model; }
+
+signals:
+    void currentCellChanged(int row, const QString& colKey);
+    void cellDoubleClicked(int row, const QString& colKey); // row 0: below the last row
+    void cellMouseDown(Qt::MouseButton button, const QPoint& globalPos, int row, const QString& colKey);
+    void cellMouseUp(Qt::MouseButton button, const QPoint& globalPos, int row, const QString& colKey);
+    void cellMouseEnter(int row, const QString& colKey);
+    void cellMouseMove(const QPoint& globalPos, int row, const QString& colKey);
+    void cellMouseLeave(int row, const QString& colKey);
+    void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled);
+    void headerClicked(const QString& colKey, bool* cancel);
+    void headerRightClicked(const QString& colKey, const QPoint& globalPos);
+    void columnOrderChanged(); // the user dragged a column
+    void columnWidthChanged(const QString& colKey); // the user resized a column
+    void sortChanged();        // a header click sorted the rows
+    void gridResized();
+    void beforeEdit(int row, const QString& colKey, bool* cancel);
+    void validateEdit(int row, const QString& colKey, const QVariant& newValue, bool* refuse);
+    void afterEdit(int row, const QString& colKey);
+    // Paints a group row. The painter's origin is the row's top-left corner; rect is (0, 0, width,
+    // height) of the row across the whole grid. Without a handler the grid paints the row's text
+    // bold on a light band.
+    void drawGroupRow(QPainter* painter, const QRect& rect, int row);
+    // A row drag is about to start; the handler may add its own formats (setText) or cancel.
+    void dragStarting(int row, QMimeData* data, bool* cancel);
+    // row: the row under the pointer, rowCount() + 1 below the last row, 0 for none. *accept
+    // starts as true for drags carrying kRowMimeType.
+    void dragOver(int row, TaskGrid::DragState state, const QPoint& globalPos, const QMimeData* data, bool* accept);
+    void dropped(int row, const QPoint& globalPos, const QMimeData* data, bool* accept);
+    void dragCompleted(Qt::DropAction action);
+
+private:
+    friend class TaskGridView;
+    friend class TaskGridDelegate;
+
+    int col0(const QString& key) const { return m_model->columnOf(key); }
+    bool validCell(int row, int c) const;
+    TaskGridCellStyle styleOf(int row, const QString& key) const;
+    void changeStyle(int row, const QString& key, const std::function<void(TaskGridCellStyle&)>& change);
+    void syncRowStates();
+    void applySort(bool keepCurrentVisible);
+    void updateSortIndicator();
+    void onCurrentChanged(const QModelIndex& current);
+    void onHeaderClicked(int logical, Qt::KeyboardModifiers modifiers);
+    void onSectionResized(int logical, int oldSize, int newSize);
+    // Edit path shared by editors and check boxes; rows and columns 0-based.
+    bool askBeforeEdit(int r, int c);
+    bool commitEdit(int r, int c, const QVariant& newValue);
+    void toggleCheckBox(int r, int c);
+    void paintGroupRow(QPainter* painter, const QRect& rect, int r);
+
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TaskGridModel* m_model = nullptr;
+    TaskGridView* m_view = nullptr;
+    TaskGridDelegate* m_delegate = nullptr;
+    QList<QIcon> m_icons;
+    QHash<QString, QStringList> m_dropDownLists;
+    QHash<int, int> m_storedWidths; // widths of hidden columns and of columns the view does not show yet
+    GridLayoutText::SortLayout m_sort;
+    int m_defaultRowHeight = 20;
+    int m_suspendCount = 0;
+    bool m_editingAllowed = true;
+    bool m_rowDragEnabled = false;
+    bool m_programmaticLayout = false;
+    bool m_headerPressed = false;
+    Qt::KeyboardModifiers m_headerModifiers;
+    QList<int> m_userResizedColumns;
+};

@@ -1,0 +1,270 @@
+#include "views/ui/TaskGridDelegate.h"
+
+#include "views/ui/TaskGrid.h"
+#include "views/ui/TaskGridModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+
+namespace {
+
+// Date editor whose value may be empty: the minimum date stands for "no date" and shows as blank.
+// Delete (or Backspace over the whole text) empties it; opening it while empty starts from today.
+class TaskGridDateEdit : public QDateEdit {
+public:
+    explicit TaskGridDateEdit(QWidget* parent) : QDateEdit(parent) {
+        setCalendarPopup(true);
+        setMinimumDate(QDate(1900, 1, 1));
+        setSpecialValueText(QStringLiteral(" "));
+        QString format = QLocale().dateFormat(QLocale::ShortFormat);
+        if (!format.contains(QLatin1String("yyyy")))
+            format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        setDisplayFormat(format);
+    }
+
+    bool isEmpty() const { return date() == minimumDate(); }
+    QVariant value() const { return isEmpty() ? QVariant() : QVariant(date()); }
+    void setValue(const QVariant& value) {
+        const QDate d = value.toDate();
+        setDate(d.isValid() && d > minimumDate() ? d : minimumDate());
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool wholeSelected = lineEdit()->selectedText() == lineEdit()->text();
+        if (event->key() == Qt::Key_Delete || (event->key() == Qt::Key_Backspace && wholeSelected)) {
+            setDate(minimumDate());
+            event->accept();
+            return;
+        }
+        const bool digit = event->text().size() == 1 && event->text().at(0).isDigit();
+        if (isEmpty() && (digit || event->key() == Qt::Key_F4 ||
+                          (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier))))
+            setDate(QDate::currentDate());
+        QDateEdit::keyPressEvent(event);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (isEmpty())
+            setDate(QDate::currentDate());
+        QDateEdit::mousePressEvent(event);
+    }
+};
+
+QColor textColor(const QStyleOptionViewItem& option, const TaskGridCellStyle& style, bool selected) {
+    const QPalette::ColorGroup group = (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+    if (selected)
+        return option.palette.color(group, QPalette::HighlightedText);
+    if (style.has(TaskGridCellStyle::HasFore))
+        return QColor::fromRgb(style.fore);
+    return option.palette.color(group, QPalette::Text);
+}
+
+QFont cellFont(const QFont& base, const TaskGridCellStyle& style) {
+    QFont font = base;
+    if (style.has(TaskGridCellStyle::Bold))
+        font.setBold(true);
+    if (style.has(TaskGridCellStyle::StrikeThrough))
+        font.setStrikeOut(true);
+    if (style.pointSize > 0)
+        font.setPointSize(style.pointSize);
+    return font;
+}
+
+} // namespace
+
+TaskGridDelegate::TaskGridDelegate(TaskGrid* grid, TaskGridModel* model)
+    : QStyledItemDelegate(grid), m_grid(grid), m_model(model) {}
+
+QRect TaskGridDelegate::checkBoxRect(const QRect& cell) {
+    const int size = 13;
+    return QRect(cell.left() + qRound(cell.width() / 2.0) - 7, cell.top() + (cell.height() - size) / 2, size, size);
+}
+
+bool TaskGridDelegate::hitsCheckBox(const QRect& cell, const QPoint& pos) {
+    const int d = cell.left() + qRound(cell.width() / 2.0) - 8;
+    return cell.contains(pos) && pos.x() > d && pos.x() < d + 14;
+}
+
+void TaskGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const int r = index.row();
+    const int c = index.column();
+    if (m_model->row(r).group)
+        return; // painted across the whole row by the view
+    const TaskGridColumn& column = m_model->column(c);
+    const TaskGridCellStyle style = m_model->style(r, c);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QRect rect = option.rect;
+
+    painter->save();
+    if (selected) {
+        const QPalette::ColorGroup group =
+            (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+        painter->fillRect(rect, option.palette.brush(group, QPalette::Highlight));
+    } else if (style.has(TaskGridCellStyle::HasBack)) {
+        painter->fillRect(rect, QColor::fromRgb(style.back));
+    } else if (column.backColor.isValid()) {
+        painter->fillRect(rect, column.backColor);
+    }
+
+    if (column.kind == TaskGridCellKind::CheckBox) {
+        QStyleOptionViewItem box(option);
+        box.rect = checkBoxRect(rect);
+        box.state &= ~QStyle::State_HasFocus;
+        box.state |= m_model->value(r, c).toBool() ? QStyle::State_On : QStyle::State_Off;
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, option.widget);
+        painter->restore();
+        return;
+    }
+
+    int x = rect.left() + 1;
+    for (int slot = 0; slot < 2; ++slot) {
+        const int icon = style.icons[slot];
+        if (icon < 0 || icon >= m_grid->iconCount())
+            continue;
+        const QRect place(x + 1, rect.top() + (rect.height() - kIconSize) / 2, kIconSize, kIconSize);
+        m_grid->iconAt(icon).paint(painter, place);
+        x += kIconSlotWidth;
+    }
+
+    QString text = m_model->displayText(r, c);
+    if (!text.isEmpty()) {
+        if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+            text = text.simplified();
+        const QFont font = cellFont(option.font, style);
+        painter->setFont(font);
+        painter->setPen(textColor(option, style, selected));
+        const QRect textRect(x + 2, rect.top(), rect.right() - x - 3, rect.height());
+        const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width());
+        painter->drawText(textRect, int(column.alignment | Qt::AlignVCenter) & ~Qt::AlignTop & ~Qt::AlignBottom,
+                          shown);
+    }
+    painter->restore();
+}
+
+QSize TaskGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const int r = index.row();
+    const int c = index.column();
+    const int height = m_grid->defaultRowHeight();
+    if (m_model->row(r).group)
+        return QSize(0, height);
+    if (m_model->column(c).kind == TaskGridCellKind::CheckBox)
+        return QSize(24, height);
+    const TaskGridCellStyle style = m_model->style(r, c);
+    int width = 6;
+    for (int slot = 0; slot < 2; ++slot)
+        if (style.icons[slot] >= 0 && style.icons[slot] < m_grid->iconCount())
+            width += kIconSlotWidth;
+    const QString text = m_model->displayText(r, c).simplified();
+    if (!text.isEmpty())
+        width += QFontMetrics(cellFont(option.font, style)).horizontalAdvance(text);
+    return QSize(width, height);
+}
+
+QWidget* TaskGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    if (m_model->row(index.row()).group)
+        return nullptr;
+    const TaskGridColumn& column = m_model->column(index.column());
+    switch (column.kind) {
+    case TaskGridCellKind::CheckBox:
+        return nullptr;
+    case TaskGridCellKind::DropDown: {
+        auto* combo = new QComboBox(parent);
+        combo->addItems(m_grid->dropDownList(column.dropDownList));
+        combo->setMaxVisibleItems(20);
+        // Picking an entry commits it at once, as the user expects from a drop-down cell.
+        connect(combo, &QComboBox::activated, this, [this, combo](int) {
+            const_cast<TaskGridDelegate*>(this)->commitAndClose(combo, NoHint);
+        });
+        return combo;
+    }
+    case TaskGridCellKind::Date:
+        return new TaskGridDateEdit(parent);
+    case TaskGridCellKind::Text:
+        break;
+    }
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    if (column.maxLength > 0)
+        edit->setMaxLength(column.maxLength);
+    return edit;
+}
+
+void TaskGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const QVariant value = m_model->value(index.row(), index.column());
+    if (auto* date = dynamic_cast<TaskGridDateEdit*>(editor)) {
+        date->setValue(value);
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        combo->setCurrentIndex(combo->findText(TaskGridModel::formatValue(value), Qt::MatchFixedString));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        edit->setText(TaskGridModel::formatValue(value));
+    }
+}
+
+QVariant TaskGridDelegate::editorValue(QWidget* editor) const {
+    if (auto* date = dynamic_cast<TaskGridDateEdit*>(editor))
+        return date->value();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->currentText();
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        return edit->text();
+    return {};
+}
+
+void TaskGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+    m_refused = !m_grid->commitEdit(index.row(), index.column(), editorValue(editor));
+}
+
+void TaskGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex&) const {
+    QRect rect = option.rect;
+    if (dynamic_cast<TaskGridDateEdit*>(editor) || qobject_cast<QComboBox*>(editor))
+        rect.setWidth(qMax(rect.width(), editor->sizeHint().width()));
+    editor->setGeometry(rect);
+}
+
+void TaskGridDelegate::commitAndClose(QWidget* editor, EndEditHint hint) {
+    m_refused = false;
+    emit commitData(editor);
+    if (!m_refused)
+        emit closeEditor(editor, hint);
+}
+
+bool TaskGridDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (!editor)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            commitAndClose(editor, SubmitModelCache);
+            return true;
+        case Qt::Key_Tab:
+            commitAndClose(editor, EditNextItem);
+            return true;
+        case Qt::Key_Backtab:
+            commitAndClose(editor, EditPreviousItem);
+            return true;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        // Focus moving within the editor or into its pop-up (list, calendar) ends nothing.
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (w == editor)
+                return false;
+        if (QApplication::activePopupWidget())
+            return false;
+        if (editor->isVisible())
+            commitAndClose(editor, NoHint);
+        return false;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Paints TaskGrid cells (icons, check boxes, per-cell colours and fonts) and provides their editors:
+// a line edit for text, a combo box filled from the column's named list, and a date editor that can
+// be left empty. Every commit goes through the grid's validate step; a refused value keeps the
+// editor open.
+#include <QStyledItemDelegate>
+
+class TaskGrid;
+class TaskGridModel;
+
+class TaskGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kIconSlotWidth = 20;
+    static constexpr int kIconSize = 16;
+
+    TaskGridDelegate(TaskGrid* grid, TaskGridModel* model);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+    // The check box of a cell: drawn centred; a click toggles it when it lands in the 14-pixel band
+    // around the box (x > d and x < d + 14 with d = left + width / 2 - 8).
+    static QRect checkBoxRect(const QRect& cell);
+    static bool hitsCheckBox(const QRect& cell, const QPoint& pos);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    // Commits the editor's value; closes the editor unless the value was refused.
+    void commitAndClose(QWidget* editor, EndEditHint hint);
+    QVariant editorValue(QWidget* editor) const;
+
+    TaskGrid* m_grid;
+    TaskGridModel* m_model;
+    mutable bool m_refused = false;
+};

@@ -1,0 +1,509 @@
+// TaskGrid: rows and columns from 1, fills, bulk passes, hidden and group rows, sorting, layout texts.
+#include "views/ui/TaskGrid.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+const QString S(1, GridLayoutText::kSeparator);
+
+// A grid with the columns most task grids have; rows hold TaskID 1..n unless filled otherwise.
+struct GridFixture {
+    TaskGrid grid;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+
+    GridFixture() {
+        grid.setObjectName(QStringLiteral("grdAllTasksATUG"));
+        grid.addColumn(QStringLiteral("TaskCompleted"), QStringLiteral("Done"), TaskGrid::CellKind::CheckBox);
+        grid.addColumn(QStringLiteral("TaskName"), QStringLiteral("Task Description"));
+        grid.addColumn(QStringLiteral("ProjectName"), QStringLiteral("Project"), TaskGrid::CellKind::DropDown);
+        grid.addColumn(QStringLiteral("TaskDueDateString"), QStringLiteral("Due Date"), TaskGrid::CellKind::Date);
+        grid.addColumn(QStringLiteral("TaskID"), QStringLiteral("TaskID"), TaskGrid::CellKind::Text, true);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            grid.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    }
+
+    // rows: {TaskName, ProjectName, due date offset in days or none (<0)}, TaskID = position.
+    void fill(const QList<std::tuple<QString, QString, int>>& rows) {
+        QList<QList<QVariant>> data;
+        int id = 1;
+        for (const auto& [name, project, due] : rows)
+            data.append({QVariant(false), name, project, due >= 0 ? QVariant(QDate(2024, 1, 1).addDays(due)) : QVariant(),
+                         id++});
+        grid.fill({"TaskCompleted", "TaskName", "ProjectName", "TaskDueDateString", "TaskID"}, std::move(data));
+    }
+
+    QList<int> ids() const {
+        QList<int> result;
+        for (int r = 1; r <= grid.rowCount(); ++r)
+            result.append(grid.isGroupRow(r) ? 0 : grid.value(r, "TaskID").toInt());
+        return result;
+    }
+
+    void show() {
+        grid.resize(700, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    }
+
+    void clickHeader(const QString& key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QHeaderView* header = grid.view()->horizontalHeader();
+        const int logical = grid.columnIndex(key) - 1;
+        const QPoint pos(header->sectionViewportPosition(logical) + header->sectionSize(logical) / 2,
+                         header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers, pos);
+    }
+};
+
+} // namespace
+
+class TestTaskGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsAndColumnsCountFromOne();
+    void addRowPlacesRowsAndGroupFlags();
+    void fillMatchesColumnsByKey();
+    void fillFromQueryMatchesFieldNames();
+    void cellAttributesRoundTrip();
+    void bulkPassAnnouncesOnce();
+    void hiddenRowsAreViewRowsAndResetWithFills();
+    void findRow();
+    void headerClicksSort_data();
+    void headerClicksSort();
+    void headerClickCanBeCancelled();
+    void sortKeepsCurrentRowAndHiddenRows();
+    void sortWithinGroups();
+    void sortLayoutTextRoundTrip();
+    void columnLayoutTextRoundTrip();
+    void hiddenColumnKeepsItsWidth();
+    void autoFitLooksAtShownRowsOnly();
+    void horizontalScrollBarVisibleMatchesTheBar();
+    void objectNameReachesTheView();
+};
+
+void TestTaskGrid::rowsAndColumnsCountFromOne() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    QCOMPARE(g.columnCount(), 5);
+    QCOMPARE(g.columnKey(1), QStringLiteral("TaskCompleted"));
+    QCOMPARE(g.columnKey(5), QStringLiteral("TaskID"));
+    QCOMPARE(g.columnKey(0), QString());
+    QCOMPARE(g.columnKey(6), QString());
+    QCOMPARE(g.columnIndex("TaskName"), 2);
+    QCOMPARE(g.columnIndex("Nope"), 0);
+    QCOMPARE(g.headerText(2), QStringLiteral("Task Description"));
+    QVERIFY(g.isColumnHidden("TaskID"));
+    QCOMPARE(g.addColumn("TaskName", "again"), 2); // a key is added once
+
+    QCOMPARE(g.currentRow(), 0);
+    QCOMPARE(g.addRow(), 1);
+    QCOMPARE(g.addRow(), 2);
+    g.setValue(1, "TaskName", "first");
+    g.setValue(2, 2, "second");
+    QCOMPARE(g.value(1, 2).toString(), QStringLiteral("first"));
+    QCOMPARE(g.value(2, "TaskName").toString(), QStringLiteral("second"));
+    QVERIFY(!g.value(0, "TaskName").isValid());
+    QVERIFY(!g.value(3, "TaskName").isValid());
+    g.setValue(0, "TaskName", "ignored"); // row 0 is none: nothing happens
+    g.removeRow(0);
+    g.removeRow(3);
+    QCOMPARE(g.rowCount(), 2);
+
+    g.setCurrentRow(2);
+    QCOMPARE(g.currentRow(), 2);
+    g.setCurrentRow(0);
+    QCOMPARE(g.currentRow(), 0);
+    g.setCurrentRow(5);
+    QCOMPARE(g.currentRow(), 0);
+
+    g.setRowCount(0);
+    QCOMPARE(g.rowCount(), 0);
+    g.setRowCount(3);
+    QCOMPARE(g.rowCount(), 3);
+    QCOMPARE(g.displayText(3, "TaskName"), QString());
+    g.clearAll();
+    QCOMPARE(g.columnCount(), 0);
+    QCOMPARE(g.rowCount(), 0);
+}
+
+void TestTaskGrid::addRowPlacesRowsAndGroupFlags() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    f.fill({{"a", "P", -1}, {"b", "P", -1}});
+    QCOMPARE(g.addRow(1, "P", 22, true), 1); // before row 1
+    QCOMPARE(g.addRow(0, "tail"), 4);        // 0 = at the end
+    QCOMPARE(g.addRow(99, "far"), 5);        // past the end = at the end
+    QCOMPARE(g.addRow(3, "InsertLine", 3), 3);
+    QCOMPARE(f.ids(), (QList<int>{0, 1, 0, 2, 0, 0}));
+    QVERIFY(g.isGroupRow(1));
+    QVERIFY(!g.isGroupRow(3));
+    QCOMPARE(g.rowByKey("InsertLine"), 3);
+    QCOMPARE(g.rowByKey("none"), 0);
+    QCOMPARE(g.rowHeight(1), 22);
+    QCOMPARE(g.rowHeight(2), 20);
+    QCOMPARE(g.view()->rowHeight(0), 22);
+    QCOMPARE(g.view()->rowHeight(2), 3);
+    QVERIFY(g.removeRowByKey("InsertLine"));
+    QVERIFY(!g.removeRowByKey("InsertLine"));
+    QCOMPARE(f.ids(), (QList<int>{0, 1, 2, 0, 0}));
+    QCOMPARE(g.view()->rowHeight(2), 20);
+}
+
+void TestTaskGrid::fillMatchesColumnsByKey() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    QList<QList<QVariant>> rows{{7, "Write", -1, "ignored"}, {8, "Read", 0, "ignored"}, {9, "Short"}};
+    g.fill({"TaskID", "TaskName", "TaskCompleted", "NoSuchColumn"}, std::move(rows));
+    QCOMPARE(g.rowCount(), 3);
+    QCOMPARE(g.value(1, "TaskID").toInt(), 7);
+    QCOMPARE(g.value(2, "TaskName").toString(), QStringLiteral("Read"));
+    // Check box cells hold the truth of what came in (-1/0 from the data file).
+    QCOMPARE(g.value(1, "TaskCompleted"), QVariant(true));
+    QCOMPARE(g.value(2, "TaskCompleted"), QVariant(false));
+    QCOMPARE(g.value(3, "TaskCompleted"), QVariant(false));
+    QVERIFY(g.value(1, "ProjectName").isNull());
+    QCOMPARE(g.displayText(1, "ProjectName"), QString());
+}
+
+void TestTaskGrid::fillFromQueryMatchesFieldNames() {
+    GridFixture f;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("gridfill"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE t (taskid INTEGER, TaskName TEXT, TaskCompleted INTEGER, Extra TEXT)"));
+        QVERIFY(q.exec("INSERT INTO t VALUES (3, 'Call Bob', -1, 'x'), (4, 'Buy milk', 0, 'y')"));
+        QVERIFY(q.exec("SELECT * FROM t ORDER BY taskid"));
+        QCOMPARE(f.grid.fillFromQuery(q), 2);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("gridfill"));
+    QCOMPARE(f.grid.value(1, "TaskID").toInt(), 3);
+    QCOMPARE(f.grid.value(2, "TaskName").toString(), QStringLiteral("Buy milk"));
+    QCOMPARE(f.grid.value(1, "TaskCompleted"), QVariant(true));
+    QCOMPARE(f.grid.value(2, "TaskCompleted"), QVariant(false));
+}
+
+void TestTaskGrid::cellAttributesRoundTrip() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    f.fill({{"a", "P", 3}});
+    QCOMPARE(g.icon(1, "TaskName", 0), -1);
+    g.setIcon(1, "TaskName", 1, 1);
+    g.setIcon(1, "TaskName", 0, 0);
+    g.setForeColor(1, "TaskName", QColor(255, 0, 0));
+    g.setBackColor(1, "ProjectName", QColor(236, 233, 216));
+    g.setBold(1, "TaskName", true);
+    g.setStrikeThrough(1, "ProjectName", true);
+    g.setPointSize(1, "TaskName", 12);
+    QCOMPARE(g.icon(1, "TaskName", 0), 0);
+    QCOMPARE(g.icon(1, "TaskName", 1), 1);
+    QCOMPARE(g.icon(1, "TaskName", 2), -1);
+    QCOMPARE(g.foreColor(1, "TaskName"), QColor(255, 0, 0));
+    QVERIFY(!g.foreColor(1, "ProjectName").isValid());
+    QCOMPARE(g.backColor(1, "ProjectName"), QColor(236, 233, 216));
+    QVERIFY(g.isBold(1, "TaskName"));
+    QVERIFY(!g.isBold(1, "ProjectName"));
+    QVERIFY(g.isStrikeThrough(1, "ProjectName"));
+    QCOMPARE(g.pointSize(1, "TaskName"), 12);
+    g.setForeColor(1, "TaskName", QColor());
+    QVERIFY(!g.foreColor(1, "TaskName").isValid());
+    QVERIFY(g.isBold(1, "TaskName"));
+
+    // Shown text: formatted from the value unless set apart, until the value changes again.
+    QCOMPARE(g.displayText(1, "TaskDueDateString"), QLocale().toString(QDate(2024, 1, 4), QLocale::ShortFormat));
+    g.setDisplayText(1, "TaskName", "shown");
+    QCOMPARE(g.displayText(1, "TaskName"), QStringLiteral("shown"));
+    QCOMPARE(g.value(1, "TaskName").toString(), QStringLiteral("a"));
+    g.setValue(1, "TaskName", "b");
+    QCOMPARE(g.displayText(1, "TaskName"), QStringLiteral("b"));
+    g.setValue(1, "TaskName", true);
+    QCOMPARE(g.displayText(1, "TaskName"), QStringLiteral("True"));
+}
+
+void TestTaskGrid::bulkPassAnnouncesOnce() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    f.fill({{"a", "P", -1}, {"b", "P", -1}, {"c", "Q", -1}});
+    QSignalSpy changed(g.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(g.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(g.model(), &QAbstractItemModel::rowsInserted);
+
+    g.beginBulk();
+    for (int r = 1; r <= 3; ++r) {
+        g.setForeColor(r, "TaskName", Qt::red);
+        g.setIcon(r, "TaskName", 0, 0);
+    }
+    g.endBulk();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(reset.count(), 0);
+
+    changed.clear();
+    g.beginBulk();
+    g.addRow(1, "P", 22, true);
+    g.setValue(1, "TaskName", "- P");
+    g.addRow(4, "Q", 22, true);
+    g.setRowHidden(5, true);
+    g.endBulk();
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(f.ids(), (QList<int>{0, 1, 2, 0, 3}));
+    // Heights and hidden rows reach the view after the reset.
+    QCOMPARE(g.view()->rowHeight(0), 22);
+    QCOMPARE(g.view()->rowHeight(3), 22);
+    QVERIFY(g.view()->isRowHidden(4));
+    QCOMPARE(g.displayText(1, "TaskName"), QStringLiteral("- P"));
+}
+
+void TestTaskGrid::hiddenRowsAreViewRowsAndResetWithFills() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    f.fill({{"a", "P", -1}, {"b", "P", -1}, {"c", "P", -1}});
+    g.setRowHidden(2, true);
+    g.setRowHeight(3, 40);
+    QVERIFY(g.isRowHidden(2));
+    QVERIFY(g.view()->isRowHidden(1));
+    QCOMPARE(g.rowCount(), 3); // hidden, not removed
+    QCOMPARE(g.value(2, "TaskName").toString(), QStringLiteral("b"));
+    g.setRowHidden(2, false);
+    QVERIFY(!g.view()->isRowHidden(1));
+    g.setRowHidden(2, true);
+
+    // A new fill with as many rows starts with every row shown at the default height.
+    f.fill({{"x", "P", -1}, {"y", "P", -1}, {"z", "P", -1}});
+    QVERIFY(!g.isRowHidden(2));
+    QVERIFY(!g.view()->isRowHidden(1));
+    QCOMPARE(g.view()->rowHeight(2), 20);
+}
+
+void TestTaskGrid::findRow() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    f.fill({{"a", "P", -1}, {"b", "Q", -1}, {"c", "P", -1}});
+    QCOMPARE(g.findRow("TaskID", 2), 2);
+    QCOMPARE(g.findRow("TaskID", QStringLiteral("3")), 3); // a remembered text finds a number
+    QCOMPARE(g.findRow("ProjectName", "P", 2), 3);
+    QCOMPARE(g.findRow("ProjectName", "P", 4), 0);
+    QCOMPARE(g.findRow("ProjectName", "R"), 0);
+    QCOMPARE(g.findRow("NoSuchColumn", "P"), 0);
+}
+
+void TestTaskGrid::headerClicksSort_data() {
+    QTest::addColumn<QStringList>("clicks"); // key, "+key" for Ctrl+click
+    QTest::addColumn<QList<int>>("expected");
+    QTest::addColumn<QString>("layout");
+    // Rows (TaskID): 1 (b, P, d5), 2 (a, Q, d2), 3 (c, P, d2), 4 (a, P, none), 5 (b, Q, d5)
+    QTest::newRow("one column") << QStringList{"TaskName"} << QList<int>{2, 4, 1, 5, 3} << "TaskName:A";
+    QTest::newRow("click again descends") << QStringList{"TaskName", "TaskName"} << QList<int>{3, 1, 5, 2, 4}
+                                          << "TaskName:D";
+    QTest::newRow("dates, empty first") << QStringList{"TaskDueDateString"} << QList<int>{4, 2, 3, 1, 5}
+                                        << "TaskDueDateString:A";
+    QTest::newRow("ctrl adds a column") << QStringList{"ProjectName", "+TaskName"} << QList<int>{4, 1, 3, 2, 5}
+                                        << "ProjectName:A" + S + "TaskName:A";
+    QTest::newRow("ctrl flips the added column") << QStringList{"ProjectName", "+TaskName", "+TaskName"}
+                                                 << QList<int>{3, 1, 4, 5, 2}
+                                                 << "ProjectName:A" + S + "TaskName:D";
+    QTest::newRow("plain click starts over") << QStringList{"ProjectName", "+TaskName", "TaskDueDateString"}
+                                             << QList<int>{4, 3, 2, 1, 5} << "TaskDueDateString:A";
+}
+
+void TestTaskGrid::headerClicksSort() {
+    QFETCH(QStringList, clicks);
+    QFETCH(QList<int>, expected);
+    QFETCH(QString, layout);
+    GridFixture f;
+    f.fill({{"b", "P", 5}, {"a", "Q", 2}, {"c", "P", 2}, {"a", "P", -1}, {"b", "Q", 5}});
+    f.show();
+    QSignalSpy sorted(&f.grid, &TaskGrid::sortChanged);
+    for (const QString& click : clicks) {
+        if (click.startsWith(QLatin1Char('+')))
+            f.clickHeader(click.mid(1), Qt::ControlModifier);
+        else
+            f.clickHeader(click);
+    }
+    QCOMPARE(sorted.count(), clicks.size());
+    QCOMPARE(f.ids(), expected);
+    QCOMPARE(f.grid.sortLayoutText(), layout);
+}
+
+void TestTaskGrid::headerClickCanBeCancelled() {
+    GridFixture f;
+    f.fill({{"b", "P", -1}, {"a", "P", -1}});
+    f.show();
+    QSignalSpy sorted(&f.grid, &TaskGrid::sortChanged);
+    QStringList asked;
+    QObject::connect(&f.grid, &TaskGrid::headerClicked, [&](const QString& key, bool* cancel) {
+        asked.append(key);
+        *cancel = true;
+    });
+    f.clickHeader("TaskName");
+    QCOMPARE(asked, QStringList{"TaskName"});
+    QCOMPARE(sorted.count(), 0);
+    QCOMPARE(f.ids(), (QList<int>{1, 2}));
+    QCOMPARE(f.grid.sortLayoutText(), QString());
+    QVERIFY(!f.grid.view()->horizontalHeader()->isSortIndicatorShown());
+}
+
+void TestTaskGrid::sortKeepsCurrentRowAndHiddenRows() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    f.fill({{"c", "P", -1}, {"a", "P", -1}, {"b", "P", -1}, {"d", "P", -1}});
+    g.setRowHidden(1, true); // "c"
+    g.setCurrentRow(4);      // "d"
+    g.setSortLayoutText("TaskName:A");
+    QCOMPARE(f.ids(), (QList<int>{2, 3, 1, 4}));
+    QCOMPARE(g.currentRow(), 4);
+    QVERIFY(g.isRowHidden(3));
+    QVERIFY(g.view()->isRowHidden(2));
+    QVERIFY(!g.view()->isRowHidden(0));
+    g.setSortLayoutText("TaskName:D");
+    QCOMPARE(f.ids(), (QList<int>{4, 1, 3, 2}));
+    QCOMPARE(g.currentRow(), 1);
+    QVERIFY(g.view()->isRowHidden(1));
+    QCOMPARE(g.view()->verticalHeader()->hiddenSectionCount(), 1);
+}
+
+void TestTaskGrid::sortWithinGroups() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    // Grouped by project, in TaskID order, then collapsed group Q.
+    f.fill({{"b", "P", -1}, {"c", "P", -1}, {"a", "P", -1}, {"z", "Q", -1}, {"y", "Q", -1}});
+    g.addColumn("RTC", QString(), TaskGrid::CellKind::Text, true);
+    g.beginBulk();
+    g.addRow(1, "P", 22, true);
+    g.setValue(1, "RTC", "- P");
+    g.addRow(5, "Q", 22, true);
+    g.setValue(5, "RTC", "+ Q");
+    g.setRowHidden(6, true);
+    g.setRowHidden(7, true);
+    g.endBulk();
+    g.setSortLayoutText("TaskName:A");
+    QCOMPARE(f.ids(), (QList<int>{0, 3, 1, 2, 0, 5, 4}));
+    QCOMPARE(g.rowByKey("P"), 1);
+    QCOMPARE(g.rowByKey("Q"), 5);
+    QCOMPARE(g.groupRowText(5), QStringLiteral("+ Q"));
+    QCOMPARE(g.view()->rowHeight(4), 22);
+    QVERIFY(g.view()->isRowHidden(5));
+    QVERIFY(g.view()->isRowHidden(6));
+    QVERIFY(!g.view()->isRowHidden(3));
+    g.setSortLayoutText("TaskName:D");
+    QCOMPARE(f.ids(), (QList<int>{0, 2, 1, 3, 0, 4, 5}));
+}
+
+void TestTaskGrid::sortLayoutTextRoundTrip() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    f.fill({{"a", "P", 1}, {"b", "Q", 2}});
+    const QString text = "TaskDueDateString:D" + S + "ProjectName:A";
+    g.setSortLayoutText(text);
+    QCOMPARE(g.sortLayoutText(), text);
+    QCOMPARE(f.ids(), (QList<int>{2, 1}));
+    // Columns the grid does not have are dropped; an empty text clears the sort and leaves the rows.
+    g.setSortLayoutText("Gone:A" + S + "TaskName:A");
+    QCOMPARE(g.sortLayoutText(), QStringLiteral("TaskName:A"));
+    QCOMPARE(f.ids(), (QList<int>{1, 2}));
+    g.setSortLayoutText("TaskName:D");
+    g.setSortLayoutText(QString());
+    QCOMPARE(g.sortLayoutText(), QString());
+    QCOMPARE(f.ids(), (QList<int>{2, 1}));
+}
+
+void TestTaskGrid::columnLayoutTextRoundTrip() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    QSignalSpy moved(&g, &TaskGrid::columnOrderChanged);
+    const QString text = "TaskName:210" + S + "TaskCompleted:40" + S + "TaskDueDateString:90" + S + "ProjectName:120" +
+                         S + "TaskID:55";
+    g.setColumnLayoutText(text);
+    QCOMPARE(g.columnLayoutText(), text);
+    QCOMPARE(moved.count(), 0); // only the user's moves are announced
+    QCOMPARE(g.view()->horizontalHeader()->logicalIndex(0), g.columnIndex("TaskName") - 1);
+    QCOMPARE(g.columnIndex("TaskName"), 2); // creation numbers do not change
+    QCOMPARE(g.columnWidth("TaskName"), 210);
+
+    // A fresh grid takes the text; unknown keys are skipped, unnamed columns follow.
+    GridFixture other;
+    other.grid.addColumn("RTC", QString());
+    other.grid.setColumnLayoutText("Gone:10" + S + text);
+    const QString withRtc = text + S + "RTC:" + QString::number(other.grid.columnWidth("RTC"));
+    QCOMPARE(other.grid.columnLayoutText(), withRtc);
+    // Rows filled afterwards leave the layout alone.
+    other.fill({{"a", "P", -1}});
+    QCOMPARE(other.grid.columnLayoutText(), withRtc);
+    other.grid.setColumnLayoutText("XYZ");
+    QCOMPARE(other.grid.columnLayoutText(), withRtc);
+}
+
+void TestTaskGrid::hiddenColumnKeepsItsWidth() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    g.setColumnWidth("TaskName", 150);
+    g.setColumnHidden("TaskName", true);
+    QCOMPARE(g.view()->columnWidth(1), 0);
+    QCOMPARE(g.columnWidth("TaskName"), 150);
+    g.setColumnWidth("TaskName", 170);
+    QCOMPARE(g.columnWidth("TaskName"), 170);
+    g.setColumnHidden("TaskName", false);
+    QCOMPARE(g.view()->columnWidth(1), 170);
+    g.setColumnWidth("TaskID", 60);
+    g.setColumnHidden("TaskID", false);
+    QCOMPARE(g.view()->columnWidth(4), 60);
+}
+
+void TestTaskGrid::autoFitLooksAtShownRowsOnly() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    QList<std::tuple<QString, QString, int>> rows;
+    for (int i = 0; i < 300; ++i)
+        rows.append({QStringLiteral("t"), QStringLiteral("P"), -1});
+    f.fill(rows);
+    g.setValue(300, "TaskName", QString(200, QLatin1Char('W')));
+    f.show();
+    g.autoFitColumn("TaskName");
+    const int fitted = g.columnWidth("TaskName");
+    QVERIFY(fitted < 200);
+    g.setValue(2, "TaskName", QString(60, QLatin1Char('W')));
+    g.autoFitColumn("TaskName");
+    QVERIFY(g.columnWidth("TaskName") > fitted + 100);
+}
+
+void TestTaskGrid::horizontalScrollBarVisibleMatchesTheBar() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    f.fill({{"a", "P", -1}});
+    f.show();
+    for (int width : {100, 900, 120}) {
+        g.setColumnWidth("TaskName", width);
+        const bool computed = g.horizontalScrollBarVisible();
+        QTRY_COMPARE(g.view()->horizontalScrollBar()->isVisible(), computed);
+    }
+    g.setColumnWidth("TaskName", 900);
+    QVERIFY(g.horizontalScrollBarVisible());
+    // Narrowing in a loop ends: the answer follows every width change at once.
+    int steps = 0;
+    while (g.horizontalScrollBarVisible() && steps < 2000) {
+        g.setColumnWidth("TaskName", g.columnWidth("TaskName") - 1);
+        ++steps;
+    }
+    QVERIFY(!g.horizontalScrollBarVisible());
+    QVERIFY(steps > 0 && steps < 2000);
+}
+
+void TestTaskGrid::objectNameReachesTheView() {
+    QWidget window;
+    auto* grid = new TaskGrid(&window);
+    grid->setObjectName(QStringLiteral("grdNA"));
+    QCOMPARE(window.findChild<TaskGrid*>(QStringLiteral("grdNA")), grid);
+    QCOMPARE(window.findChild<QTableView*>(QStringLiteral("grdNA")), grid->view());
+}
+
+QTEST_MAIN(TestTaskGrid)
+#include "tst_taskgrid.moc"
