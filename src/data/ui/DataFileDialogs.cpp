@@ -25,7 +25,7 @@ FramedPanel* framedQuestion(QDialog* dialog, const QString& heading, const QStri
     auto* label = new QLabel(text, panel);
     label->setObjectName(QStringLiteral("lblText"));
     label->setWordWrap(true);
-    label->setMinimumWidth(340);
+    label->setMinimumWidth(400);
     panel->contentLayout()->addWidget(label);
     panel->contentLayout()->addSpacing(12);
     auto* row = new QHBoxLayout;

@@ -8,9 +8,9 @@
 #include <QPainter>
 
 namespace {
-constexpr int kButtonWidth = 44;
-constexpr int kButtonHeight = 50;
-constexpr int kTop = 3;
+constexpr int kButtonWidth = 42;
+constexpr int kButtonHeight = 42;
+constexpr int kTop = 7;
 } // namespace
 
 MainToolbar::MainToolbar(QWidget* parent) : QWidget(parent) {
@@ -28,9 +28,11 @@ MainToolbar::MainToolbar(QWidget* parent) : QWidget(parent) {
     cmdPrint = makeButton("cmdPrint", "print", QStringLiteral("Print"));
     cmdPreviewPane = makeButton("cmdPreviewPane", "preview_pane", QStringLiteral("Preview"));
     cmdPreviewPane->setCheckable(true);
+    cmdMoveUp->setAccessibleName(QStringLiteral("Promote"));
+    cmdMoveDown->setAccessibleName(QStringLiteral("Demote"));
     for (PictureButton* b : {cmdMoveUp, cmdMoveDown}) {
-        b->setPictureAbove(false);
-        b->resize(kButtonWidth - 8, kButtonHeight / 2);
+        b->setIconSize(QSize(18, 18));
+        b->resize(kButtonWidth - 10, kButtonHeight / 2);
     }
 
     lblWhichTasks = new QLabel(QStringLiteral("Tasks To Show:"), this);
@@ -45,10 +47,12 @@ MainToolbar::MainToolbar(QWidget* parent) : QWidget(parent) {
 }
 
 PictureButton* MainToolbar::makeButton(const char* name, const char* icon, const QString& caption) {
-    auto* b = new PictureButton(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))), caption, this);
+    // Picture-only buttons: the toolbar is too tight for captions; the caption names the button for
+    // screen readers.
+    auto* b = new PictureButton(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))), QString(), this);
     b->setObjectName(QString::fromLatin1(name));
-    b->setPictureAbove(true);
-    b->setIconSize(QSize(24, 24));
+    b->setAccessibleName(caption);
+    b->setIconSize(QSize(28, 28));
     b->setFocusPolicy(Qt::TabFocus);
     b->resize(kButtonWidth, kButtonHeight);
     return b;

@@ -49,10 +49,50 @@ void ReadStartupFlags(AppContext& ctx) {
     ctx.FirstActivation = true;
 }
 
+StartupHooks DialogStartupHooks(AppContext& ctx) {
+    StartupHooks hooks;
+    hooks.showTipOfTheDay = [&ctx] {
+        frmTipOfTheDay tip(ctx);
+        tip.exec();
+    };
+    hooks.askDataFileNotFound = [&ctx] {
+        frmDataFileNotFound ask(ctx);
+        ask.exec();
+    };
+    hooks.askSampleData = [&ctx] {
+        frmSampleData ask(ctx);
+        ask.exec();
+    };
+    return hooks;
+}
+
+std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks) {
+    DeleteEmptyRecentFileList(ctx);
+    if (ctx.settings->readBool(QStringLiteral("TipOfTheDay"), true))
+        hooks.showTipOfTheDay();
+    ChooseStartupDataFile(ctx, hooks.askDataFileNotFound, hooks.askSampleData);
+    ctx.AppDataFolder = PrepareAppDataFolder();
+    ReadStartupFlags(ctx);
+
+    frmSplash splash;
+    splash.show();
+    splash.advance(3);
+    {
+        SplashProgress progress(&splash);
+        UpgradeDataFile(ctx, ctx.DataFilePath, &progress);
+    }
+    FillEmptyDateStrings(ctx);
+
+    auto window = std::make_unique<frmMain>(ctx);
+    window->load(&splash);
+    window->show();
+    window->firstActivation();
+    return window;
+}
+
 int RunOrvane(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     // The window may live in the tray; the program ends only through its own exit.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -82,37 +122,7 @@ int RunOrvane(int argc, char** argv) {
         std::_Exit(1);
     };
 
-    DeleteEmptyRecentFileList(ctx);
-    if (settings.readBool(QStringLiteral("TipOfTheDay"), true)) {
-        frmTipOfTheDay tip(ctx);
-        tip.exec();
-    }
-    ChooseStartupDataFile(
-        ctx,
-        [&] {
-            frmDataFileNotFound ask(ctx);
-            ask.exec();
-        },
-        [&] {
-            frmSampleData ask(ctx);
-            ask.exec();
-        });
-    ctx.AppDataFolder = PrepareAppDataFolder();
-    ReadStartupFlags(ctx);
-
-    frmSplash splash;
-    splash.show();
-    splash.advance(3);
-    {
-        SplashProgress progress(&splash);
-        UpgradeDataFile(ctx, ctx.DataFilePath, &progress);
-    }
-    FillEmptyDateStrings(ctx);
-
-    frmMain window(ctx);
-    window.load(&splash);
-    window.show();
-    window.firstActivation();
-    QObject::connect(&instance, &SingleInstance::activateRequested, &window, &frmMain::bringBack);
+    std::unique_ptr<frmMain> window = StartOrvane(ctx, DialogStartupHooks(ctx));
+    QObject::connect(&instance, &SingleInstance::activateRequested, window.get(), &frmMain::bringBack);
     return app.exec();
 }

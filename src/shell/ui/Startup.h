@@ -3,11 +3,27 @@
 // application folder with its sounds, the splash window, the opening-time maintenance and the main
 // window.
 #include <QString>
+#include <functional>
+#include <memory>
 
 class QWidget;
+class frmMain;
 struct AppContext;
 
 int RunOrvane(int argc, char** argv);
+
+// The windows start-up may show before the main window. The program uses the real dialogs; tests
+// record the order.
+struct StartupHooks {
+    std::function<void()> showTipOfTheDay;
+    std::function<void()> askDataFileNotFound;
+    std::function<void()> askSampleData;
+};
+StartupHooks DialogStartupHooks(AppContext& ctx);
+
+// Steps 4 to 13 of the start: everything after the single-instance check. Returns the main
+// window, loaded, shown and activated for the first time.
+std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks);
 
 // Makes the per-user application folder and writes any of its three sounds that is missing.
 QString PrepareAppDataFolder();

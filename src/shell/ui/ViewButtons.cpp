@@ -37,7 +37,10 @@ ViewButtons::ViewButtons(QWidget* parent) : QWidget(parent) {
         auto* b = new PictureButton(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(s.icon))),
                                     QString::fromUtf8(s.caption), this);
         b->setObjectName(QStringLiteral("cmdMode%1").arg(mode));
-        b->setIconSize(QSize(26, 26));
+        b->setIconSize(QSize(22, 22));
+        QFont f = b->font();
+        f.setPointSizeF(8);
+        b->setFont(f);
         b->setCheckable(mode != 8);
         b->setFocusPolicy(Qt::TabFocus);
         b->setGeometry(kX, (s.yTwips - kToolbarTwips) / 15, kWidth, s.heightTwips / 15);

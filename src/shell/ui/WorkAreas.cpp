@@ -23,7 +23,7 @@ WorkAreas::WorkAreas(QWidget* window, SettingsStore& settings) : QObject(window)
     }
     // Area 0: the project list on the left, the tasks with the preview below on the right.
     Picture1 = makePanel(m_area[0], "Picture1");
-    lblProjects = makeTitle(Picture1, "lblProjects", QStringLiteral("Projects"));
+    lblProjects = makeTitle(Picture1, "lblProjects", QStringLiteral("Groups/Projects"));
     DList1 = new QListWidget(Picture1);
     DList1->setObjectName(QStringLiteral("DList1"));
     DList1->setFrameShape(QFrame::StyledPanel);

@@ -172,6 +172,18 @@ void frmMain::SwitchView(int mode) {
     m_modeApplied = true;
 }
 
+void frmMain::reloadDropDownLists() {
+    const DropDownLists lists = ReadDropDownLists(m_ctx);
+    for (TaskGrid* grid : {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG})
+        SetGridDropDowns(grid, lists);
+}
+
+void frmMain::reloadAfterDataFileSwitch() {
+    reloadDropDownLists();
+    SwitchView(1);
+    SwitchView(0);
+}
+
 void frmMain::layOutWorkArea() {
     m_toolbar->setGeometry(0, 0, m_client->width(), m_toolbar->height());
     m_viewButtons->setGeometry(0, m_toolbar->height(), m_viewButtons->width(), m_client->height() - m_toolbar->height());

@@ -38,6 +38,10 @@ public:
     void SetMRUMenu();
     // Shows the work area of the view mode and presses its button.
     void SwitchView(int mode);
+    // Refills the in-cell drop-down lists of the three task grids from the data file.
+    void reloadDropDownLists();
+    // After another data file became the open one: the lists, then next actions and the project view.
+    void reloadAfterDataFileSwitch();
     // The window's first activation: placement, splitter position, the stored view, the timers.
     void firstActivation();
     // Restore from the tray or from minimised, raise and activate: what a second start asks for.

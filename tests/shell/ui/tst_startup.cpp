@@ -1,0 +1,158 @@
+#include "DataFixtures.h"
+#include "FakeSeams.h"
+#include "data/DataFileLifecycle.h"
+#include "data/SampleData.h"
+#include "shell/WindowPlacement.h"
+#include "shell/ui/MainToolbar.h"
+#include "shell/ui/PictureButton.h"
+#include "shell/ui/Startup.h"
+#include "shell/ui/TrayController.h"
+#include "shell/ui/WorkAreas.h"
+#include "shell/ui/cSplitter.h"
+#include "shell/ui/frmMain.h"
+#include "views/ui/TaskGrid.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+// A throw-away home, so the documents and data folders are the test's own.
+struct StartupEnv : TestEnv {
+    QStringList order;
+    StartupHooks hooks;
+    StartupEnv() {
+        qputenv("HOME", dir.path().toUtf8());
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_DOCUMENTS_DIR", dir.filePath(QStringLiteral("Documents")).toUtf8());
+        hooks.showTipOfTheDay = [this] { order << QStringLiteral("tip"); };
+        hooks.askDataFileNotFound = [this] {
+            order << QStringLiteral("not found");
+            ctx.StartupMarker = kNewMarker;
+        };
+        hooks.askSampleData = [this] {
+            order << QStringLiteral("sample data");
+            KeepSampleData(ctx);
+        };
+    }
+};
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void firstStartWithEmptySettings() {
+        StartupEnv env;
+        std::unique_ptr<frmMain> w = StartOrvane(env.ctx, env.hooks);
+        QCOMPARE(env.order, (QStringList{QStringLiteral("tip"), QStringLiteral("sample data")}));
+        QCOMPARE(env.ctx.DataFilePath, DefaultDataFilePath());
+        QVERIFY(env.ctx.DataFilePath.endsWith(QStringLiteral("/Orvane Data/ORVADefaultDB.orv")));
+        QVERIFY(QFile::exists(env.ctx.DataFilePath));
+        QCOMPARE(env.settings->readText(QStringLiteral("MRU List"), QStringLiteral("XXX")), env.ctx.DataFilePath);
+        QCOMPARE(w->windowTitle(), QStringLiteral(" Orvane: ") + env.ctx.DataFilePath);
+        // The sounds were written to the application folder.
+        for (const char* sound : {"alarm.wav", "click.wav", "pop.wav"})
+            QVERIFY(QFile::exists(env.ctx.AppDataFolder + QLatin1String(sound)));
+        // Project view, in the default placement for this screen.
+        QCOMPARE(env.ctx.ViewMode, 0);
+        QCOMPARE(w->workAreas()->visibleArea(), 0);
+        QVERIFY(!env.ctx.FirstActivation);
+        const QSize screen = w->screen()->availableGeometry().size();
+        if (screen.width() < WindowPlacement::kNarrowScreenPixels)
+            QVERIFY(w->isMaximized());
+        else
+            QCOMPARE(w->size(), WindowPlacement::FirstActivation(screen, QRect(0, 0, 960, 680), {}).geometry.size());
+        QVERIFY(w->tmrAlarms->isActive());
+        QVERIFY(!w->stDate->text().isEmpty());
+        // The grids carry their columns and drop-down lists.
+        QCOMPARE(w->workAreas()->grdSplitView->columnCount(), 16);
+        QCOMPARE(w->workAreas()->grdNA->columnCount(), 15);
+        QCOMPARE(w->workAreas()->grdAllTasksATUG->columnCount(), 15);
+        QCOMPARE(w->workAreas()->grdNA->dropDownList(QStringLiteral("cboContext")).size(), 9);
+        QCOMPARE(w->workAreas()->grdNA->dropDownList(QStringLiteral("cboProject")).size(), 8);
+    }
+
+    void missingRecentFileFallsBackToTheDefault() {
+        StartupEnv env;
+        const QString gone = env.path(QStringLiteral("Gone.orv"));
+        env.settings->writeText(QStringLiteral("MRU List"), gone);
+        env.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
+        std::unique_ptr<frmMain> w = StartOrvane(env.ctx, env.hooks);
+        QCOMPARE(env.order, (QStringList{QStringLiteral("not found"), QStringLiteral("sample data")}));
+        QCOMPARE(env.ctx.DataFilePath, DefaultDataFilePath());
+        QCOMPARE(env.ctx.StartupMarker, QString());
+        QVERIFY(!QFile::exists(gone));
+    }
+
+    void storedViewAndSplitterAreRestored() {
+        StartupEnv env;
+        env.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
+        env.settings->writeInt(QStringLiteral("Mode"), 7);
+        env.settings->writeInt(QStringLiteral("SplitterVPosition"), 200);
+        std::unique_ptr<frmMain> w = StartOrvane(env.ctx, env.hooks);
+        QCOMPARE(env.ctx.ViewMode, 7);
+        QCOMPARE(w->workAreas()->visibleArea(), 3);
+        QCOMPARE(w->workAreas()->m_cSplitMain->Position(), 200);
+        QVERIFY(w->menus().mnuViewMode[7]->isChecked());
+        QVERIFY(!w->menus().mnuViewMode[0]->isChecked());
+    }
+
+    void closeBoxGoesToTheTrayAndExitEnds() {
+        StartupEnv env;
+        env.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
+        env.settings->writeText(QStringLiteral("LastSearch"), QStringLiteral("milk"));
+        std::unique_ptr<frmMain> w = StartOrvane(env.ctx, env.hooks);
+        QVERIFY(!w->close()); // ExitToTray is on by default: the close is refused
+        QVERIFY(w->isMinimized());
+        QCoreApplication::processEvents();
+        // Without a system tray the window stays minimised so it can be brought back.
+        if (!TrayController::trayAvailable())
+            QVERIFY(w->isMinimized() && !w->tray()->isInTray());
+        QCOMPARE(env.settings->readText(QStringLiteral("LastSearch"), QString()), QStringLiteral("milk"));
+        w->bringBack();
+        QVERIFY(!w->isMinimized());
+        w->menus().mnuExit->trigger();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(env.settings->readText(QStringLiteral("LastSearch"), QStringLiteral("x")), QString());
+        QCOMPARE(env.settings->readText(QStringLiteral("LastSnoozeInterval"), QStringLiteral("x")), QStringLiteral("0"));
+        QVERIFY(env.settings->contains(QStringLiteral("Left")));
+        QCOMPARE(env.settings->readInt(QStringLiteral("SplitterVPosition"), 0), w->workAreas()->m_cSplitMain->Position());
+    }
+
+    void maximisedWindowIsRememberedAsSuch() {
+        StartupEnv env;
+        env.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
+        env.settings->writeBool(QStringLiteral("ExitToTray"), false);
+        std::unique_ptr<frmMain> w = StartOrvane(env.ctx, env.hooks);
+        w->showMaximized();
+        QCoreApplication::processEvents();
+        QVERIFY(w->close());
+        for (const char* key : {"Left", "Top", "Width", "Height"})
+            QCOMPARE(env.settings->readText(QLatin1String(key), QString()), QStringLiteral("-999"));
+    }
+
+    void narrowWindowHidesTheRightHandToolbarControls() {
+        StartupEnv env;
+        env.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
+        std::unique_ptr<frmMain> w = StartOrvane(env.ctx, env.hooks);
+        w->showNormal();
+        w->resize(w->minimumSize());
+        QCoreApplication::processEvents();
+        MainToolbar* t = w->toolbar();
+        for (QWidget* c : {static_cast<QWidget*>(t->cmdPrint), static_cast<QWidget*>(t->cmdPreviewPane)}) {
+            if (c->isVisibleTo(t))
+                QVERIFY(c->geometry().right() < t->width());
+        }
+        w->resize(1400, 900);
+        QCoreApplication::processEvents();
+        QVERIFY(t->cmdPreviewPane->isVisibleTo(t));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
