@@ -122,23 +122,48 @@ void RecordSet::close() {
     m_hasRow = false;
 }
 
-RecordSet PopRS(AppContext& ctx, const QString& sql, const QVariantList& values) {
+namespace {
+// Opens the shared read-only query; a missing file or a failing statement shows its message and
+// ends the program.
+std::unique_ptr<DataSession> openPopQuery(AppContext& ctx, const QString& sql, const QVariantList& values,
+                                          QSqlQuery& query) {
     if (!QFileInfo(ctx.DataFilePath).isFile()) {
         ctx.messages->information(QStringLiteral("The data file (") + ctx.DataFilePath +
                                   QStringLiteral(") is no longer available. Orvane will now close."));
         if (ctx.endProgram)
             ctx.endProgram();
-        return RecordSet();
+        return nullptr;
     }
     auto session = std::make_unique<DataSession>(ctx.DataFilePath, DataSession::ReadOnly);
-    QSqlQuery q = session->query(sql, values);
-    if (!q.isActive()) {
+    query = session->query(sql, values);
+    if (!query.isActive()) {
         ctx.messages->information(QStringLiteral("Error in PopRS - ") + session->errorNumber() +
                                   QStringLiteral(" - ") + session->errorText() + QStringLiteral("\n\n") +
                                   QStringLiteral("VLM --> SQL Statement: \"") + sql + QLatin1Char('"'));
         if (ctx.endProgram)
             ctx.endProgram();
-        return RecordSet();
+        query = QSqlQuery();
+        return nullptr;
     }
-    return RecordSet(std::move(session), std::move(q));
+    return session;
+}
+} // namespace
+
+RecordSet PopRS(AppContext& ctx, const QString& sql, const QVariantList& values) {
+    QSqlQuery query;
+    std::unique_ptr<DataSession> session = openPopQuery(ctx, sql, values, query);
+    if (!session)
+        return RecordSet();
+    return RecordSet(std::move(session), std::move(query));
+}
+
+bool PopQuery(AppContext& ctx, const QString& sql, const QVariantList& values,
+              const std::function<void(QSqlQuery&)>& read) {
+    QSqlQuery query;
+    std::unique_ptr<DataSession> session = openPopQuery(ctx, sql, values, query);
+    if (!session)
+        return false;
+    read(query);
+    query = QSqlQuery(); // the query goes before its connection
+    return true;
 }

@@ -76,3 +76,7 @@ private:
 // The shared read-only query on the open data file. A missing file or a failing statement shows
 // its message and ends the program through the context; the record set returned then is closed.
 RecordSet PopRS(AppContext& ctx, const QString& sql, const QVariantList& values = {});
+// The same shared query for bulk readers: `read` gets the active query before its first row.
+// False (after the same message and end of the program) when it could not run.
+bool PopQuery(AppContext& ctx, const QString& sql, const QVariantList& values,
+              const std::function<void(QSqlQuery&)>& read);

@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-class frmSplash;
+#include "shell/ui/frmSplash.h"
 
 class SplashProgress : public UpgradeProgress {
 public:

@@ -7,6 +7,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/ToolbarLayout.h"
 #include "shell/WindowPlacement.h"
+#include "shell/ui/CommandState.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/TrayController.h"
@@ -15,6 +16,9 @@
 #include "shell/ui/cSplitter.h"
 #include "shell/ui/frmSplash.h"
 #include "views/ui/GridSetup.h"
+#include "views/ui/ProjectView.h"
+#include "views/ui/ViewReminders.h"
+#include "views/ui/ViewSwitcher.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,6 +63,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
         m_toolbar->update();
     });
     connect(m_menus.mnuExit, &QAction::triggered, this, &frmMain::exitProgram);
+    MarkImplemented(m_menus.mnuExit);
     connect(m_tray, &TrayController::exitRequested, this, &frmMain::exitProgram);
 
     // Commands whose windows are not part of the program yet stay disabled rather than pretend.
@@ -75,6 +80,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
         b->setEnabled(false);
     m_tray->mnuTrayNewTask->setEnabled(false);
     m_tray->mnuTrayQuickAlarms->setEnabled(false);
+    connectViewCommands();
 }
 
 frmMain::~frmMain() = default;
@@ -121,11 +127,14 @@ void frmMain::load(frmSplash* splash) {
     m_areas->createSplitters();
     const DropDownLists lists = ReadDropDownLists(m_ctx);
     step(QStringLiteral("Setting up split view grid..."));
-    SetUpTaskGrid(m_areas->grdSplitView, SplitViewColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), lists, m_ctx);
+    SetUpTaskGrid(m_areas->grdSplitView, SplitViewColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
+    SetGridDropDowns(m_areas->grdSplitView, lists);
     step(QStringLiteral("Setting up ATUG grid..."));
-    SetUpTaskGrid(m_areas->grdAllTasksATUG, UngroupedColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), lists, m_ctx);
+    SetUpTaskGrid(m_areas->grdAllTasksATUG, UngroupedColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
+    SetGridDropDowns(m_areas->grdAllTasksATUG, lists);
     step(QStringLiteral("Setting up NA grid..."));
-    SetUpTaskGrid(m_areas->grdNA, NextActionColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), lists, m_ctx);
+    SetUpTaskGrid(m_areas->grdNA, NextActionColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
+    SetGridDropDowns(m_areas->grdNA, lists);
     step(QStringLiteral("Setting up command buttons..."));
     m_viewButtons->setColumnWords(m_ctx.ContextColName, m_ctx.AssigneeColName);
     step(QStringLiteral("Setting up main menus..."));
@@ -155,21 +164,50 @@ void frmMain::SetMRUMenu() {
     setWindowTitle(QStringLiteral(" Orvane: ") + m_ctx.DataFilePath);
 }
 
-void frmMain::SwitchView(int mode) {
-    if (mode == 8 || mode == 10 || mode < 0 || mode > 10)
-        return;
-    m_viewButtons->showPressed(mode, m_ctx.ShowingArchived);
-    m_ctx.ViewMode = mode;
-    m_ctx.settings->writeInt(QStringLiteral("Mode"), mode);
-    for (int i = 0; i < m_menus.mnuViewMode.size(); ++i) {
-        if (m_menus.mnuViewMode[i] && mode != 9)
-            m_menus.mnuViewMode[i]->setChecked(i == mode);
+void frmMain::SwitchView(int mode) { m_switcher->SwitchView(mode); }
+
+void frmMain::connectViewCommands() {
+    m_projectView = new ProjectView(m_ctx, *m_areas, m_menus, *m_toolbar->cboWhichTasks, this);
+    m_switcher = new ViewSwitcher(m_ctx, *this, *m_projectView);
+    m_switcher->showArchiveReminder = [this] {
+        frmArchiveReminder dialog(m_ctx, this);
+        dialog.exec();
+    };
+    m_switcher->showNAContextReminder = [this] {
+        frmNAContextReminder dialog(m_ctx, this);
+        dialog.exec();
+    };
+    connect(m_viewButtons, &ViewButtons::modeClicked, this, &frmMain::SwitchView);
+    for (int mode = 0; mode <= 9; ++mode) {
+        if (mode == 8)
+            continue;
+        MarkImplemented(m_viewButtons->button(mode));
+        m_viewButtons->button(mode)->setEnabled(true);
+        if (QAction* item = m_menus.mnuViewMode[mode]) {
+            MarkImplemented(item);
+            item->setEnabled(true);
+            connect(item, &QAction::triggered, this, [this, mode] {
+                // A checkable entry toggles itself; the switch sets the checks.
+                m_menus.mnuViewMode[mode]->setChecked(m_ctx.ViewMode == mode);
+                SwitchView(mode);
+            });
+        }
     }
-    const int area = mode == 0 ? 0 : mode == 7 ? 3 : 1;
-    m_areas->showArea(area);
-    layOutWorkArea();
-    m_areas->placePreviewPane(area);
-    m_modeApplied = true;
+    for (QAction* item : {m_menus.mnuSwitchToArchived, m_menus.mnuSwitchToActive, m_menus.mnuPreviewPane}) {
+        MarkImplemented(item);
+        item->setEnabled(true);
+    }
+    connect(m_menus.mnuSwitchToArchived, &QAction::triggered, m_switcher, &ViewSwitcher::SwitchToArchivedList);
+    connect(m_menus.mnuSwitchToActive, &QAction::triggered, m_switcher, &ViewSwitcher::SwitchToActiveList);
+    MarkImplemented(m_toolbar->cboWhichTasks);
+    m_toolbar->cboWhichTasks->setEnabled(true);
+    connect(m_toolbar->cboWhichTasks, &QComboBox::currentIndexChanged, m_switcher, &ViewSwitcher::tasksToShowClick);
+    MarkImplemented(m_toolbar->cmdPreviewPane);
+    m_toolbar->cmdPreviewPane->setEnabled(true);
+    connect(m_toolbar->cmdPreviewPane, &PictureButton::clicked, this,
+            [this](bool checked) { m_switcher->setPreviewPaneShown(checked); });
+    connect(m_menus.mnuPreviewPane, &QAction::triggered, this,
+            [this] { m_switcher->setPreviewPaneShown(!m_toolbar->cmdPreviewPane->isChecked()); });
 }
 
 void frmMain::reloadDropDownLists() {

@@ -10,6 +10,8 @@ class ViewButtons;
 class WorkAreas;
 class TrayController;
 class frmSplash;
+class ProjectView;
+class ViewSwitcher;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -28,6 +30,8 @@ public:
     ViewButtons* viewButtons() const { return m_viewButtons; }
     WorkAreas* workAreas() const { return m_areas; }
     TrayController* tray() const { return m_tray; }
+    ProjectView* projectView() const { return m_projectView; }
+    ViewSwitcher* viewSwitcher() const { return m_switcher; }
     QLabel* stMsg = nullptr;
     QLabel* stDate = nullptr;
     QLabel* stTime = nullptr;
@@ -36,7 +40,7 @@ public:
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
-    // Shows the work area of the view mode and presses its button.
+    // Switches to a view mode (the view buttons, the View menu, start-up).
     void SwitchView(int mode);
     // Refills the in-cell drop-down lists of the three task grids from the data file.
     void reloadDropDownLists();
@@ -61,6 +65,7 @@ private:
     void setToolbarEnabled(bool enabled);
     void refreshStatusClock();
     void watchPreviewShare(QWidget* holder);
+    void connectViewCommands();
     void tickHSplit();
     void closeForGood();
 
@@ -70,9 +75,10 @@ private:
     ViewButtons* m_viewButtons = nullptr;
     WorkAreas* m_areas = nullptr;
     TrayController* m_tray = nullptr;
+    ProjectView* m_projectView = nullptr;
+    ViewSwitcher* m_switcher = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     double m_rememberedShare = -1;
-    bool m_modeApplied = false;
     bool m_closingForGood = false;
 };

@@ -13,7 +13,7 @@ void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists) {
     grid->setDropDownList(QStringLiteral("cboProject"), lists.project);
 }
 
-void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, const DropDownLists& lists, AppContext& ctx) {
+void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppContext& ctx) {
     grid->clearAll();
     QFont cells(QStringLiteral("Tahoma"), 10);
     QFont header = cells;
@@ -25,7 +25,6 @@ void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, const D
     grid->setIconList({QIcon(QStringLiteral(":/icons/reminder.svg")), QIcon(QStringLiteral(":/icons/notes.svg")),
                        QIcon(QStringLiteral(":/icons/group_expanded.svg")),
                        QIcon(QStringLiteral(":/icons/group_collapsed.svg"))});
-    SetGridDropDowns(grid, lists);
     for (const GridColumnSpec& c : columns) {
         switch (c.kind) {
         case GridColumnKind::Order:

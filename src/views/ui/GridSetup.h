@@ -9,6 +9,7 @@ struct AppContext;
 // Icon indexes of the grids' icon list.
 enum GridIcon { kIconReminder = 0, kIconNotes = 1, kIconGroupExpanded = 2, kIconGroupCollapsed = 3 };
 
-void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, const DropDownLists& lists, AppContext& ctx);
-// Refills the named drop-down lists only (after a list or project changed).
+// Every load sets its grid up again; the drop-down lists stay as they were filled.
+void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppContext& ctx);
+// Fills the named drop-down lists (at the window's load and after a list or project changed).
 void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists);

@@ -1,0 +1,144 @@
+#include "views/ui/ProjectView.h"
+
+#include "data/DataSession.h"
+#include "data/Names.h"
+#include "shell/AppContext.h"
+#include "shell/Seams.h"
+#include "shell/SettingsStore.h"
+#include "shell/ui/CommandState.h"
+#include "shell/ui/MainMenus.h"
+#include "shell/ui/WorkAreas.h"
+#include "views/GridColumns.h"
+#include "views/ViewTitles.h"
+#include "views/ui/GridSetup.h"
+#include "views/ui/TaskGrid.h"
+#include "views/ui/TaskMarksUi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+
+ProjectView::ProjectView(AppContext& ctx, WorkAreas& areas, MainMenus& menus, QComboBox& whichTasks, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_areas(areas), m_menus(menus), m_whichTasks(whichTasks) {
+    tmrHack = new QTimer(this);
+    tmrHack->setObjectName(QStringLiteral("tmrHack"));
+    tmrHack->setInterval(50);
+    connect(tmrHack, &QTimer::timeout, this, &ProjectView::tickHack);
+    connect(m_areas.DList1, &QListWidget::currentRowChanged, this, [this] { projectListClick(); });
+}
+
+int ProjectView::projectCount() const { return m_areas.DList1->count(); }
+
+int ProjectView::selectedIndex() const {
+    QListWidgetItem* item = m_areas.DList1->currentItem();
+    return item && item->isSelected() ? m_areas.DList1->currentRow() : -1;
+}
+
+QString ProjectView::selectedProject() const {
+    const int index = selectedIndex();
+    return index >= 0 ? m_areas.DList1->item(index)->text() : QString();
+}
+
+void ProjectView::LoadProjectsFromDB() {
+    QListWidget* list = m_areas.DList1;
+    const QSignalBlocker block(list);
+    list->clear();
+    const Statement st = ProjectListStatement(m_ctx.ShowingArchived);
+    for (RecordSet rs = PopRS(m_ctx, st.sql, st.values); !rs.eof(); rs.moveNext())
+        list->addItem(ToShownName(rs.text(QStringLiteral("ProjectName"))).trimmed());
+    list->setCurrentRow(-1);
+    m_rememberedIndex = -2;
+    const bool any = list->count() > 0;
+    SetCommandEnabled(m_menus.mnuRenameProject, any);
+    SetCommandEnabled(m_menus.mnuDeleteProject, any);
+    SetCommandEnabled(m_menus.mnuArchiveProject, any && !m_ctx.ShowingArchived);
+    SetCommandEnabled(m_menus.mnuUnarchiveProject, any && m_ctx.ShowingArchived);
+}
+
+void ProjectView::projectListClick() {
+    const int index = selectedIndex();
+    if (index != m_rememberedIndex && !(QApplication::mouseButtons() & Qt::LeftButton)) {
+        m_ctx.settings->writeText(QStringLiteral("LastPV"), selectedProject());
+        m_rememberedIndex = index;
+        LoadSplitView();
+    }
+    m_rememberedIndex = index;
+}
+
+void ProjectView::selectProject(int index) {
+    QListWidget* list = m_areas.DList1;
+    if (index < 0 || index >= list->count()) {
+        projectListClick();
+        return;
+    }
+    const QSignalBlocker block(list);
+    list->setCurrentRow(index);
+    list->item(index)->setSelected(true);
+    projectListClick();
+}
+
+void ProjectView::LoadSplitView() {
+    TaskGrid* grid = m_areas.grdSplitView;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    grid->suspendRedraw();
+    if (m_whichTasks.currentIndex() < 0)
+        m_whichTasks.setCurrentIndex(kShowIncomplete);
+    const int show = m_whichTasks.currentIndex();
+    SetUpTaskGrid(grid, SplitViewColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
+    const QString project = selectedProject();
+    m_areas.lblTasks->setText(SplitViewTitle(project, show));
+    const Statement st = SplitViewStatement(project, show);
+    PopQuery(m_ctx, st.sql, st.values, [&](QSqlQuery& q) { grid->fillFromQuery(q); });
+    ApplyDueDateCells(grid);
+    ApplyTaskIcons(grid);
+    if (m_ctx.settings->readBool(QStringLiteral("OverdueRed"), true))
+        ApplyOverdueColours(grid, m_ctx.clock->today());
+    NumberOrderColumn();
+    if (m_ctx.CrossOut)
+        ApplyCrossOut(grid, show);
+    grid->autoFitColumns();
+    grid->resumeRedraw();
+    if (grid->rowCount() > 0)
+        grid->setCurrentRow(1);
+    QApplication::restoreOverrideCursor();
+    SetCommandEnabled(m_menus.mnuEditTask, grid->rowCount() > 0);
+    SetCommandEnabled(m_menus.mnuDeleteTask, grid->rowCount() > 0);
+    Q_EMIT tasksLoaded(grid->rowCount());
+}
+
+void ProjectView::NumberOrderColumn() {
+    TaskGrid* grid = m_areas.grdSplitView;
+    for (int row = 1; row <= grid->rowCount(); ++row)
+        grid->setValue(row, QStringLiteral("Order"), row);
+}
+
+void ProjectView::tickHack() {
+    if (m_ctx.DialogMessage.isEmpty())
+        return;
+    tmrHack->stop();
+    const QStringList parts = m_ctx.DialogMessage.split(QChar(0x00A4));
+    QListWidget* list = m_areas.DList1;
+    const QList<QListWidgetItem*> found = list->findItems(parts.first(), Qt::MatchExactly);
+    {
+        const QSignalBlocker block(list);
+        if (!found.isEmpty()) {
+            list->setCurrentItem(found.first());
+            found.first()->setSelected(true);
+        }
+    }
+    m_rememberedIndex = selectedIndex();
+    LoadSplitView();
+    if (parts.size() > 1) {
+        TaskGrid* grid = m_areas.grdSplitView;
+        int match = 0;
+        for (int row = 1; row <= grid->rowCount(); ++row) {
+            if (grid->value(row, QStringLiteral("TaskID")).toString() == parts.at(1))
+                match = row;
+        }
+        if (match)
+            grid->setCurrentRow(match);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The project view: the project list on the left and the selected project's tasks on the right,
+// in the order the user gave them.
+#include <QObject>
+
+class QComboBox;
+class QTimer;
+class TaskGrid;
+class WorkAreas;
+struct AppContext;
+struct MainMenus;
+
+class ProjectView : public QObject {
+    Q_OBJECT
+public:
+    ProjectView(AppContext& ctx, WorkAreas& areas, MainMenus& menus, QComboBox& whichTasks, QObject* parent);
+
+    // Refills the project list for the active or the archived list.
+    void LoadProjectsFromDB();
+    // The project list's Click: loads the tasks of a newly selected project.
+    void projectListClick();
+    // Reloads grdSplitView for the selected project and "Tasks To Show".
+    void LoadSplitView();
+    // Writes 1, 2, 3 ... into the `#` cells.
+    void NumberOrderColumn();
+    // Selects the first project, or the one named, and loads its tasks.
+    void selectProject(int index);
+    int projectCount() const;
+    int selectedIndex() const;
+    QString selectedProject() const;
+
+    // The deferred selection: DialogMessage holds a project name, optionally "¤" and a TaskID.
+    QTimer* tmrHack = nullptr;
+    void tickHack();
+
+Q_SIGNALS:
+    // After a load, with the number of rows shown.
+    void tasksLoaded(int rows);
+
+private:
+    AppContext& m_ctx;
+    WorkAreas& m_areas;
+    MainMenus& m_menus;
+    QComboBox& m_whichTasks;
+    int m_rememberedIndex = -2; // no load yet
+};

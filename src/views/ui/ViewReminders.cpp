@@ -1,0 +1,87 @@
+#include "views/ui/ViewReminders.h"
+
+#include "shell/AppContext.h"
+#include "shell/Seams.h"
+#include "shell/SettingsStore.h"
+#include "shell/ui/FramedPanel.h"
+#include "shell/ui/PictureButton.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+ViewReminderDialog::ViewReminderDialog(AppContext& ctx, const QString& settingKey, int helpTopic, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_key(settingKey), m_helpTopic(helpTopic) {
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+}
+
+void ViewReminderDialog::build(const QString& heading, const QString& note, const QString& text) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new FramedPanel(heading, this);
+    panel->setObjectName(QStringLiteral("fraPanel"));
+    outer->addWidget(panel);
+    if (!note.isEmpty()) {
+        auto* noteLabel = new QLabel(note, panel);
+        noteLabel->setObjectName(QStringLiteral("lblNote"));
+        QFont f = noteLabel->font();
+        f.setBold(true);
+        noteLabel->setFont(f);
+        panel->contentLayout()->addWidget(noteLabel);
+    }
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(QStringLiteral("lblText"));
+    label->setWordWrap(true);
+    label->setMinimumWidth(380);
+    panel->contentLayout()->addWidget(label);
+    panel->contentLayout()->addSpacing(10);
+    auto* row = new QHBoxLayout;
+    m_check = new QCheckBox(QStringLiteral("Don't show this reminder in the future."), panel);
+    m_check->setObjectName(QStringLiteral("ckDontShow"));
+    row->addWidget(m_check);
+    row->addStretch();
+    auto* ok = new PictureButton(QStringLiteral("OK"), panel);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setMinimumWidth(90);
+    ok->setDefault(true);
+    row->addWidget(ok);
+    panel->contentLayout()->addLayout(row);
+    connect(ok, &PictureButton::clicked, this, &QDialog::accept);
+    // Every click stores the box's value at once.
+    connect(m_check, &QCheckBox::clicked, this, [this](bool checked) {
+        m_ctx.settings->writeText(m_key, checked ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    setFixedSize(sizeHint());
+}
+
+void ViewReminderDialog::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && !(event->modifiers() & Qt::ShiftModifier) && m_showHelp)
+        m_showHelp(m_helpTopic);
+    QDialog::keyReleaseEvent(event);
+}
+
+frmArchiveReminder::frmArchiveReminder(AppContext& ctx, QWidget* parent)
+    : ViewReminderDialog(ctx, QStringLiteral("SkipArchiveReminder"), 10, parent) {
+    setObjectName(QStringLiteral("frmArchiveReminder"));
+    setWindowTitle(QStringLiteral("Archived Projects"));
+    build(QStringLiteral("Now Viewing Archived Projects"), QString(),
+          QStringLiteral("You're now viewing only archived projects. If you want to switch back to the active project "
+                         "list, click on \"View, Switch to *ACTIVE* Project List\" from the main menu (or, you could "
+                         "just shut down the program and then restart it.)"));
+}
+
+frmNAContextReminder::frmNAContextReminder(AppContext& ctx, QWidget* parent)
+    : ViewReminderDialog(ctx, QStringLiteral("SkipNAContextReminder"), 15, parent), m_ctx(ctx) {
+    setObjectName(QStringLiteral("frmNAContextReminder"));
+    setWindowTitle(QStringLiteral(" Next Actions by Context View"));
+    build(QStringLiteral("Reminder..."), QStringLiteral("Note:"),
+          QStringLiteral("Tasks who don't have their \"Context\" field set won't show up in this view."));
+}
+
+void frmNAContextReminder::showEvent(QShowEvent* event) {
+    ViewReminderDialog::showEvent(event);
+    if (m_ctx.sounds)
+        m_ctx.sounds->beep();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Two short explanations a view shows once: the archived project list, and next actions by
+// context. Each has a check box that stops it from showing again.
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+struct AppContext;
+
+class ViewReminderDialog : public QDialog {
+    Q_OBJECT
+public:
+    QCheckBox* checkBox() const { return m_check; }
+    void setHelpHandler(std::function<void(int)> handler) { m_showHelp = std::move(handler); }
+
+protected:
+    ViewReminderDialog(AppContext& ctx, const QString& settingKey, int helpTopic, QWidget* parent);
+    void build(const QString& heading, const QString& note, const QString& text);
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    AppContext& m_ctx;
+    QString m_key;
+    int m_helpTopic;
+    std::function<void(int)> m_showHelp;
+    QCheckBox* m_check = nullptr;
+};
+
+class frmArchiveReminder : public ViewReminderDialog {
+    Q_OBJECT
+public:
+    explicit frmArchiveReminder(AppContext& ctx, QWidget* parent = nullptr);
+};
+
+class frmNAContextReminder : public ViewReminderDialog {
+    Q_OBJECT
+public:
+    explicit frmNAContextReminder(AppContext& ctx, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    AppContext& m_ctx;
+};

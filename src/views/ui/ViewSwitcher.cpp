@@ -1,0 +1,305 @@
+#include "views/ui/ViewSwitcher.h"
+
+#include "shell/AppContext.h"
+#include "shell/Seams.h"
+#include "shell/SettingsStore.h"
+#include "shell/ui/CommandState.h"
+#include "shell/ui/MainToolbar.h"
+#include "shell/ui/PictureButton.h"
+#include "shell/ui/ViewButtons.h"
+#include "shell/ui/WorkAreas.h"
+#include "shell/ui/cSplitter.h"
+#include "shell/ui/frmMain.h"
+#include "views/ViewTitles.h"
+#include "views/ui/ProjectView.h"
+#include "views/ui/TaskGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+const QString kNoComboClick = QStringLiteral("NoComboClick");
+const QString kNoRecurse = QStringLiteral("NoRecurse");
+const QString kArch = QStringLiteral("arch");
+const QString kNoNAContextReminder = QStringLiteral("NoNAContextReminder");
+} // namespace
+
+ViewSwitcher::ViewSwitcher(AppContext& ctx, frmMain& window, ProjectView& projects)
+    : QObject(&window), m_ctx(ctx), m_window(window), m_projects(projects) {}
+
+void ViewSwitcher::checkViewItem(int mode) {
+    const QList<QAction*>& items = m_window.menus().mnuViewMode;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i])
+            items[i]->setChecked(i == mode);
+    }
+}
+
+void ViewSwitcher::setPromoteDemoteShown(bool shown) {
+    MainMenus& m = m_window.menus();
+    m.mnuPromote->setVisible(shown);
+    m.mnuDemote->setVisible(shown);
+    m.mnuPromoteSep->setVisible(shown);
+    m_window.toolbar()->cmdMoveUp->setVisible(shown);
+    m_window.toolbar()->cmdMoveDown->setVisible(shown);
+}
+
+void ViewSwitcher::SwitchView(int n) {
+    if (hideBalloons)
+        hideBalloons();
+    if (n == 8) {
+        // The brain dump window opens here once it is part of the program.
+        return;
+    }
+    m_window.viewButtons()->showPressed(n, m_ctx.ShowingArchived);
+    if (m_modeApplied && n == m_ctx.ViewMode && m_ctx.DialogMessage != kArch)
+        return;
+    m_ctx.DialogMessage.clear();
+    if (n != 10)
+        m_ctx.ViewMode = n;
+    m_ctx.settings->writeInt(QStringLiteral("Mode"), m_ctx.ViewMode);
+
+    if (n == 0)
+        showProjectViewArea();
+    else if ((n >= 1 && n <= 6) || n == 9)
+        showNextActionArea(n);
+    else if (n == 7)
+        showUngroupedArea();
+    else
+        m_ctx.messages->information(QStringLiteral("Warning 305b - Expand Select Statement."), QString());
+    applyPreviewSetting();
+    m_modeApplied = true;
+    Q_EMIT viewShown(m_ctx.ViewMode);
+}
+
+void ViewSwitcher::showProjectViewArea() {
+    MainMenus& m = m_window.menus();
+    MainToolbar* t = m_window.toolbar();
+    WorkAreas* areas = m_window.workAreas();
+    checkViewItem(0);
+    const bool active = !m_ctx.ShowingArchived;
+    SetCommandEnabled(t->cmdNewProject, active);
+    SetCommandEnabled(m.mnuNewProject, active);
+    SetCommandEnabled(t->cmdEditProject, active);
+    SetCommandEnabled(m.mnuRenameProject, active);
+    SetCommandEnabled(m.mnuArchiveProject, active);
+    SetCommandEnabled(t->cmdDeleteProject, true);
+    SetCommandEnabled(t->cmdEditTask, active);
+    SetCommandEnabled(t->cmdDeleteTask, active);
+    t->cboWhichTasks->setEnabled(true);
+    areas->showArea(0);
+    m_projects.LoadProjectsFromDB();
+    setPromoteDemoteShown(t->cboWhichTasks->currentIndex() <= kShowIncomplete);
+    if (m_projects.projectCount() > 0 && m_projects.selectedIndex() < 0) {
+        const QString last = m_ctx.settings->readText(QStringLiteral("LastPV"), QString());
+        if (!last.isEmpty() && !areas->DList1->findItems(last, Qt::MatchExactly).isEmpty()) {
+            m_ctx.DialogMessage = last;
+            m_projects.tmrHack->start();
+        } else {
+            m_projects.selectProject(0);
+        }
+    } else {
+        m_projects.projectListClick();
+    }
+    if (m_ctx.ShowingArchived)
+        SetCommandEnabled(t->cmdDeleteProject, true);
+    areas->placePreviewPane(0);
+}
+
+void ViewSwitcher::showNextActionArea(int mode) {
+    MainToolbar* t = m_window.toolbar();
+    WorkAreas* areas = m_window.workAreas();
+    if (mode != 9)
+        checkViewItem(mode);
+    if (mode == 1 || mode == 9) {
+        if (t->cboWhichTasks->currentIndex() != kShowIncomplete) {
+            m_ctx.DialogMessage = kNoComboClick;
+            t->cboWhichTasks->setCurrentIndex(kShowIncomplete);
+        }
+        t->cboWhichTasks->setEnabled(false);
+    } else {
+        t->cboWhichTasks->setEnabled(true);
+    }
+    areas->showArea(1);
+    setPromoteDemoteShown(false);
+    areas->lblNATasksTitle->setText(NextActionTitle(mode, qMax(0, t->cboWhichTasks->currentIndex()),
+                                                    m_ctx.ContextColName, m_ctx.AssigneeColName));
+    afterNextActionLoad();
+    areas->placePreviewPane(1);
+}
+
+void ViewSwitcher::afterNextActionLoad() {
+    if (m_ctx.ViewMode != 9)
+        return;
+    if (m_ctx.DialogMessage == kNoNAContextReminder) {
+        m_ctx.DialogMessage.clear();
+        return;
+    }
+    if (m_ctx.settings->readText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("0")) == QLatin1String("0") &&
+        showNAContextReminder)
+        showNAContextReminder();
+}
+
+void ViewSwitcher::showUngroupedArea() {
+    MainMenus& m = m_window.menus();
+    MainToolbar* t = m_window.toolbar();
+    WorkAreas* areas = m_window.workAreas();
+    checkViewItem(7);
+    for (QObject* c : std::initializer_list<QObject*>{t->cmdNewProject, t->cmdEditProject, t->cmdDeleteProject})
+        SetCommandEnabled(static_cast<QWidget*>(c), false);
+    for (QAction* a : {m.mnuNewProject, m.mnuRenameProject, m.mnuDeleteProject, m.mnuArchiveProject})
+        SetCommandEnabled(a, false);
+    SetCommandEnabled(t->cmdEditTask, true);
+    SetCommandEnabled(t->cmdDeleteTask, true);
+    t->cboWhichTasks->setEnabled(true);
+    areas->showArea(3);
+    setPromoteDemoteShown(false);
+    areas->lblAllTasksTitle->setText(UngroupedTitle(qMax(0, t->cboWhichTasks->currentIndex())));
+    areas->placePreviewPane(3);
+}
+
+void ViewSwitcher::applyPreviewSetting() {
+    const bool shown = m_ctx.settings->readBool(QStringLiteral("ShowPreviewPane"), true);
+    m_window.toolbar()->cmdPreviewPane->setChecked(shown);
+    setPreviewPaneShown(shown);
+}
+
+void ViewSwitcher::setPreviewPaneShown(bool shown) {
+    if (hideBalloons)
+        hideBalloons();
+    WorkAreas* areas = m_window.workAreas();
+    cSplitter* splitter = areas->previewSplitter();
+    if (!splitter) {
+        m_ctx.messages->information(QStringLiteral("Warning 623e - Expand Select Statement."), QString());
+        return;
+    }
+    QWidget* holder = splitter->Panel2();
+    if (shown) {
+        splitter->setMinimumSize(2, 245);
+        splitter->setProportion(m_ctx.settings->readInt(QStringLiteral("SplitterHProportion"), 70));
+        holder->show();
+    } else {
+        splitter->setMinimumSize(2, 0);
+        splitter->setProportion(100);
+        holder->hide();
+    }
+    splitter->Resize();
+    m_ctx.settings->writeBool(QStringLiteral("Showpreviewpane"), shown);
+    m_window.toolbar()->cmdPreviewPane->setChecked(shown);
+    m_window.menus().mnuPreviewPane->setText(shown ? QStringLiteral("Hide Preview Pane\tCTRL+SHIFT+P")
+                                                   : QStringLiteral("Show Preview Pane\tCTRL+SHIFT+P"));
+    Q_EMIT viewShown(m_ctx.ViewMode);
+}
+
+void ViewSwitcher::tasksToShowClick() {
+    if (hideBalloons)
+        hideBalloons();
+    if (m_ctx.DialogMessage == kNoComboClick) {
+        m_ctx.DialogMessage.clear();
+        return;
+    }
+    MainToolbar* t = m_window.toolbar();
+    WorkAreas* areas = m_window.workAreas();
+    const int mode = m_ctx.ViewMode;
+    if (mode == 0) {
+        setPromoteDemoteShown(t->cboWhichTasks->currentIndex() <= kShowIncomplete);
+        m_projects.LoadSplitView();
+        areas->grdSplitView->setFocusToGrid();
+    } else if ((mode >= 1 && mode <= 6) || mode == 9) {
+        if (m_ctx.DialogMessage == kNoRecurse) {
+            m_ctx.DialogMessage.clear();
+        } else {
+            areas->lblNATasksTitle->setText(NextActionTitle(mode, qMax(0, t->cboWhichTasks->currentIndex()),
+                                                            m_ctx.ContextColName, m_ctx.AssigneeColName));
+            areas->grdNA->setFocusToGrid();
+        }
+    } else if (mode == 7) {
+        areas->lblAllTasksTitle->setText(UngroupedTitle(qMax(0, t->cboWhichTasks->currentIndex())));
+        areas->grdAllTasksATUG->setFocusToGrid();
+    } else {
+        m_ctx.messages->information(QStringLiteral("Warning 205bb - Please contact Velmora Technical Support."));
+    }
+    Q_EMIT viewShown(m_ctx.ViewMode);
+}
+
+void ViewSwitcher::reloadCurrentView() {
+    WorkAreas* areas = m_window.workAreas();
+    const int mode = m_ctx.ViewMode;
+    if (mode == 0) {
+        m_projects.LoadSplitView();
+        areas->grdSplitView->setFocusToGrid();
+    } else if ((mode >= 1 && mode <= 6) || mode == 9) {
+        areas->grdNA->setFocusToGrid();
+    } else if (mode == 7) {
+        areas->grdAllTasksATUG->setFocusToGrid();
+    } else {
+        m_ctx.messages->information(QStringLiteral("Warning 295bx - Please contact Velmora Support."));
+    }
+    Q_EMIT viewShown(mode);
+}
+
+void ViewSwitcher::setArchivedListCommands(bool archived) {
+    MainMenus& m = m_window.menus();
+    MainToolbar* t = m_window.toolbar();
+    ViewButtons* buttons = m_window.viewButtons();
+    for (int mode : {1, 2, 3, 4, 5, 6, 8, 9})
+        SetCommandEnabled(buttons->button(mode), !archived);
+    m_window.workAreas()->setTitleColours(archived);
+    m_window.workAreas()->lblProjects->setText(archived ? QStringLiteral("Archived Projects") : QStringLiteral("Projects"));
+    m.mnuSwitchToActive->setVisible(archived);
+    m.mnuSwitchToArchived->setVisible(!archived);
+    m.mnuArchiveProject->setVisible(!archived);
+    m.mnuUnarchiveProject->setVisible(archived);
+    SetCommandEnabled(m.mnuSwitchToActive, archived);
+    SetCommandEnabled(m.mnuSwitchToArchived, !archived);
+    for (QWidget* w : std::initializer_list<QWidget*>{t->cmdNewProject, t->cmdNewTask, t->cmdEditTask, t->cmdDeleteTask})
+        SetCommandEnabled(w, !archived);
+    for (QAction* a : {m.mnuNewProject, m.mnuArchiveProject, m.mnuRenameProject, m.mnuNewTask, m.mnuEditTask,
+                       m.mnuDeleteTask, m.mnuEditContexts, m.mnuEditAssignees})
+        SetCommandEnabled(a, !archived);
+    for (int mode : {1, 2, 3, 4, 5, 6, 9}) {
+        if (m.mnuViewMode[mode])
+            SetCommandEnabled(m.mnuViewMode[mode], !archived);
+    }
+    if (!archived && m_ctx.ViewMode == 0) {
+        for (QWidget* w : std::initializer_list<QWidget*>{t->cmdNewProject, t->cmdEditProject, t->cmdDeleteProject})
+            SetCommandEnabled(w, true);
+        SetCommandEnabled(m.mnuArchiveProject, true);
+    }
+    setPromoteDemoteShown(!archived);
+}
+
+void ViewSwitcher::SwitchToArchivedList() {
+    m_ctx.ShowingArchived = true;
+    m_ctx.DialogMessage = kArch;
+    setArchivedListCommands(true);
+    QComboBox* box = m_window.toolbar()->cboWhichTasks;
+    const QString marker = m_ctx.DialogMessage;
+    {
+        // The box's own Click would reload the view it leaves; the switch below reloads instead.
+        const QSignalBlocker block(box);
+        box->setCurrentIndex(kShowAll);
+    }
+    m_ctx.DialogMessage = marker;
+    SwitchView(m_ctx.ViewMode == 7 ? 7 : 0);
+    if (m_ctx.settings->readText(QStringLiteral("SkipArchiveReminder"), QStringLiteral("0")) == QLatin1String("0") &&
+        showArchiveReminder)
+        showArchiveReminder();
+    reloadCurrentView();
+}
+
+void ViewSwitcher::SwitchToActiveList() {
+    m_ctx.ShowingArchived = false;
+    m_ctx.DialogMessage = kArch;
+    setArchivedListCommands(false);
+    QComboBox* box = m_window.toolbar()->cboWhichTasks;
+    {
+        const QSignalBlocker block(box);
+        box->setCurrentIndex(kShowIncomplete);
+    }
+    m_ctx.DialogMessage = kArch;
+    SwitchView(m_ctx.ViewMode == 7 ? 7 : 0);
+    reloadCurrentView();
+}

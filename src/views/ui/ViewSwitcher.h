@@ -1,0 +1,51 @@
+#pragma once
+// The view modes of the main window: switching between them with the view buttons, the View menu
+// and its keys; the "Tasks To Show" box; the active and archived project lists; the preview pane's
+// toggle.
+#include <QObject>
+#include <functional>
+
+class frmMain;
+class ProjectView;
+struct AppContext;
+
+class ViewSwitcher : public QObject {
+    Q_OBJECT
+public:
+    ViewSwitcher(AppContext& ctx, frmMain& window, ProjectView& projects);
+
+    void SwitchView(int mode);
+    void tasksToShowClick();
+    void SwitchToArchivedList();
+    void SwitchToActiveList();
+    // Reloads the view of the current mode and gives its grid the focus.
+    void reloadCurrentView();
+    // The preview toggle: shows or hides the pane under the current view's grid.
+    void setPreviewPaneShown(bool shown);
+    bool modeApplied() const { return m_modeApplied; }
+
+    // Hides any hover balloon (the cell balloons come with the grids' marks).
+    std::function<void()> hideBalloons;
+    // Shows the modal reminder dialogs; tests replace them.
+    std::function<void()> showArchiveReminder;
+    std::function<void()> showNAContextReminder;
+
+Q_SIGNALS:
+    // The current view changed or was reloaded; the preview pane follows.
+    void viewShown(int mode);
+
+private:
+    void checkViewItem(int mode);
+    void setPromoteDemoteShown(bool shown);
+    void setArchivedListCommands(bool archived);
+    void showNextActionArea(int mode);
+    void showUngroupedArea();
+    void showProjectViewArea();
+    void applyPreviewSetting();
+    void afterNextActionLoad();
+
+    AppContext& m_ctx;
+    frmMain& m_window;
+    ProjectView& m_projects;
+    bool m_modeApplied = false;
+};

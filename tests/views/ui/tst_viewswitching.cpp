@@ -1,0 +1,281 @@
+#include "DataFixtures.h"
+#include "FakeSeams.h"
+#include "data/DataFileLifecycle.h"
+#include "data/DataSession.h"
+#include "data/DateStrings.h"
+#include "shell/ui/MainToolbar.h"
+#include "shell/ui/PictureButton.h"
+#include "shell/ui/ViewButtons.h"
+#include "shell/ui/WorkAreas.h"
+#include "shell/ui/frmMain.h"
+#include "views/ui/ProjectView.h"
+#include "views/ui/TaskGrid.h"
+#include "views/ui/ViewSwitcher.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+// The main window on a copy of the template, with the modal reminders recorded instead of shown.
+struct WindowEnv : TestEnv {
+    std::unique_ptr<frmMain> window;
+    QStringList reminders;
+    explicit WindowEnv(const std::function<void(const QString&)>& prepare = {}) {
+        const QString path = MakeTemplateFile(dir.path());
+        if (prepare)
+            prepare(path);
+        SetDataFile(ctx, path);
+        settings->writeText(QStringLiteral("SkipArchiveReminder"), QStringLiteral("0"));
+        window = std::make_unique<frmMain>(ctx);
+        window->viewSwitcher()->showArchiveReminder = [this] { reminders << QStringLiteral("archive"); };
+        window->viewSwitcher()->showNAContextReminder = [this] { reminders << QStringLiteral("context"); };
+        window->load(nullptr);
+        window->show();
+        window->firstActivation();
+        settle();
+    }
+    void settle() {
+        // The deferred selection runs 50 ms later.
+        QTest::qWait(120);
+    }
+    WorkAreas* areas() const { return window->workAreas(); }
+    TaskGrid* grid() const { return areas()->grdSplitView; }
+    QStringList column(const QString& key) const {
+        QStringList out;
+        for (int r = 1; r <= grid()->rowCount(); ++r)
+            out << grid()->value(r, key).toString();
+        return out;
+    }
+    void selectProject(const QString& name) {
+        const auto items = areas()->DList1->findItems(name, Qt::MatchExactly);
+        QVERIFY(!items.isEmpty());
+        areas()->DList1->setCurrentItem(items.first());
+    }
+};
+} // namespace
+
+class TestViewSwitching : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void projectViewOnTheSampleData() {
+        WindowEnv env;
+        QCOMPARE(env.ctx.ViewMode, 0);
+        QCOMPARE(env.areas()->visibleArea(), 0);
+        QCOMPARE(env.areas()->DList1->count(), 6); // the archived project is not listed
+        QCOMPARE(env.areas()->DList1->item(0)->text(), QStringLiteral("Get to know ORVA"));
+        // No "LastPV": the first project is selected and its open tasks shown in order.
+        QCOMPARE(env.areas()->DList1->currentRow(), 0);
+        QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Get to know ORVA - Incomplete Tasks"));
+        QCOMPARE(env.window->toolbar()->cboWhichTasks->currentIndex(), 0);
+        QVERIFY(env.grid()->rowCount() > 0);
+        QCOMPARE(env.grid()->currentRow(), 1);
+        const QStringList ids = env.column(QStringLiteral("TaskID"));
+        QStringList sorted = ids;
+        std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(ids, sorted);
+        QCOMPARE(env.column(QStringLiteral("Order")).first(), QStringLiteral("1"));
+        QCOMPARE(env.settings->readText(QStringLiteral("LastPV"), QString()), QStringLiteral("Get to know ORVA"));
+    }
+
+    void allTasksListsOpenTasksFirstNumberedAcross() {
+        WindowEnv env;
+        env.selectProject(QStringLiteral("Fix bathroom shower"));
+        env.window->toolbar()->cboWhichTasks->setCurrentIndex(2);
+        QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Fix bathroom shower - All Tasks"));
+        const int rows = env.grid()->rowCount();
+        QVERIFY(rows > 1);
+        bool seenCompleted = false;
+        int lastId = 0;
+        for (int r = 1; r <= rows; ++r) {
+            const bool completed = env.grid()->value(r, QStringLiteral("TaskCompleted")).toInt() != 0;
+            const int id = env.grid()->value(r, QStringLiteral("TaskID")).toInt();
+            QVERIFY2(!(seenCompleted && !completed), "an open task after a completed one");
+            if (completed != seenCompleted)
+                lastId = 0;
+            QVERIFY(id > lastId);
+            lastId = id;
+            seenCompleted = seenCompleted || completed;
+            QCOMPARE(env.grid()->value(r, QStringLiteral("Order")).toInt(), r);
+        }
+        QVERIFY(seenCompleted);
+        env.window->toolbar()->cboWhichTasks->setCurrentIndex(1);
+        QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Fix bathroom shower - Completed Tasks"));
+        for (int r = 1; r <= env.grid()->rowCount(); ++r)
+            QVERIFY(env.grid()->value(r, QStringLiteral("TaskCompleted")).toInt() != 0);
+        // Promote and demote only with "Incomplete".
+        QVERIFY(!env.window->toolbar()->cmdMoveUp->isVisibleTo(env.window.get()));
+    }
+
+    void clickingTheSelectedProjectReloadsNothing() {
+        WindowEnv env;
+        QSignalSpy loads(env.window->projectView(), &ProjectView::tasksLoaded);
+        env.window->projectView()->projectListClick();
+        QCOMPARE(loads.count(), 0);
+        env.selectProject(QStringLiteral("Misc."));
+        QCOMPARE(loads.count(), 1);
+        QCOMPARE(env.settings->readText(QStringLiteral("LastPV"), QString()), QStringLiteral("Misc."));
+    }
+
+    void lastProjectIsSelectedAgainThroughTheDeferredSelection() {
+        WindowEnv env;
+        env.selectProject(QStringLiteral("Grocery List"));
+        env.window->SwitchView(7);
+        env.window->SwitchView(0);
+        env.settle();
+        QCOMPARE(env.window->projectView()->selectedProject(), QStringLiteral("Grocery List"));
+        QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Grocery List - Incomplete Tasks"));
+    }
+
+    void noDateValueShowsAnEmptyCellAndNamesKeepTheirAmpersand() {
+        WindowEnv env([](const QString& path) {
+            DataSession s(path);
+            s.exec(QStringLiteral("DELETE FROM tblProjects"));
+            s.exec(QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES ('R&&D', 0)"));
+            const QString due = EncodeDateString(QDate(2026, 5, 1));
+            for (const QString& text : {QStringLiteral("72686"), NoDateString(), due})
+                s.exec(QStringLiteral("INSERT INTO tblTasks (TaskName, ProjectName, TaskDueDateString) VALUES (?, 'R&D', ?)"),
+                       {text, text});
+        });
+        QCOMPARE(env.areas()->DList1->item(0)->text(), QStringLiteral("R&D"));
+        QCOMPARE(env.grid()->rowCount(), 3);
+        QVERIFY(env.grid()->displayText(1, QStringLiteral("TaskDueDateString")).isEmpty());
+        QVERIFY(env.grid()->displayText(2, QStringLiteral("TaskDueDateString")).isEmpty());
+        QCOMPARE(env.grid()->value(3, QStringLiteral("TaskDueDateString")).toDate(), QDate(2026, 5, 1));
+    }
+
+    void emptyProjectList() {
+        WindowEnv env([](const QString& path) {
+            DataSession s(path);
+            s.exec(QStringLiteral("DELETE FROM tblProjects"));
+        });
+        QCOMPARE(env.areas()->DList1->count(), 0);
+        QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Tasks"));
+        QCOMPARE(env.grid()->rowCount(), 0);
+        QCOMPARE(env.settings->readText(QStringLiteral("LastPV"), QStringLiteral("x")), QString());
+        QVERIFY(!env.window->menus().mnuEditTask->isEnabled());
+    }
+
+    void viewModes_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("boxEnabled");
+        QTest::newRow("next actions by project") << 1 << 1 << "Next Actions by Project" << false;
+        QTest::newRow("by project") << 2 << 1 << "Tasks by Project (Incomplete)" << true;
+        QTest::newRow("by context") << 3 << 1 << "Tasks by Context (Incomplete)" << true;
+        QTest::newRow("by importance") << 4 << 1 << "Tasks by Importance (Incomplete)" << true;
+        QTest::newRow("by due date") << 5 << 1 << "Tasks by Due Date (Incomplete)" << true;
+        QTest::newRow("by assignee") << 6 << 1 << "Tasks by Assignee (Incomplete)" << true;
+        QTest::newRow("ungrouped") << 7 << 3 << "All Tasks - Incomplete" << true;
+        QTest::newRow("next actions by context") << 9 << 1 << "Next Actions by Context" << false;
+        QTest::newRow("project view") << 0 << 0 << "Get to know ORVA - Incomplete Tasks" << true;
+    }
+    void viewModes() {
+        QFETCH(int, mode);
+        QFETCH(int, area);
+        QFETCH(QString, title);
+        QFETCH(bool, boxEnabled);
+        WindowEnv env;
+        env.window->SwitchView(mode == 0 ? 7 : mode);
+        if (mode == 0)
+            env.window->SwitchView(0);
+        env.settle();
+        QCOMPARE(env.ctx.ViewMode, mode);
+        QCOMPARE(env.settings->readInt(QStringLiteral("Mode"), -1), mode);
+        QCOMPARE(env.areas()->visibleArea(), area);
+        const QLabel* titleLabel = area == 0 ? env.areas()->lblTasks
+                                   : area == 1 ? env.areas()->lblNATasksTitle
+                                               : env.areas()->lblAllTasksTitle;
+        QCOMPARE(titleLabel->text(), title);
+        QCOMPARE(env.window->toolbar()->cboWhichTasks->isEnabled(), boxEnabled);
+        QCOMPARE(env.window->toolbar()->cmdMoveUp->isVisibleTo(env.window.get()), mode == 0);
+        QVERIFY(env.window->viewButtons()->button(mode)->isChecked());
+        if (mode != 9) {
+            for (int m : {0, 1, 2, 3, 4, 5, 6, 7})
+                QCOMPARE(env.window->menus().mnuViewMode[m]->isChecked(), m == mode);
+        }
+        QCOMPARE(env.areas()->picPreviewPane->parentWidget(),
+                 area == 0 ? env.areas()->picPPHolder0 : area == 1 ? env.areas()->picPPHolder1 : env.areas()->picPPHolder3);
+        QCOMPARE(env.reminders, mode == 9 ? QStringList{QStringLiteral("context")} : QStringList());
+    }
+
+    void clickingTheCurrentViewReloadsNothing() {
+        WindowEnv env;
+        QSignalSpy loads(env.window->projectView(), &ProjectView::tasksLoaded);
+        env.window->viewButtons()->button(0)->click();
+        QCOMPARE(loads.count(), 0);
+    }
+
+    void viewKeys() {
+        WindowEnv env;
+        QTest::keyClick(env.window.get(), Qt::Key_F8, Qt::ControlModifier);
+        QCOMPARE(env.ctx.ViewMode, 7);
+        QTest::keyClick(env.window.get(), Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(env.ctx.ViewMode, 2);
+        QTest::keyClick(env.window.get(), Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(env.ctx.ViewMode, 0);
+    }
+
+    void archivedList_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("landsIn");
+        QTest::newRow("from a grouped view") << 3 << 0;
+        QTest::newRow("from the ungrouped view") << 7 << 7;
+        QTest::newRow("from the project view") << 0 << 0;
+    }
+    void archivedList() {
+        QFETCH(int, from);
+        QFETCH(int, landsIn);
+        WindowEnv env;
+        env.window->SwitchView(from);
+        env.window->menus().mnuSwitchToArchived->trigger();
+        env.settle();
+        QVERIFY(env.ctx.ShowingArchived);
+        QCOMPARE(env.ctx.ViewMode, landsIn);
+        QCOMPARE(env.reminders, QStringList{QStringLiteral("archive")});
+        QCOMPARE(env.window->toolbar()->cboWhichTasks->currentIndex(), 2);
+        QCOMPARE(env.areas()->lblProjects->text(), QStringLiteral("Archived Projects"));
+        QCOMPARE(env.areas()->lblProjects->palette().color(QPalette::Window), QColor(192, 0, 0));
+        QVERIFY(env.window->menus().mnuSwitchToActive->isVisible());
+        QVERIFY(!env.window->menus().mnuSwitchToArchived->isVisible());
+        for (int m : {1, 2, 3, 4, 5, 6})
+            QVERIFY(!env.window->viewButtons()->button(m)->isEnabled());
+        QVERIFY(env.window->viewButtons()->button(0)->isEnabled());
+        if (landsIn == 0) {
+            QCOMPARE(env.areas()->DList1->count(), 1);
+            QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Finish Q2 Report - All Tasks"));
+            QCOMPARE(env.grid()->rowCount(), 4);
+        }
+        // And back.
+        env.window->menus().mnuSwitchToActive->trigger();
+        env.settle();
+        QVERIFY(!env.ctx.ShowingArchived);
+        QCOMPARE(env.areas()->lblProjects->text(), QStringLiteral("Projects"));
+        QCOMPARE(env.window->toolbar()->cboWhichTasks->currentIndex(), 0);
+        QVERIFY(env.window->viewButtons()->button(3)->isEnabled());
+        QCOMPARE(env.reminders.size(), 1);
+    }
+
+    void previewToggle() {
+        WindowEnv env;
+        PictureButton* toggle = env.window->toolbar()->cmdPreviewPane;
+        QVERIFY(toggle->isChecked());
+        toggle->click();
+        QVERIFY(!env.areas()->picPPHolder0->isVisible());
+        QCOMPARE(env.settings->readText(QStringLiteral("ShowPreviewPane"), QString()), QStringLiteral("False"));
+        QVERIFY(env.window->menus().mnuPreviewPane->text().startsWith(QStringLiteral("Show Preview Pane")));
+        // The next view keeps it hidden; showing it again brings the holder back.
+        env.window->SwitchView(7);
+        QVERIFY(!env.areas()->picPPHolder3->isVisible());
+        env.window->menus().mnuPreviewPane->trigger();
+        QVERIFY(env.areas()->picPPHolder3->isVisible());
+        QCOMPARE(env.settings->readBool(QStringLiteral("ShowPreviewPane"), false), true);
+    }
+};
+
+QTEST_MAIN(TestViewSwitching)
+#include "tst_viewswitching.moc"
