@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 const QString kNoComboClick = QStringLiteral("NoComboClick");
