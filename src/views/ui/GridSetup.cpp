@@ -5,6 +5,7 @@
 #include "views/ui/TaskGrid.h"
 
 #include <QIcon>
+#include <QTableView>
 
 void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists) {
     grid->setDropDownList(QStringLiteral("cboImportance"), lists.importance);
@@ -53,4 +54,21 @@ void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppCont
             break;
         }
     }
+}
+
+void FitDescriptionColumn(TaskGrid* grid) {
+    const QString key = QStringLiteral("TaskName");
+    if (!grid->columnIndex(key))
+        return;
+    auto* view = grid->findChild<QTableView*>();
+    if (!view)
+        return;
+    int others = 0;
+    for (int c = 1; c <= grid->columnCount(); ++c) {
+        const QString k = grid->columnKey(c);
+        if (k != key && !grid->isColumnHidden(k))
+            others += grid->columnWidth(k);
+    }
+    const int room = view->viewport()->width() - others - 1;
+    grid->setColumnWidth(key, qMax(150, room));
 }

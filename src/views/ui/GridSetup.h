@@ -13,3 +13,7 @@ enum GridIcon { kIconReminder = 0, kIconNotes = 1, kIconGroupExpanded = 2, kIcon
 void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppContext& ctx);
 // Fills the named drop-down lists (at the window's load and after a list or project changed).
 void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists);
+
+// After the columns were sized to their contents: the description column takes the room left in
+// the grid, or gives up room (down to 150 pixels) so the grid needs no horizontal scroll bar.
+void FitDescriptionColumn(TaskGrid* grid);

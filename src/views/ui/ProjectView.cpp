@@ -28,6 +28,19 @@ ProjectView::ProjectView(AppContext& ctx, WorkAreas& areas, MainMenus& menus, QC
     tmrHack->setInterval(50);
     connect(tmrHack, &QTimer::timeout, this, &ProjectView::tickHack);
     connect(m_areas.DList1, &QListWidget::currentRowChanged, this, [this] { projectListClick(); });
+    // Tasks in this view keep the order the user gave them: the headers do not sort.
+    connect(m_areas.grdSplitView, &TaskGrid::headerClicked, this, [this](const QString&, bool* cancel) {
+        *cancel = true;
+        m_ctx.messages->information(
+            QStringLiteral("In Project View (this view), you can drag tasks up and down to order them (or you can "
+                           "highlight them and click the up and down buttons). Because of this, you can't sort tasks "
+                           "by clicking the column header in this view.\r\n\r\nSimilarly, the \"Next Actions\" view "
+                           "is automatically sorted by the order you set in \"Project View\".\r\n\r\nYou can, "
+                           "however, sort tasks by clicking column headers in all of the other views. In fact, you can "
+                           "sort tasks in those other views by multiple columns. Just hold down the Control key while "
+                           "clicking on the columns by which you want to sort."));
+    });
+    connect(m_areas.grdSplitView, &TaskGrid::gridResized, this, [this] { FitDescriptionColumn(m_areas.grdSplitView); });
 }
 
 int ProjectView::projectCount() const { return m_areas.DList1->count(); }
@@ -101,6 +114,7 @@ void ProjectView::LoadSplitView() {
         ApplyCrossOut(grid, show);
     grid->autoFitColumns();
     grid->resumeRedraw();
+    FitDescriptionColumn(grid);
     if (grid->rowCount() > 0)
         grid->setCurrentRow(1);
     QApplication::restoreOverrideCursor();
