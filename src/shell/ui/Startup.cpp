@@ -15,6 +15,7 @@
 #include "shell/ui/frmMain.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/frmTipOfTheDay.h"
+#include "views/ui/PreviewController.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +88,7 @@ std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks)
     window->load(&splash);
     window->show();
     window->firstActivation();
+    window->preview()->updateFromCurrentView();
     return window;
 }
 

@@ -1,8 +1,10 @@
 #include "shell/ui/WorkAreas.h"
 
+#include "shell/AppContext.h"
 #include "shell/SettingsStore.h"
 #include "shell/ToolbarLayout.h"
 #include "shell/ui/cSplitter.h"
+#include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"
 
 #include <QEvent>
@@ -14,7 +16,7 @@ constexpr int kBarSize = 3;
 const QColor kArchivedTitle(192, 0, 0);
 } // namespace
 
-WorkAreas::WorkAreas(QWidget* window, SettingsStore& settings) : QObject(window), m_window(window), m_settings(settings) {
+WorkAreas::WorkAreas(QWidget* window, AppContext& ctx) : QObject(window), m_window(window), m_settings(*ctx.settings) {
     for (int i = 0; i < 4; ++i) {
         m_area[i] = new QWidget(window);
         m_area[i]->setObjectName(QStringLiteral("picWorkArea%1").arg(i));
@@ -46,13 +48,7 @@ WorkAreas::WorkAreas(QWidget* window, SettingsStore& settings) : QObject(window)
     grdAllTasksATUG->setObjectName(QStringLiteral("grdAllTasksATUG"));
     picPPHolder3 = makePanel(m_area[3], "picPPHolder3");
 
-    picPreviewPane = new QFrame(picPPHolder0);
-    picPreviewPane->setObjectName(QStringLiteral("picPreviewPane"));
-    static_cast<QFrame*>(picPreviewPane)->setFrameShape(QFrame::StyledPanel);
-    picPreviewPane->setAutoFillBackground(true);
-    QPalette pal = picPreviewPane->palette();
-    pal.setColor(QPalette::Window, QColor(250, 250, 246));
-    picPreviewPane->setPalette(pal);
+    picPreviewPane = new PreviewPane(ctx, picPPHolder0);
 
     for (QWidget* w : {Picture1, Picture2, picGrid0, picGrid1, picGrid3, picPPHolder0, picPPHolder1, picPPHolder3})
         w->installEventFilter(this);

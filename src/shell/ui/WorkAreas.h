@@ -9,11 +9,13 @@ class QListWidget;
 class TaskGrid;
 class cSplitter;
 class SettingsStore;
+class PreviewPane;
+struct AppContext;
 
 class WorkAreas : public QObject {
     Q_OBJECT
 public:
-    WorkAreas(QWidget* window, SettingsStore& settings);
+    WorkAreas(QWidget* window, AppContext& ctx);
 
     QWidget* area(int index) const { return m_area[index]; }
     // The visible work area, -1 when none is.
@@ -41,7 +43,7 @@ public:
     TaskGrid* grdAllTasksATUG = nullptr;
     QWidget* picPPHolder3 = nullptr;
     // The preview pane, placed into the holder of the visible area.
-    QWidget* picPreviewPane = nullptr;
+    PreviewPane* picPreviewPane = nullptr;
 
     cSplitter* m_cSplitRight = nullptr; // project view: grid and preview
     cSplitter* m_cSplitMain = nullptr;  // project view: list and tasks

@@ -16,6 +16,7 @@
 #include "shell/ui/cSplitter.h"
 #include "shell/ui/frmSplash.h"
 #include "views/ui/GridSetup.h"
+#include "views/ui/PreviewController.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/ViewReminders.h"
 #include "views/ui/ViewSwitcher.h"
@@ -44,7 +45,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     m_menus.build(menuBar(), this);
     m_toolbar = new MainToolbar(m_client);
     m_viewButtons = new ViewButtons(m_client);
-    m_areas = new WorkAreas(m_client, *ctx.settings);
+    m_areas = new WorkAreas(m_client, ctx);
     m_tray = new TrayController(ctx, this);
     buildStatusBar();
 
@@ -169,6 +170,10 @@ void frmMain::SwitchView(int mode) { m_switcher->SwitchView(mode); }
 void frmMain::connectViewCommands() {
     m_projectView = new ProjectView(m_ctx, *m_areas, m_menus, *m_toolbar->cboWhichTasks, this);
     m_switcher = new ViewSwitcher(m_ctx, *this, *m_projectView);
+    m_preview = new PreviewController(m_ctx, *m_areas, this);
+    m_switcher->hideBalloons = [this] { m_preview->hideBalloons(); };
+    connect(m_switcher, &ViewSwitcher::viewShown, m_preview, &PreviewController::updateFromCurrentView);
+    connect(m_projectView, &ProjectView::tasksLoaded, m_preview, &PreviewController::updateFromCurrentView);
     m_switcher->showArchiveReminder = [this] {
         frmArchiveReminder dialog(m_ctx, this);
         dialog.exec();

@@ -12,6 +12,7 @@ class TrayController;
 class frmSplash;
 class ProjectView;
 class ViewSwitcher;
+class PreviewController;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -32,6 +33,7 @@ public:
     TrayController* tray() const { return m_tray; }
     ProjectView* projectView() const { return m_projectView; }
     ViewSwitcher* viewSwitcher() const { return m_switcher; }
+    PreviewController* preview() const { return m_preview; }
     QLabel* stMsg = nullptr;
     QLabel* stDate = nullptr;
     QLabel* stTime = nullptr;
@@ -77,6 +79,7 @@ private:
     TrayController* m_tray = nullptr;
     ProjectView* m_projectView = nullptr;
     ViewSwitcher* m_switcher = nullptr;
+    PreviewController* m_preview = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     double m_rememberedShare = -1;

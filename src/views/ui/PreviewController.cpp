@@ -1,0 +1,58 @@
+#include "views/ui/PreviewController.h"
+
+#include "shell/AppContext.h"
+#include "shell/ui/WorkAreas.h"
+#include "views/ui/PreviewPane.h"
+#include "views/ui/TaskGrid.h"
+#include "shell/ui/BalloonTip.h"
+#include "views/ui/TaskHoverBalloon.h"
+
+PreviewController::PreviewController(AppContext& ctx, WorkAreas& areas, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_areas(areas), m_pane(areas.picPreviewPane) {
+    for (TaskGrid* grid : {areas.grdSplitView, areas.grdNA, areas.grdAllTasksATUG}) {
+        connect(grid, &TaskGrid::currentCellChanged, this, [this, grid](int row) { currentCellChanged(grid, row); });
+        m_balloons << new TaskHoverBalloon(ctx, grid);
+    }
+}
+
+TaskGrid* PreviewController::currentGrid() const {
+    const int mode = m_ctx.ViewMode;
+    if (mode == 0)
+        return m_areas.grdSplitView;
+    if ((mode >= 1 && mode <= 6) || mode == 9)
+        return m_areas.grdNA;
+    if (mode == 7)
+        return m_areas.grdAllTasksATUG;
+    return nullptr;
+}
+
+void PreviewController::currentCellChanged(TaskGrid* grid, int row) {
+    if (grid != currentGrid())
+        return;
+    if (row <= 0 || grid->isGroupRow(row)) {
+        m_pane->setCurrentGrid(grid);
+        m_pane->ClearPreviewPane();
+        return;
+    }
+    m_pane->setRememberedRow(row);
+    m_pane->UpdatePreviewPane(grid);
+}
+
+void PreviewController::updateFromCurrentView() {
+    TaskGrid* grid = currentGrid();
+    if (!grid)
+        return;
+    m_pane->setCurrentGrid(grid);
+    const int row = grid->currentRow();
+    if (grid->rowCount() == 0 || row <= 0 || grid->isGroupRow(row)) {
+        m_pane->ClearPreviewPane();
+        return;
+    }
+    m_pane->setRememberedRow(row);
+    m_pane->UpdatePreviewPane(grid);
+}
+
+void PreviewController::hideBalloons() {
+    for (TaskHoverBalloon* b : m_balloons)
+        b->hide();
+}
