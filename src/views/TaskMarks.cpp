@@ -53,8 +53,7 @@ bool looksLikeDateString(const QString& trimmed) {
 }
 
 QString englishWeekday(int dayOfWeek) {
-    static const char* const names[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                        "Friday", "Saturday", "Sunday"};
+    static const char* const names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
     return dayOfWeek >= 1 && dayOfWeek <= 7 ? QString::fromLatin1(names[dayOfWeek - 1]) : QString();
 }
 } // namespace

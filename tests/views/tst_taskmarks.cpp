@@ -59,16 +59,21 @@ void TestTaskMarks::wrapNotes_data() {
 
     const QString w9 = QStringLiteral("abcdefghi");
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("short line unchanged") << "Call Bob  about the roof " << "Call Bob  about the roof ";
-    QTest::newRow("lines kept with CR LF") << "one\r\ntwo\r\n\r\nthree" << "one\r\ntwo\r\n\r\nthree";
-    QTest::newRow("line feeds alone end lines too") << "one\ntwo\rthree" << "one\r\ntwo\r\nthree";
-    QTest::newRow("one leading line break dropped") << "\r\n\r\nnotes" << "\r\nnotes";
-    QTest::newRow("60 characters stay on one line") << repeated(QStringLiteral("x"), 60)
-                                                    << repeated(QStringLiteral("x"), 60);
+    QTest::newRow("short line unchanged") << "Call Bob  about the roof "
+                                          << "Call Bob  about the roof ";
+    QTest::newRow("lines kept with CR LF") << "one\r\ntwo\r\n\r\nthree"
+                                           << "one\r\ntwo\r\n\r\nthree";
+    QTest::newRow("line feeds alone end lines too") << "one\ntwo\rthree"
+                                                    << "one\r\ntwo\r\nthree";
+    QTest::newRow("one leading line break dropped") << "\r\n\r\nnotes"
+                                                    << "\r\nnotes";
+    QTest::newRow("60 characters stay on one line")
+        << repeated(QStringLiteral("x"), 60) << repeated(QStringLiteral("x"), 60);
     // Each word adds ten characters; the break comes after the word that passes 60.
     QTest::newRow("words break after the line passes 60")
         << repeated(w9, 15, QStringLiteral(" "))
-        << repeated(w9 + QLatin1Char(' '), 7) + CRLF + repeated(w9 + QLatin1Char(' '), 7) + CRLF + w9 + QLatin1Char(' ');
+        << repeated(w9 + QLatin1Char(' '), 7) + CRLF + repeated(w9 + QLatin1Char(' '), 7) + CRLF + w9 +
+               QLatin1Char(' ');
     QTest::newRow("trailing break of a rebuilt line dropped")
         << repeated(w9, 7, QStringLiteral(" ")) + "\r\nnext" << repeated(w9 + QLatin1Char(' '), 7) + "\r\nnext";
     QTest::newRow("130 characters without blanks: 60, 60, 10")
@@ -76,12 +81,13 @@ void TestTaskMarks::wrapNotes_data() {
         << repeated(QStringLiteral("y"), 60) + CRLF + repeated(QStringLiteral("y"), 60) + CRLF +
                repeated(QStringLiteral("y"), 10);
     QTest::newRow("120 characters without blanks: 60, 60")
-        << repeated(QStringLiteral("y"), 120) << repeated(QStringLiteral("y"), 60) + CRLF + repeated(QStringLiteral("y"), 60);
+        << repeated(QStringLiteral("y"), 120)
+        << repeated(QStringLiteral("y"), 60) + CRLF + repeated(QStringLiteral("y"), 60);
     QTest::newRow("rest of a cut word is followed by the next word")
         << repeated(QStringLiteral("z"), 65) + " tail" << repeated(QStringLiteral("z"), 60) + CRLF + "zzzzz tail ";
     QTest::newRow("15 lines stay") << numberedLines(15).join(CRLF) << numberedLines(15).join(CRLF);
-    QTest::newRow("16 lines: 15 and more") << numberedLines(16).join(CRLF)
-                                           << numberedLines(15).join(CRLF) + CRLF + "--------" + CRLF + "[more]";
+    QTest::newRow("16 lines: 15 and more")
+        << numberedLines(16).join(CRLF) << numberedLines(15).join(CRLF) + CRLF + "--------" + CRLF + "[more]";
     QTest::newRow("20 short lines: 15 and more")
         << numberedLines(20).join(CRLF) << numberedLines(15).join(CRLF) + CRLF + "--------" + CRLF + "[more]";
     QTest::newRow("lines made by wrapping count too")
@@ -133,10 +139,9 @@ void TestTaskMarks::reminderText_data() {
                                          << "21:45 on 3/13/26 (Friday)";
     QTest::newRow("a Sunday") << "en_US" << QDateTime(QDate(2026, 3, 22), QTime(8, 0)) << false
                               << "8:00 AM on 3/22/26 (Sunday)";
-    QTest::newRow("German short date, English weekday") << "de_DE" << QDateTime(QDate(2026, 3, 18), QTime(14, 10))
-                                                        << false << "2:10 PM on 18.03.26 (Wednesday)";
-    QTest::newRow("comma separator, today") << "de_DE" << QDateTime(kToday, QTime(17, 30)) << false
-                                            << "5:30 PM Today";
+    QTest::newRow("German short date, English weekday")
+        << "de_DE" << QDateTime(QDate(2026, 3, 18), QTime(14, 10)) << false << "2:10 PM on 18.03.26 (Wednesday)";
+    QTest::newRow("comma separator, today") << "de_DE" << QDateTime(kToday, QTime(17, 30)) << false << "5:30 PM Today";
 }
 
 void TestTaskMarks::reminderText() {
@@ -188,8 +193,7 @@ void TestTaskMarks::overdue_data() {
     QTest::newRow("due yesterday, completed") << true << yesterday << false;
     QTest::newRow("due yesterday evening") << false << EncodeDateString(kToday.addDays(-1), QTime(23, 0)) << true;
     QTest::newRow("due yesterday, padded") << false << yesterday + QString(60, QLatin1Char(' ')) << true;
-    QTest::newRow("due yesterday, day number only") << false << QString::number(DayNumber(kToday.addDays(-1)))
-                                                    << true;
+    QTest::newRow("due yesterday, day number only") << false << QString::number(DayNumber(kToday.addDays(-1))) << true;
     QTest::newRow("due yesterday, other separator")
         << false << QString::number(DayNumber(kToday.addDays(-1))) + ",5000000000000000000" << true;
     QTest::newRow("due last year") << false << EncodeDateString(QDate(2025, 6, 1)) << true;
@@ -244,8 +248,8 @@ void TestTaskMarks::dueDateCellValue_data() {
     QTest::newRow("a date") << "39368.0000000000000000000" << QVariant(QDate(2007, 10, 13));
     QTest::newRow("a date with a time") << "39368.5000000000000000000" << QVariant(QDate(2007, 10, 13));
     QTest::newRow("a day number") << "39368" << QVariant(QDate(2007, 10, 13));
-    QTest::newRow("the no-date day with a time is a date") << "72686.5000000000000000000"
-                                                           << QVariant(QDate(2099, 1, 1));
+    QTest::newRow("the no-date day with a time is a date")
+        << "72686.5000000000000000000" << QVariant(QDate(2099, 1, 1));
     QTest::newRow("not a date string") << "next week" << QVariant(QStringLiteral("next week"));
 }
 
@@ -296,33 +300,27 @@ void TestTaskMarks::hover_data() {
 
     QTest::newRow("both icons, first place") << 4 << 3 << 4 << true << true << true << icon1 << A::ShowReminder << true;
     QTest::newRow("both icons, second place") << 4 << 3 << 4 << true << true << true << icon2 << A::ShowNotes << true;
-    QTest::newRow("both icons, second place low") << 4 << 3 << 4 << true << true << true << QPoint(30, 19)
-                                                  << A::ShowNotes << true;
+    QTest::newRow("both icons, second place low")
+        << 4 << 3 << 4 << true << true << true << QPoint(30, 19) << A::ShowNotes << true;
     QTest::newRow("both icons, on the text") << 4 << 3 << 4 << true << true << true << text << A::Hide << false;
-    QTest::newRow("both icons, below the first place") << 4 << 3 << 4 << true << true << true << QPoint(5, 17)
-                                                       << A::Hide << false;
+    QTest::newRow("both icons, below the first place")
+        << 4 << 3 << 4 << true << true << true << QPoint(5, 17) << A::Hide << false;
     QTest::newRow("first place edge") << 4 << 3 << 4 << true << true << true << QPoint(18, 16) << A::ShowReminder
                                       << true;
-    QTest::newRow("between the places, 19") << 4 << 3 << 4 << true << true << true << QPoint(19, 5) << A::Hide
-                                            << false;
-    QTest::newRow("between the places, 21") << 4 << 3 << 4 << true << true << true << QPoint(21, 5) << A::Hide
-                                            << false;
-    QTest::newRow("second place from 22") << 4 << 3 << 4 << true << true << true << QPoint(22, 5) << A::ShowNotes
-                                          << true;
-    QTest::newRow("second place to 39") << 4 << 3 << 4 << true << true << true << QPoint(39, 5) << A::ShowNotes
-                                        << true;
-    QTest::newRow("past the second place") << 4 << 3 << 4 << true << true << true << QPoint(40, 5) << A::Hide
-                                           << false;
+    QTest::newRow("between the places, 19") << 4 << 3 << 4 << true << true << true << QPoint(19, 5) << A::Hide << false;
+    QTest::newRow("between the places, 21") << 4 << 3 << 4 << true << true << true << QPoint(21, 5) << A::Hide << false;
+    QTest::newRow("second place from 22")
+        << 4 << 3 << 4 << true << true << true << QPoint(22, 5) << A::ShowNotes << true;
+    QTest::newRow("second place to 39") << 4 << 3 << 4 << true << true << true << QPoint(39, 5) << A::ShowNotes << true;
+    QTest::newRow("past the second place") << 4 << 3 << 4 << true << true << true << QPoint(40, 5) << A::Hide << false;
 
-    QTest::newRow("reminder only, first place") << 4 << 3 << 4 << true << false << true << icon1 << A::ShowReminder
-                                                << true;
-    QTest::newRow("reminder only, second place") << 4 << 3 << 4 << true << false << true << icon2 << A::Hide
-                                                 << false;
+    QTest::newRow("reminder only, first place")
+        << 4 << 3 << 4 << true << false << true << icon1 << A::ShowReminder << true;
+    QTest::newRow("reminder only, second place") << 4 << 3 << 4 << true << false << true << icon2 << A::Hide << false;
     QTest::newRow("reminder only, on the text") << 4 << 3 << 4 << true << false << true << text << A::Hide << false;
 
     QTest::newRow("notes only, first place") << 4 << 3 << 4 << false << true << true << icon1 << A::ShowNotes << true;
-    QTest::newRow("notes only, second place") << 4 << 3 << 4 << false << true << true << icon2 << A::Nothing
-                                              << false;
+    QTest::newRow("notes only, second place") << 4 << 3 << 4 << false << true << true << icon2 << A::Nothing << false;
     QTest::newRow("notes only, on the text") << 4 << 3 << 4 << false << true << true << text << A::Hide << false;
 }
 

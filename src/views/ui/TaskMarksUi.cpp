@@ -1,0 +1,111 @@
+#include "views/ui/TaskMarksUi.h"
+
+#include "views/TaskMarks.h"
+#include "views/ui/GridSetup.h"
+#include "views/ui/TaskGrid.h"
+
+#include <QColor>
+#include <QStringList>
+
+namespace {
+const QString kTaskName = QStringLiteral("TaskName");
+const QString kDueDate = QStringLiteral("TaskDueDateString");
+const QString kCompleted = QStringLiteral("TaskCompleted");
+
+// Keys of the columns from `first` (1-based, creation order) to the last.
+QStringList columnKeysFrom(const TaskGrid* grid, int first) {
+    QStringList keys;
+    for (int col = qMax(first, 1); col <= grid->columnCount(); ++col)
+        keys.append(grid->columnKey(col));
+    return keys;
+}
+
+// Runs `pass` over every task row inside one bulk change of the grid.
+template <typename Pass> void forEachTaskRow(TaskGrid* grid, Pass pass) {
+    grid->beginBulk();
+    const int rows = grid->rowCount();
+    for (int row = 1; row <= rows; ++row) {
+        if (!grid->isGroupRow(row))
+            pass(row);
+    }
+    grid->endBulk();
+}
+
+void setForeColorIfDifferent(TaskGrid* grid, int row, const QString& key, const QColor& color) {
+    if (grid->foreColor(row, key) != color)
+        grid->setForeColor(row, key, color);
+}
+} // namespace
+
+void SetReminderIcon(TaskGrid* grid, int row, bool hasReminder) {
+    grid->setIcon(row, kTaskName, 0, hasReminder ? kIconReminder : -1);
+}
+
+void SetNotesIcon(TaskGrid* grid, int row, bool hasNotes) {
+    grid->setIcon(row, kTaskName, 1, hasNotes ? kIconNotes : -1);
+}
+
+void ApplyTaskIcons(TaskGrid* grid) {
+    const QString alarm = QStringLiteral("AlarmYN");
+    const QString notes = QStringLiteral("TaskNotes");
+    forEachTaskRow(grid, [&](int row) {
+        SetReminderIcon(grid, row, IsTrueValue(grid->value(row, alarm)));
+        SetNotesIcon(grid, row, !grid->value(row, notes).toString().trimmed().isEmpty());
+    });
+}
+
+void ApplyDueDateCells(TaskGrid* grid) {
+    if (grid->columnIndex(kDueDate) == 0)
+        return;
+    forEachTaskRow(grid, [&](int row) {
+        const QVariant value = grid->value(row, kDueDate);
+        if (value.metaType().id() == QMetaType::QDate)
+            return;
+        if (value.metaType().id() == QMetaType::QDateTime) {
+            grid->setValue(row, kDueDate, DueDateCellValue(DueDateStringFromCell(value)));
+            return;
+        }
+        const QVariant cell = DueDateCellValue(value.toString());
+        if (cell.isNull() && value.isNull())
+            return;
+        grid->setValue(row, kDueDate, cell);
+    });
+}
+
+QString DueDateStringAt(const TaskGrid* grid, int row) {
+    return DueDateStringFromCell(grid->value(row, kDueDate));
+}
+
+void ApplyOverdueColours(TaskGrid* grid, QDate today, int firstColumn) {
+    const QStringList keys = columnKeysFrom(grid, firstColumn);
+    const QColor red(255, 0, 0);
+    forEachTaskRow(grid, [&](int row) {
+        const bool overdue =
+            IsOverdueValue(IsTrueValue(grid->value(row, kCompleted)), grid->value(row, kDueDate), today);
+        const QColor color = overdue ? red : QColor();
+        for (const QString& key : keys)
+            setForeColorIfDifferent(grid, row, key, color);
+    });
+}
+
+void ClearOverdueColours(TaskGrid* grid, int firstColumn) {
+    const QStringList keys = columnKeysFrom(grid, firstColumn);
+    forEachTaskRow(grid, [&](int row) {
+        for (const QString& key : keys)
+            setForeColorIfDifferent(grid, row, key, QColor());
+    });
+}
+
+void ApplyCrossOut(TaskGrid* grid, int tasksToShowIndex) {
+    if (tasksToShowIndex < 0 || tasksToShowIndex > 2)
+        return;
+    const QStringList keys = columnKeysFrom(grid, 2);
+    forEachTaskRow(grid, [&](int row) {
+        const bool strike =
+            tasksToShowIndex == 1 || (tasksToShowIndex == 2 && IsTrueValue(grid->value(row, kCompleted)));
+        for (const QString& key : keys) {
+            if (grid->isStrikeThrough(row, key) != strike)
+                grid->setStrikeThrough(row, key, strike);
+        }
+    });
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Marks that a view load puts on the rows of a task grid: the reminder and notes icons of the
+// description cell, the due-date cells, red text for overdue tasks and strike-through for
+// completed ones. Group rows are left alone. Columns are counted in the order they were added;
+// "from the second column" leaves the first one (the order number or the Done box) as it is.
+#include <QDate>
+#include <QString>
+
+class TaskGrid;
+
+// Icons of every task row's TaskName cell: the reminder icon in the first place when AlarmYN holds
+// true (-1, true or "True"), the notes icon in the second place when the trimmed TaskNotes is not
+// empty (it stands first when there is no reminder icon).
+void ApplyTaskIcons(TaskGrid* grid);
+void SetReminderIcon(TaskGrid* grid, int row, bool hasReminder);
+void SetNotesIcon(TaskGrid* grid, int row, bool hasNotes);
+
+// Turns the stored due-date texts of the TaskDueDateString cells into dates (empty for no date),
+// so that the cells show and sort as dates. Cells holding a date already are left as they are.
+void ApplyDueDateCells(TaskGrid* grid);
+// The stored due-date text of a row, from its TaskDueDateString cell (the no-date value when empty).
+QString DueDateStringAt(const TaskGrid* grid, int row);
+
+// Red text (RGB 255, 0, 0) from column firstColumn to the last on every overdue task row (open,
+// due before today); the other task rows get the default text colour there.
+void ApplyOverdueColours(TaskGrid* grid, QDate today, int firstColumn = 2);
+// The default text colour from column firstColumn to the last on every task row.
+void ClearOverdueColours(TaskGrid* grid, int firstColumn = 2);
+
+// Strike-through from the second column to the last by the "Tasks To Show" choice: 0 (Incomplete)
+// clears it on every row, 1 (Completed) strikes every row, 2 (All Tasks) strikes the rows whose
+// TaskCompleted is true and clears the others. Any other index changes nothing.
+void ApplyCrossOut(TaskGrid* grid, int tasksToShowIndex);
