@@ -1,6 +1,7 @@
 #include "views/ui/TaskGrid.h"
 
 #include "views/ui/TaskGridDelegate.h"
+#include "views/ui/TaskGridShownRows.h"
 #include "views/ui/TaskGridView.h"
 
 #include <QHeaderView>
@@ -15,8 +16,9 @@ const QString TaskGrid::kRowMimeType = QStringLiteral("application/x-orvane-task
 
 TaskGrid::TaskGrid(QWidget* parent) : QWidget(parent) {
     m_model = new TaskGridModel(this);
-    m_view = new TaskGridView(this, m_model);
-    m_delegate = new TaskGridDelegate(this, m_model);
+    m_shown = new TaskGridShownRows(m_model, this);
+    m_view = new TaskGridView(this, m_model, m_shown);
+    m_delegate = new TaskGridDelegate(this, m_model, m_shown);
     m_view->setItemDelegate(m_delegate);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,19 +65,7 @@ TaskGrid::TaskGrid(QWidget* parent) : QWidget(parent) {
     QObject::disconnect(header, &QHeaderView::sectionHandleDoubleClicked, m_view, nullptr);
     connect(header, &QHeaderView::sectionHandleDoubleClicked, this,
             [this](int logical) { autoFitColumn(m_model->column(logical).key); });
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        // The header keeps the state of sections that survive a reset by number; drop it.
-        QHeaderView* rows = m_view->verticalHeader();
-        if (m_model->specialRowCount() == 0 && rows->hiddenSectionCount() == 0)
-            return;
-        for (int r = 0; r < rows->count(); ++r) {
-            if (rows->isSectionHidden(r))
-                rows->setSectionHidden(r, false);
-            if (rows->sectionSize(r) != m_defaultRowHeight)
-                rows->resizeSection(r, m_defaultRowHeight);
-        }
-    });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+    connect(m_shown, &QAbstractItemModel::modelReset, this, [this] {
         m_view->resetHover();
         for (int c = 0; c < m_model->columnCount(); ++c) {
             if (m_view->isColumnHidden(c) != m_model->column(c).hidden)
@@ -83,7 +73,18 @@ TaskGrid::TaskGrid(QWidget* parent) : QWidget(parent) {
             if (!m_model->column(c).hidden && m_storedWidths.contains(c))
                 m_view->horizontalHeader()->resizeSection(c, m_storedWidths.take(c));
         }
-        syncRowStates();
+        resetRowHeader();
+        syncHeights();
+    });
+    // Rows shown again come back at the default height; give them theirs.
+    connect(m_shown, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        for (int v = first; v <= last; ++v) {
+            const int height = m_model->row(m_shown->toSource(v)).height;
+            if (height >= 0) {
+                m_view->verticalHeader()->resizeSection(v, qMax(1, height));
+                m_headerHasHeights = true;
+            }
+        }
     });
     connect(this, &QObject::objectNameChanged, m_view, [this](const QString& name) { m_view->setObjectName(name); });
     setEditingAllowed(true);
@@ -108,7 +109,7 @@ void TaskGrid::setDefaultRowHeight(int pixels) {
         return;
     m_defaultRowHeight = pixels;
     m_view->verticalHeader()->setDefaultSectionSize(pixels); // resizes every shown row
-    syncRowStates();
+    syncHeights();
 }
 
 void TaskGrid::setEditingAllowed(bool allowed) {
@@ -247,9 +248,7 @@ void TaskGrid::setRowCount(int count) { m_model->setRowCountTo(count); }
 int TaskGrid::addRow(int position, const QString& key, int height, bool groupRow) {
     const int n = m_model->rowCount();
     const int r = position >= 1 && position <= n ? position - 1 : n;
-    m_model->insertRow(r, key, height, groupRow);
-    if (height >= 0 && !m_model->resetPending())
-        m_view->verticalHeader()->resizeSection(r, height);
+    m_model->insertRow(r, key, height, groupRow); // a shown row gets its height as it comes in
     return r + 1;
 }
 
@@ -288,16 +287,21 @@ void TaskGrid::setRowHeight(int row, int pixels) {
     if (row < 1 || row > m_model->rowCount())
         return;
     m_model->setRowHeightValue(row - 1, pixels);
-    if (!m_model->resetPending())
-        m_view->verticalHeader()->resizeSection(row - 1, pixels >= 0 ? qMax(1, pixels) : m_defaultRowHeight);
+    const int v = shownRow(row - 1);
+    if (v >= 0) {
+        m_view->verticalHeader()->resizeSection(v, pixels >= 0 ? qMax(1, pixels) : m_defaultRowHeight);
+        m_headerHasHeights = m_headerHasHeights || pixels >= 0;
+    }
 }
 
 void TaskGrid::setRowHidden(int row, bool hidden) {
     if (row < 1 || row > m_model->rowCount())
         return;
+    if (m_model->row(row - 1).hidden == hidden)
+        return;
     m_model->setRowHiddenFlag(row - 1, hidden);
-    if (!m_model->resetPending())
-        m_view->setRowHidden(row - 1, hidden);
+    m_shown->markVisibilityChanged(row - 1);
+    scheduleFlush();
 }
 
 bool TaskGrid::isRowHidden(int row) const {
@@ -356,18 +360,87 @@ int TaskGrid::fillFromQuery(QSqlQuery& query) {
 
 void TaskGrid::beginBulk() { m_model->beginBulk(); }
 
-void TaskGrid::endBulk() { m_model->endBulk(); }
+void TaskGrid::endBulk() {
+    m_model->endBulk();
+    if (!m_model->inBulk())
+        flushShown();
+}
 
-void TaskGrid::syncRowStates() {
+int TaskGrid::shownRow(int r) const {
+    flushShown();
+    return m_model->resetPending() ? -1 : m_shown->toShown(r);
+}
+
+void TaskGrid::scheduleFlush() {
+    if (m_flushQueued || m_model->inBulk())
+        return;
+    m_flushQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_flushQueued = false;
+            flushShown();
+        },
+        Qt::QueuedConnection);
+}
+
+void TaskGrid::flushShown() const {
+    if (!m_shown->visibilityPending() || m_model->resetPending())
+        return;
+    // Applying changes no state of the grid, only what the view shows of it.
+    const auto stays = [this](int r) { return m_shown->toShown(r) >= 0 && !m_model->row(r).hidden; };
+    const QModelIndex current = m_view->currentIndex();
+    int currentRow = current.isValid() ? m_shown->toSource(current.row()) : -1;
+    if (currentRow >= 0 && m_model->row(currentRow).hidden) {
+        // The current row goes: the nearest row above that stays takes over (a group's own row).
+        int next = -1;
+        for (int r = currentRow - 1; r >= 0 && next < 0; --r)
+            next = stays(r) ? r : -1;
+        for (int r = currentRow + 1; r < m_model->rowCount() && next < 0; ++r)
+            next = stays(r) ? r : -1;
+        if (next >= 0)
+            m_view->selectionModel()->setCurrentIndex(m_shown->index(m_shown->toShown(next), current.column()),
+                                                      QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+        else
+            m_view->selectionModel()->clearCurrentIndex();
+        currentRow = next;
+    }
+    int topRow = m_shown->toSource(m_view->rowAt(0));
+    while (topRow > 0 && m_model->row(topRow).hidden)
+        --topRow;
+    if (!m_shown->applyVisibility())
+        return;
+    // Made as a reset: put the current row and the scroll position back.
+    if (currentRow >= 0 && m_shown->toShown(currentRow) >= 0)
+        m_view->selectionModel()->setCurrentIndex(m_shown->index(m_shown->toShown(currentRow), current.column()),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (topRow >= 0 && m_shown->toShown(topRow) >= 0)
+        m_view->scrollTo(m_shown->index(m_shown->toShown(topRow), 0), QAbstractItemView::PositionAtTop);
+}
+
+void TaskGrid::resetRowHeader() {
+    // After a reset the header keeps the sizes of the sections that survive by number; a header
+    // that had rows of other heights starts again from nothing.
+    if (!m_headerHasHeights)
+        return;
+    m_headerHasHeights = false;
+    QHeaderView* rows = m_view->verticalHeader();
+    rows->setModel(nullptr);
+    rows->setModel(m_shown);
+    rows->setSelectionModel(m_view->selectionModel());
+}
+
+void TaskGrid::syncHeights() {
     if (m_model->resetPending() || m_model->specialRowCount() == 0)
         return;
     QHeaderView* rows = m_view->verticalHeader();
-    for (int r = 0; r < m_model->rowCount(); ++r) {
-        const TaskGridRow& row = m_model->row(r);
-        if (rows->isSectionHidden(r) != row.hidden)
-            rows->setSectionHidden(r, row.hidden);
-        if (!row.hidden && row.height >= 0 && rows->sectionSize(r) != qMax(1, row.height))
-            rows->resizeSection(r, qMax(1, row.height));
+    for (int v = 0; v < m_shown->rowCount(); ++v) {
+        const int height = m_model->row(m_shown->toSource(v)).height;
+        const int wanted = height >= 0 ? qMax(1, height) : m_defaultRowHeight;
+        if (rows->sectionSize(v) != wanted)
+            rows->resizeSection(v, wanted);
+        m_headerHasHeights = m_headerHasHeights || height >= 0;
     }
 }
 
@@ -474,7 +547,8 @@ QRect TaskGrid::cellRect(int row, const QString& key) const {
     const int c = col0(key);
     if (!validCell(row, c))
         return {};
-    const QRect rect = m_view->visualRect(m_model->index(row - 1, c));
+    const int v = shownRow(row - 1);
+    const QRect rect = v >= 0 ? m_view->visualRect(m_shown->index(v, c)) : QRect();
     if (rect.isEmpty())
         return {};
     return QRect(m_view->viewport()->mapToGlobal(rect.topLeft()), rect.size());
@@ -484,8 +558,10 @@ void TaskGrid::repaintCell(int row, const QString& key) {
     const int c = col0(key);
     if (!validCell(row, c))
         return;
-    const QRect rect =
-        m_model->row(row - 1).group ? m_view->rowRect(row - 1) : m_view->visualRect(m_model->index(row - 1, c));
+    const int v = shownRow(row - 1);
+    if (v < 0)
+        return;
+    const QRect rect = m_model->row(row - 1).group ? m_view->rowRect(v) : m_view->visualRect(m_shown->index(v, c));
     if (!rect.isEmpty())
         m_view->viewport()->repaint(rect);
 }
@@ -494,7 +570,10 @@ bool TaskGrid::editCell(int row, const QString& key) {
     const int c = col0(key);
     if (!validCell(row, c))
         return false;
-    const QModelIndex index = m_model->index(row - 1, c);
+    const int v = shownRow(row - 1);
+    if (v < 0)
+        return false;
+    const QModelIndex index = m_shown->index(v, c);
     m_view->setCurrentIndex(index);
     return m_view->startEdit(index);
 }
@@ -502,11 +581,13 @@ bool TaskGrid::editCell(int row, const QString& key) {
 // ---- Current row
 
 int TaskGrid::currentRow() const {
+    flushShown();
     const QModelIndex current = m_view->currentIndex();
-    return current.isValid() ? current.row() + 1 : 0;
+    return current.isValid() ? m_shown->toSource(current.row()) + 1 : 0;
 }
 
 QString TaskGrid::currentColumnKey() const {
+    flushShown();
     const QModelIndex current = m_view->currentIndex();
     return current.isValid() ? m_model->column(current.column()).key : QString();
 }
@@ -536,13 +617,16 @@ void TaskGrid::setCurrentCell(int row, const QString& key) {
     const int c = col0(key);
     if (!validCell(row, c))
         return;
-    const QModelIndex index = m_model->index(row - 1, c);
+    const int v = shownRow(row - 1);
+    if (v < 0)
+        return; // a hidden row cannot be current
+    const QModelIndex index = m_shown->index(v, c);
     m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_view->scrollTo(index);
 }
 
 void TaskGrid::onCurrentChanged(const QModelIndex& current) {
-    emit currentCellChanged(current.isValid() ? current.row() + 1 : 0,
+    emit currentCellChanged(current.isValid() ? m_shown->toSource(current.row()) + 1 : 0,
                             current.isValid() ? m_model->column(current.column()).key : QString());
 }
 
@@ -562,10 +646,11 @@ int TaskGrid::findRow(const QString& key, const QVariant& value, int fromRow) co
 }
 
 int TaskGrid::rowAtGlobal(const QPoint& globalPos) const {
+    flushShown();
     const QPoint pos = m_view->viewport()->mapFromGlobal(globalPos);
     if (!m_view->viewport()->rect().contains(pos))
         return 0;
-    return m_view->rowAt(pos.y()) + 1;
+    return m_shown->toSource(m_view->rowAt(pos.y())) + 1;
 }
 
 QString TaskGrid::columnKeyAtGlobal(const QPoint& globalPos) const {
@@ -588,7 +673,10 @@ void TaskGrid::resumeRedraw() {
 
 void TaskGrid::setFocusToGrid() { m_view->setFocus(); }
 
-QTableView* TaskGrid::view() const { return m_view; }
+QTableView* TaskGrid::view() const {
+    flushShown();
+    return m_view;
+}
 
 // ---- Edit path
 
@@ -627,7 +715,7 @@ void TaskGrid::paintGroupRow(QPainter* painter, const QRect& rect, int r) {
         emit drawGroupRow(painter, rect, r + 1);
         return;
     }
-    const bool current = m_view->currentIndex().isValid() && m_view->currentIndex().row() == r;
+    const bool current = m_view->currentIndex().isValid() && m_shown->toSource(m_view->currentIndex().row()) == r;
     painter->fillRect(rect, current ? palette().color(QPalette::Highlight) : QColor(226, 233, 245));
     QFont font = m_view->font();
     font.setBold(true);

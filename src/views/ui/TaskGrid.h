@@ -31,6 +31,7 @@ class QSqlQuery;
 class QTableView;
 class TaskGridView;
 class TaskGridDelegate;
+class TaskGridShownRows;
 
 class TaskGrid : public QWidget {
     Q_OBJECT
@@ -201,7 +202,12 @@ private:
     bool validCell(int row, int c) const;
     TaskGridCellStyle styleOf(int row, const QString& key) const;
     void changeStyle(int row, const QString& key, const std::function<void(TaskGridCellStyle&)>& change);
-    void syncRowStates();
+    // Brings the view's rows up to date with the rows' hidden flags (changes are applied together).
+    void flushShown() const;
+    void scheduleFlush();
+    int shownRow(int r) const; // view row of grid row r (0-based), -1 when hidden
+    void syncHeights();
+    void resetRowHeader();
     void applySort(bool keepCurrentVisible);
     void updateSortIndicator();
     void onCurrentChanged(const QModelIndex& current);
@@ -217,6 +223,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TaskGridModel* m_model = nullptr;
+    TaskGridShownRows* m_shown = nullptr;
     TaskGridView* m_view = nullptr;
     TaskGridDelegate* m_delegate = nullptr;
     QList<QIcon> m_icons;
@@ -229,6 +236,8 @@ private:
     bool m_rowDragEnabled = false;
     bool m_programmaticLayout = false;
     bool m_headerPressed = false;
+    bool m_flushQueued = false;
+    bool m_headerHasHeights = false; // the row header holds heights other than the default
     Qt::KeyboardModifiers m_headerModifiers;
     QList<int> m_userResizedColumns;
 };

@@ -2,6 +2,7 @@
 
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskGridModel.h"
+#include "views/ui/TaskGridShownRows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,8 +78,8 @@ QFont cellFont(const QFont& base, const TaskGridCellStyle& style) {
 
 } // namespace
 
-TaskGridDelegate::TaskGridDelegate(TaskGrid* grid, TaskGridModel* model)
-    : QStyledItemDelegate(grid), m_grid(grid), m_model(model) {}
+TaskGridDelegate::TaskGridDelegate(TaskGrid* grid, TaskGridModel* model, TaskGridShownRows* shown)
+    : QStyledItemDelegate(grid), m_grid(grid), m_model(model), m_shown(shown) {}
 
 QRect TaskGridDelegate::checkBoxRect(const QRect& cell) {
     const int size = 13;
@@ -91,7 +92,7 @@ bool TaskGridDelegate::hitsCheckBox(const QRect& cell, const QPoint& pos) {
 }
 
 void TaskGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const int r = index.row();
+    const int r = m_shown->toSource(index.row());
     const int c = index.column();
     if (m_model->row(r).group)
         return; // painted across the whole row by the view
@@ -148,7 +149,7 @@ void TaskGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 }
 
 QSize TaskGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const int r = index.row();
+    const int r = m_shown->toSource(index.row());
     const int c = index.column();
     const int height = m_grid->defaultRowHeight();
     if (m_model->row(r).group)
@@ -167,7 +168,7 @@ QSize TaskGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 }
 
 QWidget* TaskGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
-    if (m_model->row(index.row()).group)
+    if (m_model->row(m_shown->toSource(index.row())).group)
         return nullptr;
     const TaskGridColumn& column = m_model->column(index.column());
     switch (column.kind) {
@@ -196,7 +197,7 @@ QWidget* TaskGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 }
 
 void TaskGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    const QVariant value = m_model->value(index.row(), index.column());
+    const QVariant value = m_model->value(m_shown->toSource(index.row()), index.column());
     if (auto* date = dynamic_cast<TaskGridDateEdit*>(editor)) {
         date->setValue(value);
     } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
@@ -217,7 +218,7 @@ QVariant TaskGridDelegate::editorValue(QWidget* editor) const {
 }
 
 void TaskGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
-    m_refused = !m_grid->commitEdit(index.row(), index.column(), editorValue(editor));
+    m_refused = !m_grid->commitEdit(m_shown->toSource(index.row()), index.column(), editorValue(editor));
 }
 
 void TaskGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -7,6 +7,7 @@
 
 class TaskGrid;
 class TaskGridModel;
+class TaskGridShownRows;
 
 class TaskGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -14,7 +15,8 @@ public:
     static constexpr int kIconSlotWidth = 20;
     static constexpr int kIconSize = 16;
 
-    TaskGridDelegate(TaskGrid* grid, TaskGridModel* model);
+    // Indexes given to the delegate are those of the view's model (the shown rows).
+    TaskGridDelegate(TaskGrid* grid, TaskGridModel* model, TaskGridShownRows* shown);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -39,5 +41,6 @@ private:
 
     TaskGrid* m_grid;
     TaskGridModel* m_model;
+    TaskGridShownRows* m_shown;
     mutable bool m_refused = false;
 };

@@ -2,6 +2,7 @@
 #include "views/ui/TaskGrid.h"
 
 #include "views/ui/TaskGridDelegate.h"
+#include "views/ui/TaskGridShownRows.h"
 #include "views/ui/TaskGridView.h"
 
 #include <QHeaderView>
@@ -58,6 +59,7 @@ void TaskGrid::updateSortIndicator() {
 
 void TaskGrid::applySort(bool keepCurrentVisible) {
     updateSortIndicator();
+    flushShown();
     const int n = m_model->rowCount();
     if (m_sort.isEmpty() || n < 2)
         return;
@@ -83,7 +85,7 @@ void TaskGrid::applySort(bool keepCurrentVisible) {
     if (!moved)
         return;
     m_model->permuteRows(order);
-    syncRowStates();
+    syncHeights();
     if (keepCurrentVisible && m_view->currentIndex().isValid())
         m_view->scrollTo(m_view->currentIndex());
     m_view->viewport()->update();
@@ -108,8 +110,9 @@ void TaskGrid::autoFitColumn(const QString& key) {
     const int c = col0(key);
     if (c < 0 || m_model->resetPending())
         return;
+    flushShown();
     QStyleOptionViewItem option = m_view->itemOption();
-    const int n = m_model->rowCount();
+    const int n = m_shown->rowCount();
     int first = m_view->rowAt(0);
     if (first < 0)
         first = 0;
@@ -117,14 +120,12 @@ void TaskGrid::autoFitColumn(const QString& key) {
     if (budget < m_defaultRowHeight)
         budget = 40 * m_defaultRowHeight;
     int width = 0;
-    for (int r = first, used = 0; r < n && used < budget; ++r) {
-        const TaskGridRow& row = m_model->row(r);
-        if (row.hidden)
-            continue;
+    for (int v = first, used = 0; v < n && used < budget; ++v) {
+        const TaskGridRow& row = m_model->row(m_shown->toSource(v));
         used += row.height >= 0 ? row.height : m_defaultRowHeight;
         if (row.group)
             continue;
-        const QModelIndex index = m_model->index(r, c);
+        const QModelIndex index = m_shown->index(v, c);
         option.rect = QRect(0, 0, 0, row.height >= 0 ? row.height : m_defaultRowHeight);
         width = qMax(width, m_delegate->sizeHint(option, index).width());
     }
@@ -150,6 +151,7 @@ void TaskGrid::autoFitColumns() {
 bool TaskGrid::horizontalScrollBarVisible() const {
     // Worked out from the sizes, not read from the scroll bar: the bar catches up with column width
     // changes only once events run, and callers narrow columns in a loop until it goes away.
+    flushShown();
     if (m_view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
         return false;
     if (m_view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)

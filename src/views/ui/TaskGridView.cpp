@@ -3,6 +3,7 @@
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskGridDelegate.h"
 #include "views/ui/TaskGridModel.h"
+#include "views/ui/TaskGridShownRows.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -14,16 +15,19 @@
 #include <QPainter>
 #include <QPersistentModelIndex>
 
-TaskGridView::TaskGridView(TaskGrid* grid, TaskGridModel* model) : QTableView(grid), m_grid(grid), m_model(model) {
-    setModel(model);
+TaskGridView::TaskGridView(TaskGrid* grid, TaskGridModel* model, TaskGridShownRows* shown)
+    : QTableView(grid), m_grid(grid), m_model(model), m_shown(shown) {
+    setModel(shown);
     setMouseTracking(true);
     setDropIndicatorShown(false);
 }
 
-QRect TaskGridView::rowRect(int r) const {
-    if (r < 0 || r >= m_model->rowCount() || isRowHidden(r))
+int TaskGridView::src(int viewRow) const { return m_shown->toSource(viewRow); }
+
+QRect TaskGridView::rowRect(int viewRow) const {
+    if (viewRow < 0 || viewRow >= m_shown->rowCount())
         return {};
-    return QRect(0, rowViewportPosition(r), viewport()->width(), rowHeight(r));
+    return QRect(0, rowViewportPosition(viewRow), viewport()->width(), rowHeight(viewRow));
 }
 
 QStyleOptionViewItem TaskGridView::itemOption() const {
@@ -38,11 +42,12 @@ bool TaskGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
     const bool opensEditor = trigger == AllEditTriggers || (editTriggers() & trigger);
     if (!opensEditor || !index.isValid() || (state() == EditingState && currentIndex() == index))
         return QTableView::edit(index, trigger, event);
-    if (!m_grid->editingAllowed() || m_model->row(index.row()).group ||
+    const int r = src(index.row());
+    if (!m_grid->editingAllowed() || m_model->row(r).group ||
         m_model->column(index.column()).kind == TaskGridCellKind::CheckBox)
         return false;
     const QPersistentModelIndex cell(index);
-    if (!m_grid->askBeforeEdit(index.row(), index.column()))
+    if (!m_grid->askBeforeEdit(r, index.column()))
         return false;
     // The handler may have rebuilt the grid; only edit a cell that still exists.
     if (!cell.isValid())
@@ -59,14 +64,14 @@ void TaskGridView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
         viewport()->update();
         return;
     }
-    for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
-        if (m_model->row(r).group)
-            viewport()->update(rowRect(r));
+    for (int v = topLeft.row(); v <= bottomRight.row(); ++v)
+        if (m_model->row(src(v)).group)
+            viewport()->update(rowRect(v));
 }
 
 void TaskGridView::paintEvent(QPaintEvent* event) {
     QTableView::paintEvent(event);
-    if (m_model->groupRowCount() == 0 || m_model->rowCount() == 0)
+    if (m_model->groupRowCount() == 0 || m_shown->rowCount() == 0)
         return;
     const QRect area = event->rect();
     const int first = rowAt(area.top());
@@ -74,12 +79,13 @@ void TaskGridView::paintEvent(QPaintEvent* event) {
         return;
     int last = rowAt(area.bottom());
     if (last < 0)
-        last = m_model->rowCount() - 1;
+        last = m_shown->rowCount() - 1;
     QPainter painter(viewport());
-    for (int r = first; r <= last; ++r) {
-        if (!m_model->row(r).group || isRowHidden(r))
+    for (int v = first; v <= last; ++v) {
+        const int r = src(v);
+        if (!m_model->row(r).group)
             continue;
-        const QRect rect = rowRect(r);
+        const QRect rect = rowRect(v);
         if (!rect.intersects(area))
             continue;
         painter.save();
@@ -93,7 +99,7 @@ void TaskGridView::paintEvent(QPaintEvent* event) {
 
 int TaskGridView::rowNumberAt(const QPoint& pos) const {
     const QModelIndex index = indexAt(pos);
-    return index.isValid() ? index.row() + 1 : 0;
+    return index.isValid() ? src(index.row()) + 1 : 0;
 }
 
 QString TaskGridView::keyAt(const QPoint& pos) const {
@@ -104,8 +110,8 @@ QString TaskGridView::keyAt(const QPoint& pos) const {
 int TaskGridView::dropRowAt(const QPoint& pos) const {
     if (!viewport()->rect().contains(pos))
         return 0;
-    const int r = rowAt(pos.y());
-    return r >= 0 ? r + 1 : m_model->rowCount() + 1;
+    const int v = rowAt(pos.y());
+    return v >= 0 ? src(v) + 1 : m_model->rowCount() + 1;
 }
 
 bool TaskGridView::hitsCheckBox(const QModelIndex& index, const QPoint& pos) const {
@@ -145,10 +151,11 @@ void TaskGridView::mouseReleaseEvent(QMouseEvent* event) {
                          index.column() == m_pressCol &&
                          m_model->column(index.column()).kind == TaskGridCellKind::CheckBox &&
                          hitsCheckBox(index, pos);
+    const int toggledRow = toggles ? src(index.row()) : -1;
     m_pressRow = m_pressCol = -1;
     QTableView::mouseReleaseEvent(event);
     if (toggles)
-        m_grid->toggleCheckBox(index.row(), index.column());
+        m_grid->toggleCheckBox(toggledRow, index.column());
     emit m_grid->cellMouseUp(event->button(), event->globalPosition().toPoint(), rowNumberAt(pos), keyAt(pos));
 }
 
@@ -161,6 +168,7 @@ void TaskGridView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TaskGridView::keyPressEvent(QKeyEvent* event) {
+    m_grid->flushShown();
     bool handled = false;
     emit m_grid->keyDown(event->key(), event->modifiers(), &handled);
     if (handled) {
@@ -170,7 +178,7 @@ void TaskGridView::keyPressEvent(QKeyEvent* event) {
     const QModelIndex current = currentIndex();
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && current.isValid() &&
         state() != EditingState && m_model->column(current.column()).kind == TaskGridCellKind::CheckBox) {
-        m_grid->toggleCheckBox(current.row(), current.column());
+        m_grid->toggleCheckBox(src(current.row()), current.column());
         event->accept();
         return;
     }
@@ -178,19 +186,36 @@ void TaskGridView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TaskGridView::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::Leave && m_hoverRow >= 0) {
-        const int row = m_hoverRow + 1;
-        const QString key = m_hoverCol >= 0 && m_hoverCol < m_model->columnCount() ? m_model->column(m_hoverCol).key
-                                                                                   : QString();
-        resetHover();
-        emit m_grid->cellMouseLeave(row, key);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        m_grid->flushShown(); // act on the rows as they are now
+        break;
+    case QEvent::Leave:
+        if (m_hoverRow >= 0) {
+            const int row = m_hoverRow + 1;
+            const QString key = m_hoverCol >= 0 && m_hoverCol < m_model->columnCount()
+                                    ? m_model->column(m_hoverCol).key
+                                    : QString();
+            resetHover();
+            emit m_grid->cellMouseLeave(row, key);
+        }
+        break;
+    default:
+        break;
     }
     return QTableView::viewportEvent(event);
 }
 
 void TaskGridView::updateHover(const QPoint& pos, const QPoint& globalPos) {
     const QModelIndex index = indexAt(pos);
-    const int r = index.isValid() ? index.row() : -1;
+    const int r = index.isValid() ? src(index.row()) : -1;
     const int c = index.isValid() ? index.column() : -1;
     if (r != m_hoverRow || c != m_hoverCol) {
         if (m_hoverRow >= 0) {
@@ -208,20 +233,21 @@ void TaskGridView::updateHover(const QPoint& pos, const QPoint& globalPos) {
 }
 
 void TaskGridView::startRowDrag() {
-    const int r = m_pressRow;
-    if (r < 0 || r >= m_model->rowCount())
+    const int v = m_pressRow;
+    if (v < 0 || v >= m_shown->rowCount())
         return;
+    const int row = src(v) + 1;
     auto* data = new QMimeData;
-    data->setData(TaskGrid::kRowMimeType, (m_grid->objectName() + QLatin1Char('\n') + QString::number(r + 1)).toUtf8());
+    data->setData(TaskGrid::kRowMimeType, (m_grid->objectName() + QLatin1Char('\n') + QString::number(row)).toUtf8());
     bool cancel = false;
-    emit m_grid->dragStarting(r + 1, data, &cancel);
-    if (cancel || r >= m_model->rowCount()) {
+    emit m_grid->dragStarting(row, data, &cancel);
+    if (cancel || v >= m_shown->rowCount()) {
         delete data;
         return;
     }
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    const QRect rect = rowRect(r).intersected(viewport()->rect());
+    const QRect rect = rowRect(v).intersected(viewport()->rect());
     if (!rect.isEmpty()) {
         drag->setPixmap(viewport()->grab(rect));
         drag->setHotSpot(m_pressPos - rect.topLeft());

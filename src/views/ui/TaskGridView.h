@@ -1,22 +1,24 @@
 #pragma once
 // The item view inside a TaskGrid. It turns mouse, key, drag and paint events into the grid's
 // events (rows 1-based there), paints group rows across the whole row, and gates in-place editing.
+// Its model holds the shown rows only; "view rows" below are rows of that model.
 #include <QPoint>
 #include <QTableView>
 
 class TaskGrid;
 class TaskGridModel;
+class TaskGridShownRows;
 
 class TaskGridView : public QTableView {
     Q_OBJECT
 public:
-    TaskGridView(TaskGrid* grid, TaskGridModel* model);
+    TaskGridView(TaskGrid* grid, TaskGridModel* model, TaskGridShownRows* shown);
 
     using QTableView::edit;
     // Opens the editor of a cell as a double click would, through the same checks.
     bool startEdit(const QModelIndex& index) { return edit(index, AllEditTriggers, nullptr); }
-    // Rectangle of a whole row in viewport coordinates (across the viewport).
-    QRect rowRect(int r) const;
+    // Rectangle of a whole view row in viewport coordinates (across the viewport).
+    QRect rowRect(int viewRow) const;
     QStyleOptionViewItem itemOption() const;
     void resetHover();
 
@@ -37,6 +39,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    int src(int viewRow) const;
     int rowNumberAt(const QPoint& pos) const; // 1-based, 0 for none
     QString keyAt(const QPoint& pos) const;
     int dropRowAt(const QPoint& pos) const;
@@ -47,10 +50,11 @@ private:
 
     TaskGrid* m_grid;
     TaskGridModel* m_model;
-    int m_hoverRow = -1;
+    TaskGridShownRows* m_shown;
+    int m_hoverRow = -1; // grid rows (0-based), not view rows
     int m_hoverCol = -1;
     QPoint m_pressPos;
-    int m_pressRow = -1;
+    int m_pressRow = -1; // view row
     int m_pressCol = -1;
     bool m_dragArmed = false;
 };

@@ -14,10 +14,17 @@ namespace {
 
 const QString S(1, GridLayoutText::kSeparator);
 
+// Height at which the view shows a grid row; 0 when the row is not shown.
+int shownHeight(const TaskGrid& g, int row) {
+    const QRect rect = g.cellRect(row, QStringLiteral("TaskName"));
+    return rect.isEmpty() ? 0 : rect.height() + (g.view()->showGrid() ? 1 : 0);
+}
+
 // A grid with the columns most task grids have; rows hold TaskID 1..n unless filled otherwise.
 struct GridFixture {
     TaskGrid grid;
-    std::unique_ptr<QAbstractItemModelTester> tester;
+    std::unique_ptr<QAbstractItemModelTester> tester;      // the grid's rows
+    std::unique_ptr<QAbstractItemModelTester> shownTester; // the rows the view shows
 
     GridFixture() {
         grid.setObjectName(QStringLiteral("grdAllTasksATUG"));
@@ -28,6 +35,8 @@ struct GridFixture {
         grid.addColumn(QStringLiteral("TaskID"), QStringLiteral("TaskID"), TaskGrid::CellKind::Text, true);
         tester = std::make_unique<QAbstractItemModelTester>(
             grid.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        shownTester = std::make_unique<QAbstractItemModelTester>(
+            grid.view()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     // rows: {TaskName, ProjectName, due date offset in days or none (<0)}, TaskID = position.
@@ -78,6 +87,8 @@ private slots:
     void headerClicksSort_data();
     void headerClicksSort();
     void headerClickCanBeCancelled();
+    void hidingInRunsMovesCurrentRowUp();
+    void hidingInManyRunsKeepsCurrentRow();
     void sortKeepsCurrentRowAndHiddenRows();
     void sortWithinGroups();
     void sortLayoutTextRoundTrip();
@@ -148,12 +159,12 @@ void TestTaskGrid::addRowPlacesRowsAndGroupFlags() {
     QCOMPARE(g.rowByKey("none"), 0);
     QCOMPARE(g.rowHeight(1), 22);
     QCOMPARE(g.rowHeight(2), 20);
-    QCOMPARE(g.view()->rowHeight(0), 22);
-    QCOMPARE(g.view()->rowHeight(2), 3);
+    QCOMPARE(shownHeight(g, 1), 22);
+    QCOMPARE(shownHeight(g, 3), 3);
     QVERIFY(g.removeRowByKey("InsertLine"));
     QVERIFY(!g.removeRowByKey("InsertLine"));
     QCOMPARE(f.ids(), (QList<int>{0, 1, 2, 0, 0}));
-    QCOMPARE(g.view()->rowHeight(2), 20);
+    QCOMPARE(shownHeight(g, 3), 20);
 }
 
 void TestTaskGrid::fillMatchesColumnsByKey() {
@@ -257,9 +268,9 @@ void TestTaskGrid::bulkPassAnnouncesOnce() {
     QCOMPARE(changed.count(), 0);
     QCOMPARE(f.ids(), (QList<int>{0, 1, 2, 0, 3}));
     // Heights and hidden rows reach the view after the reset.
-    QCOMPARE(g.view()->rowHeight(0), 22);
-    QCOMPARE(g.view()->rowHeight(3), 22);
-    QVERIFY(g.view()->isRowHidden(4));
+    QCOMPARE(shownHeight(g, 1), 22);
+    QCOMPARE(shownHeight(g, 4), 22);
+    QCOMPARE(shownHeight(g, 5), 0);
     QCOMPARE(g.displayText(1, "TaskName"), QStringLiteral("- P"));
 }
 
@@ -270,18 +281,20 @@ void TestTaskGrid::hiddenRowsAreViewRowsAndResetWithFills() {
     g.setRowHidden(2, true);
     g.setRowHeight(3, 40);
     QVERIFY(g.isRowHidden(2));
-    QVERIFY(g.view()->isRowHidden(1));
+    QCOMPARE(shownHeight(g, 2), 0);
+    QCOMPARE(shownHeight(g, 3), 40);
+    QCOMPARE(g.view()->model()->rowCount(), 2);
     QCOMPARE(g.rowCount(), 3); // hidden, not removed
     QCOMPARE(g.value(2, "TaskName").toString(), QStringLiteral("b"));
     g.setRowHidden(2, false);
-    QVERIFY(!g.view()->isRowHidden(1));
+    QCOMPARE(shownHeight(g, 2), 20);
     g.setRowHidden(2, true);
 
     // A new fill with as many rows starts with every row shown at the default height.
     f.fill({{"x", "P", -1}, {"y", "P", -1}, {"z", "P", -1}});
     QVERIFY(!g.isRowHidden(2));
-    QVERIFY(!g.view()->isRowHidden(1));
-    QCOMPARE(g.view()->rowHeight(2), 20);
+    QCOMPARE(shownHeight(g, 2), 20);
+    QCOMPARE(shownHeight(g, 3), 20);
 }
 
 void TestTaskGrid::findRow() {
@@ -352,6 +365,61 @@ void TestTaskGrid::headerClickCanBeCancelled() {
     QVERIFY(!f.grid.view()->horizontalHeader()->isSortIndicatorShown());
 }
 
+void TestTaskGrid::hidingInRunsMovesCurrentRowUp() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    QList<std::tuple<QString, QString, int>> rows;
+    for (int i = 0; i < 10; ++i)
+        rows.append({QString::number(i + 1), QStringLiteral("P"), -1});
+    f.fill(rows);
+    g.setCurrentRow(6);
+    QSignalSpy current(&g, &TaskGrid::currentCellChanged);
+    // A collapsed group: rows 4-7 go, the current one among them; the row above takes over.
+    for (int r = 4; r <= 7; ++r)
+        g.setRowHidden(r, true);
+    g.setRowHidden(9, true);
+    QCOMPARE(g.currentRow(), 3);
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(g.view()->model()->rowCount(), 5);
+    QVERIFY(g.cellRect(6, "TaskName").isEmpty());
+    QVERIFY(!g.cellRect(8, "TaskName").isEmpty());
+    // A hidden row cannot be made current; shown again, it can.
+    g.setCurrentRow(5);
+    QCOMPARE(g.currentRow(), 3);
+    g.setRowHidden(5, false);
+    g.setCurrentRow(5);
+    QCOMPARE(g.currentRow(), 5);
+    QCOMPARE(g.view()->model()->rowCount(), 6);
+    QCOMPARE(g.cellRect(5, "TaskName").top(), g.cellRect(3, "TaskName").bottom() + 2);
+}
+
+void TestTaskGrid::hidingInManyRunsKeepsCurrentRow() {
+    GridFixture f;
+    TaskGrid& g = f.grid;
+    QList<std::tuple<QString, QString, int>> rows;
+    for (int i = 0; i < 400; ++i)
+        rows.append({QString::number(i + 1), QStringLiteral("P"), -1});
+    f.fill(rows);
+    g.setRowHeight(300, 30);
+    f.show();
+    g.setCurrentRow(301);
+    for (int r = 1; r <= 250; r += 2) // 125 separate runs
+        g.setRowHidden(r, true);
+    QCOMPARE(g.currentRow(), 301);
+    QCOMPARE(g.view()->model()->rowCount(), 275);
+    QVERIFY(!g.cellRect(301, "TaskName").isEmpty()); // still in sight
+    QCOMPARE(shownHeight(g, 300), 30);
+    QCOMPARE(shownHeight(g, 3), 0);
+    QCOMPARE(shownHeight(g, 4), 20);
+    g.beginBulk();
+    for (int r = 1; r <= 250; r += 2)
+        g.setRowHidden(r, false);
+    g.endBulk();
+    QCOMPARE(g.view()->model()->rowCount(), 400);
+    QCOMPARE(g.currentRow(), 301);
+    QCOMPARE(shownHeight(g, 300), 30);
+}
+
 void TestTaskGrid::sortKeepsCurrentRowAndHiddenRows() {
     GridFixture f;
     TaskGrid& g = f.grid;
@@ -362,13 +430,13 @@ void TestTaskGrid::sortKeepsCurrentRowAndHiddenRows() {
     QCOMPARE(f.ids(), (QList<int>{2, 3, 1, 4}));
     QCOMPARE(g.currentRow(), 4);
     QVERIFY(g.isRowHidden(3));
-    QVERIFY(g.view()->isRowHidden(2));
-    QVERIFY(!g.view()->isRowHidden(0));
+    QCOMPARE(shownHeight(g, 3), 0);
+    QCOMPARE(shownHeight(g, 1), 20);
     g.setSortLayoutText("TaskName:D");
     QCOMPARE(f.ids(), (QList<int>{4, 1, 3, 2}));
     QCOMPARE(g.currentRow(), 1);
-    QVERIFY(g.view()->isRowHidden(1));
-    QCOMPARE(g.view()->verticalHeader()->hiddenSectionCount(), 1);
+    QCOMPARE(shownHeight(g, 2), 0);
+    QCOMPARE(g.view()->model()->rowCount(), 3);
 }
 
 void TestTaskGrid::sortWithinGroups() {
@@ -390,10 +458,10 @@ void TestTaskGrid::sortWithinGroups() {
     QCOMPARE(g.rowByKey("P"), 1);
     QCOMPARE(g.rowByKey("Q"), 5);
     QCOMPARE(g.groupRowText(5), QStringLiteral("+ Q"));
-    QCOMPARE(g.view()->rowHeight(4), 22);
-    QVERIFY(g.view()->isRowHidden(5));
-    QVERIFY(g.view()->isRowHidden(6));
-    QVERIFY(!g.view()->isRowHidden(3));
+    QCOMPARE(shownHeight(g, 5), 22);
+    QCOMPARE(shownHeight(g, 6), 0);
+    QCOMPARE(shownHeight(g, 7), 0);
+    QCOMPARE(shownHeight(g, 4), 20);
     g.setSortLayoutText("TaskName:D");
     QCOMPARE(f.ids(), (QList<int>{0, 2, 1, 3, 0, 4, 5}));
 }

@@ -72,8 +72,10 @@ struct EventFixture {
         QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier, pos);
         QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, pos);
     }
+    // A cell's rectangle in viewport coordinates.
     QRect cell(int row, const QString& key) const {
-        return grid.view()->visualRect(grid.model()->index(row - 1, grid.columnIndex(key) - 1));
+        const QRect global = grid.cellRect(row, key);
+        return QRect(viewport()->mapFromGlobal(global.topLeft()), global.size());
     }
     QPoint belowLastRow() const { return QPoint(cell(3, "TaskName").center().x(), cell(3, "TaskName").bottom() + 30); }
 };
@@ -415,12 +417,12 @@ void TestTaskGridEvents::groupRowsArePaintedAcrossTheRow() {
     QVERIFY(!calls.isEmpty());
     QCOMPARE(calls.last().second, 2);
     QCOMPARE(calls.last().first, QRect(0, 0, f.viewport()->width(), 22));
-    const int y = f.grid.view()->rowViewportPosition(1) + 11;
+    const int y = f.cell(2, "TaskName").top() + 11;
     const qreal dpr = image.devicePixelRatio();
     for (int x : {2, f.cell(2, "TaskName").center().x(), f.viewport()->width() - 3})
         QCOMPARE(image.pixelColor(QPoint(int(x * dpr), int(y * dpr))), QColor(Qt::red));
     // Task rows are not painted by the handler.
-    QCOMPARE(image.pixelColor(QPoint(int(2 * dpr), int((f.grid.view()->rowViewportPosition(0) + 10) * dpr))) ==
+    QCOMPARE(image.pixelColor(QPoint(int(2 * dpr), int((f.cell(1, "TaskName").top() + 10) * dpr))) ==
                  QColor(Qt::red),
              false);
 }
@@ -434,7 +436,7 @@ void TestTaskGridEvents::groupRowsHaveADefaultLook() {
     const QImage image = f.viewport()->grab().toImage();
     const qreal dpr = image.devicePixelRatio();
     const int x = f.viewport()->width() - 3; // away from the text
-    const int y = f.grid.view()->rowViewportPosition(1) + 11;
+    const int y = f.cell(2, "TaskName").top() + 11;
     QCOMPARE(image.pixelColor(QPoint(int(x * dpr), int(y * dpr))), QColor(226, 233, 245));
 }
 
