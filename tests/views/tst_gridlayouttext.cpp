@@ -43,6 +43,8 @@ private slots:
     void compareValues();
     void multiColumnOrderIsStable();
     void descendingKeepsTiesInPlace();
+    void largeSortsAreStable_data();
+    void largeSortsAreStable();
     void groupRowsStayAtTheirHeads();
     void noSortColumnsKeepsOrder();
 };
@@ -169,6 +171,28 @@ void TestGridLayoutText::multiColumnOrderIsStable() {
 void TestGridLayoutText::descendingKeepsTiesInPlace() {
     const QVariantList values{"x", "y", "x", "y"};
     QCOMPARE(sortedRowOrder({column(values)}, {true}, QVector<bool>(4, false)), (QVector<int>{1, 3, 0, 2}));
+}
+
+void TestGridLayoutText::largeSortsAreStable_data() {
+    QTest::addColumn<bool>("descending");
+    QTest::newRow("ascending") << false;
+    QTest::newRow("descending") << true;
+}
+
+void TestGridLayoutText::largeSortsAreStable() {
+    // Enough rows for the library's sorts to stop behaving stably by accident.
+    QFETCH(bool, descending);
+    QVariantList values;
+    for (int i = 0; i < 500; ++i)
+        values.append(QStringLiteral("k%1").arg((i * 7) % 4));
+    const QVector<int> order = sortedRowOrder({column(values)}, {descending}, QVector<bool>(values.size(), false));
+    QCOMPARE(order.size(), values.size());
+    for (int i = 1; i < order.size(); ++i) {
+        const int c = compareSortValues(makeSortValue(values[order[i - 1]]), makeSortValue(values[order[i]]));
+        QVERIFY(descending ? c >= 0 : c <= 0);
+        if (c == 0)
+            QVERIFY2(order[i - 1] < order[i], "equal rows keep their order");
+    }
 }
 
 void TestGridLayoutText::groupRowsStayAtTheirHeads() {
