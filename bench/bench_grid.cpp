@@ -17,10 +17,22 @@ namespace {
 const int kRows = 100000;
 
 const QStringList& columnKeys() {
-    static const QStringList keys{"Order",         "TaskCompleted",          "TaskName",            "ProjectName",
-                                  "TaskContext",   "TaskImportance",         "TaskDueDateString",   "TaskAssignee",
-                                  "TaskID",        "TaskCompleteDateString", "AlarmDateTimeString", "TaskNotes",
-                                  "TaskAttachments", "AlarmOnly",            "AlarmYN",             "SnoozeInterval"};
+    static const QStringList keys{"Order",
+                                  "TaskCompleted",
+                                  "TaskName",
+                                  "ProjectName",
+                                  "TaskContext",
+                                  "TaskImportance",
+                                  "TaskDueDateString",
+                                  "TaskAssignee",
+                                  "TaskID",
+                                  "TaskCompleteDateString",
+                                  "AlarmDateTimeString",
+                                  "TaskNotes",
+                                  "TaskAttachments",
+                                  "AlarmOnly",
+                                  "AlarmYN",
+                                  "SnoozeInterval"};
     return keys;
 }
 
@@ -32,22 +44,14 @@ QList<QList<QVariant>> makeRows() {
     for (int i = 0; i < kRows; ++i) {
         const bool hasDue = i % 3 != 0;
         const bool hasAlarm = i % 10 == 0;
-        rows.append({i % 255 + 1,
-                     false,
+        rows.append({i % 255 + 1, false,
                      QStringLiteral("Task %1 of project %2: follow up on the open points").arg(i).arg(i / 100),
-                     QStringLiteral("Project %1").arg(i / 100),
-                     QStringLiteral("@Context%1").arg(i % 10),
-                     importance.at(i % 4),
-                     hasDue ? QVariant(base.addDays(i % 400 - 200)) : QVariant(),
-                     QStringLiteral("Assignee %1").arg(i % 10),
-                     i + 1,
-                     QStringLiteral("72686"),
+                     QStringLiteral("Project %1").arg(i / 100), QStringLiteral("@Context%1").arg(i % 10),
+                     importance.at(i % 4), hasDue ? QVariant(base.addDays(i % 400 - 200)) : QVariant(),
+                     QStringLiteral("Assignee %1").arg(i % 10), i + 1, QStringLiteral("72686"),
                      hasAlarm ? QStringLiteral("45500.5") : QString(),
-                     i % 7 == 0 ? QStringLiteral("Some notes about this task") : QString(),
-                     QString(),
-                     false,
-                     hasAlarm ? QStringLiteral("True") : QStringLiteral("False"),
-                     15});
+                     i % 7 == 0 ? QStringLiteral("Some notes about this task") : QString(), QString(), false,
+                     hasAlarm ? QStringLiteral("True") : QStringLiteral("False"), 15});
     }
     return rows;
 }

@@ -58,8 +58,8 @@ void TestGridLayoutText::parseSortLayout_data() {
                                  << SortLayout{{"TaskDueDateString", false}, {"ProjectName", true}};
     QTest::newRow("lower-case direction") << QStringLiteral("TaskName:d") << SortLayout{{"TaskName", true}};
     QTest::newRow("no direction means ascending") << QStringLiteral("TaskName") << SortLayout{{"TaskName", false}};
-    QTest::newRow("bad direction skipped") << joined({"TaskName:X", "ProjectName:D"})
-                                           << SortLayout{{"ProjectName", true}};
+    QTest::newRow("bad direction skipped")
+        << joined({"TaskName:X", "ProjectName:D"}) << SortLayout{{"ProjectName", true}};
     QTest::newRow("duplicate keeps first") << joined({"TaskName:D", "TaskName:A"}) << SortLayout{{"TaskName", true}};
     QTest::newRow("empty items skipped") << S + QStringLiteral("TaskName:A") + S + S << SortLayout{{"TaskName", false}};
     QTest::newRow("absent-marker text") << QStringLiteral("XYZ") << SortLayout{{"XYZ", false}};

@@ -100,9 +100,13 @@ void TaskGrid::setGridFont(const QFont& font) {
     m_view->setFont(font);
 }
 
-QFont TaskGrid::gridFont() const { return m_view->font(); }
+QFont TaskGrid::gridFont() const {
+    return m_view->font();
+}
 
-void TaskGrid::setHeaderFont(const QFont& font) { m_view->horizontalHeader()->setFont(font); }
+void TaskGrid::setHeaderFont(const QFont& font) {
+    m_view->horizontalHeader()->setFont(font);
+}
 
 void TaskGrid::setDefaultRowHeight(int pixels) {
     pixels = qMax(1, pixels);
@@ -142,13 +146,17 @@ int TaskGrid::addColumn(const QString& key, const QString& headerText, CellKind 
     return c + 1;
 }
 
-int TaskGrid::columnCount() const { return m_model->columnCount(); }
+int TaskGrid::columnCount() const {
+    return m_model->columnCount();
+}
 
 QString TaskGrid::columnKey(int col) const {
     return col >= 1 && col <= m_model->columnCount() ? m_model->column(col - 1).key : QString();
 }
 
-int TaskGrid::columnIndex(const QString& key) const { return col0(key) + 1; }
+int TaskGrid::columnIndex(const QString& key) const {
+    return col0(key) + 1;
+}
 
 TaskGrid::CellKind TaskGrid::columnKind(const QString& key) const {
     const int c = col0(key);
@@ -231,7 +239,9 @@ void TaskGrid::setColumnMaxLength(const QString& key, int maxLength) {
         m_model->setColumnMaxLength(c, qMax(0, maxLength));
 }
 
-void TaskGrid::clear() { m_model->removeAllRows(); }
+void TaskGrid::clear() {
+    m_model->removeAllRows();
+}
 
 void TaskGrid::clearAll() {
     m_model->removeAllColumns();
@@ -242,9 +252,13 @@ void TaskGrid::clearAll() {
 
 // ---- Rows
 
-int TaskGrid::rowCount() const { return m_model->rowCount(); }
+int TaskGrid::rowCount() const {
+    return m_model->rowCount();
+}
 
-void TaskGrid::setRowCount(int count) { m_model->setRowCountTo(count); }
+void TaskGrid::setRowCount(int count) {
+    m_model->setRowCountTo(count);
+}
 
 int TaskGrid::addRow(int position, const QString& key, int height, bool groupRow) {
     const int n = m_model->rowCount();
@@ -266,7 +280,9 @@ bool TaskGrid::removeRowByKey(const QString& key) {
     return true;
 }
 
-int TaskGrid::rowByKey(const QString& key) const { return m_model->findRowByKey(key) + 1; }
+int TaskGrid::rowByKey(const QString& key) const {
+    return m_model->findRowByKey(key) + 1;
+}
 
 QString TaskGrid::rowKey(int row) const {
     return row >= 1 && row <= m_model->rowCount() ? m_model->rowKey(row - 1) : QString();
@@ -359,7 +375,9 @@ int TaskGrid::fillFromQuery(QSqlQuery& query) {
     return count;
 }
 
-void TaskGrid::beginBulk() { m_model->beginBulk(); }
+void TaskGrid::beginBulk() {
+    m_model->beginBulk();
+}
 
 void TaskGrid::endBulk() {
     m_model->endBulk();
@@ -401,8 +419,7 @@ void TaskGrid::flushShown() const {
             next = stays(r) ? r : -1;
         if (next >= 0)
             m_view->selectionModel()->setCurrentIndex(m_shown->index(m_shown->toShown(next), current.column()),
-                                                      QItemSelectionModel::ClearAndSelect |
-                                                          QItemSelectionModel::Rows);
+                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         else
             m_view->selectionModel()->clearCurrentIndex();
         currentRow = next;

@@ -67,8 +67,8 @@ public:
     // ---- Columns (1-based, in the order they were added)
     int addColumn(const QString& key, const QString& headerText, CellKind kind = CellKind::Text, bool hidden = false);
     int columnCount() const;
-    QString columnKey(int col) const;           // empty for no such column
-    int columnIndex(const QString& key) const;  // 0 for no such column
+    QString columnKey(int col) const;          // empty for no such column
+    int columnIndex(const QString& key) const; // 0 for no such column
     CellKind columnKind(const QString& key) const;
     QString headerText(int col) const;
     void setHeaderText(int col, const QString& text);
@@ -84,8 +84,8 @@ public:
     // shown row (never every row).
     void autoFitColumn(const QString& key);
     void autoFitColumns(); // every shown column
-    void clear();    // every row
-    void clearAll(); // every row and column; sort layout cleared
+    void clear();          // every row
+    void clearAll();       // every row and column; sort layout cleared
 
     // ---- Rows (1-based)
     int rowCount() const;
@@ -121,7 +121,7 @@ public:
     QString displayText(int row, const QString& key) const; // what the cell shows
     QString displayText(int row, int col) const;
     void setDisplayText(int row, const QString& key, const QString& text); // until the next setValue
-    QColor foreColor(int row, const QString& key) const; // invalid: default
+    QColor foreColor(int row, const QString& key) const;                   // invalid: default
     void setForeColor(int row, const QString& key, const QColor& color);
     QColor backColor(int row, const QString& key) const; // invalid: default
     void setBackColor(int row, const QString& key, const QColor& color);
@@ -175,9 +175,9 @@ signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled);
     void headerClicked(const QString& colKey, bool* cancel);
     void headerRightClicked(const QString& colKey, const QPoint& globalPos);
-    void columnOrderChanged(); // the user dragged a column
+    void columnOrderChanged();                      // the user dragged a column
     void columnWidthChanged(const QString& colKey); // the user resized a column
-    void sortChanged();        // a header click sorted the rows
+    void sortChanged();                             // a header click sorted the rows
     void gridResized();
     void beforeEdit(int row, const QString& colKey, bool* cancel);
     void validateEdit(int row, const QString& colKey, const QVariant& newValue, bool* refuse);

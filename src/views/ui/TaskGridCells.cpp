@@ -12,20 +12,26 @@ bool TaskGrid::validCell(int row, int c) const {
     return row >= 1 && row <= m_model->rowCount() && c >= 0 && c < m_model->columnCount();
 }
 
-QVariant TaskGrid::value(int row, const QString& key) const { return value(row, col0(key) + 1); }
+QVariant TaskGrid::value(int row, const QString& key) const {
+    return value(row, col0(key) + 1);
+}
 
 QVariant TaskGrid::value(int row, int col) const {
     return validCell(row, col - 1) ? m_model->value(row - 1, col - 1) : QVariant();
 }
 
-void TaskGrid::setValue(int row, const QString& key, const QVariant& value) { setValue(row, col0(key) + 1, value); }
+void TaskGrid::setValue(int row, const QString& key, const QVariant& value) {
+    setValue(row, col0(key) + 1, value);
+}
 
 void TaskGrid::setValue(int row, int col, const QVariant& value) {
     if (validCell(row, col - 1))
         m_model->setValue(row - 1, col - 1, value);
 }
 
-QString TaskGrid::displayText(int row, const QString& key) const { return displayText(row, col0(key) + 1); }
+QString TaskGrid::displayText(int row, const QString& key) const {
+    return displayText(row, col0(key) + 1);
+}
 
 QString TaskGrid::displayText(int row, int col) const {
     return validCell(row, col - 1) ? m_model->displayText(row - 1, col - 1) : QString();
@@ -75,7 +81,9 @@ void TaskGrid::setBackColor(int row, const QString& key, const QColor& color) {
     });
 }
 
-bool TaskGrid::isBold(int row, const QString& key) const { return styleOf(row, key).has(TaskGridCellStyle::Bold); }
+bool TaskGrid::isBold(int row, const QString& key) const {
+    return styleOf(row, key).has(TaskGridCellStyle::Bold);
+}
 
 void TaskGrid::setBold(int row, const QString& key, bool bold) {
     changeStyle(row, key, [&](TaskGridCellStyle& s) { s.set(TaskGridCellStyle::Bold, bold); });
@@ -89,7 +97,9 @@ void TaskGrid::setStrikeThrough(int row, const QString& key, bool strikeThrough)
     changeStyle(row, key, [&](TaskGridCellStyle& s) { s.set(TaskGridCellStyle::StrikeThrough, strikeThrough); });
 }
 
-int TaskGrid::pointSize(int row, const QString& key) const { return styleOf(row, key).pointSize; }
+int TaskGrid::pointSize(int row, const QString& key) const {
+    return styleOf(row, key).pointSize;
+}
 
 void TaskGrid::setPointSize(int row, const QString& key, int pointSize) {
     changeStyle(row, key, [&](TaskGridCellStyle& s) { s.pointSize = quint8(qBound(0, pointSize, 255)); });
@@ -233,7 +243,9 @@ void TaskGrid::resumeRedraw() {
     m_view->viewport()->update();
 }
 
-void TaskGrid::setFocusToGrid() { m_view->setFocus(); }
+void TaskGrid::setFocusToGrid() {
+    m_view->setFocus();
+}
 
 QTableView* TaskGrid::view() const {
     flushShown();

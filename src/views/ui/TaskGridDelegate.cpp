@@ -142,8 +142,7 @@ void TaskGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->setPen(textColor(option, style, selected));
         const QRect textRect(x + 2, rect.top(), rect.right() - x - 3, rect.height());
         const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width());
-        painter->drawText(textRect, int(column.alignment | Qt::AlignVCenter) & ~Qt::AlignTop & ~Qt::AlignBottom,
-                          shown);
+        painter->drawText(textRect, int(column.alignment | Qt::AlignVCenter) & ~Qt::AlignTop & ~Qt::AlignBottom, shown);
     }
     painter->restore();
 }
@@ -179,9 +178,8 @@ QWidget* TaskGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         combo->addItems(m_grid->dropDownList(column.dropDownList));
         combo->setMaxVisibleItems(20);
         // Picking an entry commits it at once, as the user expects from a drop-down cell.
-        connect(combo, &QComboBox::activated, this, [this, combo](int) {
-            const_cast<TaskGridDelegate*>(this)->commitAndClose(combo, NoHint);
-        });
+        connect(combo, &QComboBox::activated, this,
+                [this, combo](int) { const_cast<TaskGridDelegate*>(this)->commitAndClose(combo, NoHint); });
         return combo;
     }
     case TaskGridCellKind::Date:

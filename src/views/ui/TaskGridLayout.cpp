@@ -40,7 +40,9 @@ void TaskGrid::setColumnLayoutText(const QString& text) {
     m_programmaticLayout = false;
 }
 
-QString TaskGrid::sortLayoutText() const { return formatSortLayout(m_sort); }
+QString TaskGrid::sortLayoutText() const {
+    return formatSortLayout(m_sort);
+}
 
 void TaskGrid::setSortLayoutText(const QString& text) {
     m_sort.clear();
@@ -163,8 +165,9 @@ bool TaskGrid::horizontalScrollBarVisible() const {
     const int barExtent = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view->verticalScrollBar());
     const bool transient = style->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, m_view->verticalScrollBar());
     const int verticalBar = transient ? 0 : barExtent;
-    const bool verticalShown = m_view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
-                         (m_view->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && contentHeight > room.height());
+    const bool verticalShown =
+        m_view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+        (m_view->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && contentHeight > room.height());
     const bool horizontalShown = contentWidth > room.width() - (verticalShown ? verticalBar : 0);
     return horizontalShown;
 }

@@ -13,13 +13,16 @@ TaskGridRow::Extra& TaskGridRow::ensureExtra() {
 TaskGridModel::TaskGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 bool TaskGridModel::isCell(const QModelIndex& index) const {
-    return index.isValid() && index.model() == this && index.row() < m_rows.size() &&
-           index.column() < m_columns.size();
+    return index.isValid() && index.model() == this && index.row() < m_rows.size() && index.column() < m_columns.size();
 }
 
-TaskGridModel::~TaskGridModel() { qDeleteAll(m_rows); }
+TaskGridModel::~TaskGridModel() {
+    qDeleteAll(m_rows);
+}
 
-int TaskGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int TaskGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
 
 int TaskGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_columns.size());
@@ -369,7 +372,9 @@ QString TaskGridModel::formatValue(const QVariant& value) {
     }
 }
 
-void TaskGridModel::beginBulk() { ++m_bulk; }
+void TaskGridModel::beginBulk() {
+    ++m_bulk;
+}
 
 void TaskGridModel::endBulk() {
     if (m_bulk == 0 || --m_bulk > 0)

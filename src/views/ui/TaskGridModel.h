@@ -20,10 +20,10 @@ struct TaskGridColumn {
     bool hidden = false;
     QString header;
     TaskGridCellKind kind = TaskGridCellKind::Text;
-    QString dropDownList;                                // name of the list offered when editing
+    QString dropDownList; // name of the list offered when editing
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QColor backColor;                                    // invalid: the grid's base colour
-    int maxLength = 0;                                   // longest text the editor accepts, 0 = no limit
+    QColor backColor;  // invalid: the grid's base colour
+    int maxLength = 0; // longest text the editor accepts, 0 = no limit
 };
 
 // The look of one cell beyond the grid's defaults.

@@ -61,7 +61,7 @@ QVariant TaskGridShownRows::headerData(int section, Qt::Orientation orientation,
     if (orientation == Qt::Horizontal)
         return m_source->headerData(section, orientation, role);
     return role == Qt::DisplayRole && section >= 0 && section < m_toSource.size() ? QVariant(toSource(section) + 1)
-                                                                                 : QVariant();
+                                                                                  : QVariant();
 }
 
 Qt::ItemFlags TaskGridShownRows::flags(const QModelIndex& index) const {

@@ -24,8 +24,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    int toSource(int shownRow) const { return shownRow >= 0 && shownRow < m_toSource.size() ? m_toSource[shownRow] : -1; }
-    int toShown(int sourceRow) const { return sourceRow >= 0 && sourceRow < m_toShown.size() ? m_toShown[sourceRow] : -1; }
+    int toSource(int shownRow) const {
+        return shownRow >= 0 && shownRow < m_toSource.size() ? m_toSource[shownRow] : -1;
+    }
+    int toShown(int sourceRow) const {
+        return sourceRow >= 0 && sourceRow < m_toShown.size() ? m_toShown[sourceRow] : -1;
+    }
 
     // The hidden flag of a source row changed; applyVisibility() brings the shown rows up to date.
     void markVisibilityChanged(int sourceRow);

@@ -22,7 +22,9 @@ TaskGridView::TaskGridView(TaskGrid* grid, TaskGridModel* model, TaskGridShownRo
     setDropIndicatorShown(false);
 }
 
-int TaskGridView::src(int viewRow) const { return m_shown->toSource(viewRow); }
+int TaskGridView::src(int viewRow) const {
+    return m_shown->toSource(viewRow);
+}
 
 QRect TaskGridView::rowRect(int viewRow) const {
     if (viewRow < 0 || viewRow >= m_shown->rowCount())
@@ -36,7 +38,9 @@ QStyleOptionViewItem TaskGridView::itemOption() const {
     return option;
 }
 
-void TaskGridView::resetHover() { m_hoverRow = m_hoverCol = -1; }
+void TaskGridView::resetHover() {
+    m_hoverRow = m_hoverCol = -1;
+}
 
 bool TaskGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const bool opensEditor = trigger == AllEditTriggers || (editTriggers() & trigger);
@@ -149,8 +153,7 @@ void TaskGridView::mouseReleaseEvent(QMouseEvent* event) {
     m_dragArmed = false;
     const bool toggles = event->button() == Qt::LeftButton && index.isValid() && index.row() == m_pressRow &&
                          index.column() == m_pressCol &&
-                         m_model->column(index.column()).kind == TaskGridCellKind::CheckBox &&
-                         hitsCheckBox(index, pos);
+                         m_model->column(index.column()).kind == TaskGridCellKind::CheckBox && hitsCheckBox(index, pos);
     const int toggledRow = toggles ? src(index.row()) : -1;
     m_pressRow = m_pressCol = -1;
     QTableView::mouseReleaseEvent(event);
@@ -200,9 +203,8 @@ bool TaskGridView::viewportEvent(QEvent* event) {
     case QEvent::Leave:
         if (m_hoverRow >= 0) {
             const int row = m_hoverRow + 1;
-            const QString key = m_hoverCol >= 0 && m_hoverCol < m_model->columnCount()
-                                    ? m_model->column(m_hoverCol).key
-                                    : QString();
+            const QString key =
+                m_hoverCol >= 0 && m_hoverCol < m_model->columnCount() ? m_model->column(m_hoverCol).key : QString();
             resetHover();
             emit m_grid->cellMouseLeave(row, key);
         }
@@ -219,9 +221,8 @@ void TaskGridView::updateHover(const QPoint& pos, const QPoint& globalPos) {
     const int c = index.isValid() ? index.column() : -1;
     if (r != m_hoverRow || c != m_hoverCol) {
         if (m_hoverRow >= 0) {
-            const QString oldKey = m_hoverCol >= 0 && m_hoverCol < m_model->columnCount()
-                                       ? m_model->column(m_hoverCol).key
-                                       : QString();
+            const QString oldKey =
+                m_hoverCol >= 0 && m_hoverCol < m_model->columnCount() ? m_model->column(m_hoverCol).key : QString();
             emit m_grid->cellMouseLeave(m_hoverRow + 1, oldKey);
         }
         m_hoverRow = r;
@@ -271,7 +272,9 @@ bool TaskGridView::dragOver(QDropEvent* event, int state) {
     return accept;
 }
 
-void TaskGridView::dragEnterEvent(QDragEnterEvent* event) { dragOver(event, int(TaskGrid::DragState::Enter)); }
+void TaskGridView::dragEnterEvent(QDragEnterEvent* event) {
+    dragOver(event, int(TaskGrid::DragState::Enter));
+}
 
 void TaskGridView::dragMoveEvent(QDragMoveEvent* event) {
     QTableView::dragMoveEvent(event); // scrolls near the edges

@@ -33,8 +33,8 @@ struct GridFixture {
         grid.addColumn(QStringLiteral("ProjectName"), QStringLiteral("Project"), TaskGrid::CellKind::DropDown);
         grid.addColumn(QStringLiteral("TaskDueDateString"), QStringLiteral("Due Date"), TaskGrid::CellKind::Date);
         grid.addColumn(QStringLiteral("TaskID"), QStringLiteral("TaskID"), TaskGrid::CellKind::Text, true);
-        tester = std::make_unique<QAbstractItemModelTester>(
-            grid.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tester = std::make_unique<QAbstractItemModelTester>(grid.model(),
+                                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
         shownTester = std::make_unique<QAbstractItemModelTester>(
             grid.view()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
@@ -44,8 +44,8 @@ struct GridFixture {
         QList<QList<QVariant>> data;
         int id = 1;
         for (const auto& [name, project, due] : rows)
-            data.append({QVariant(false), name, project, due >= 0 ? QVariant(QDate(2024, 1, 1).addDays(due)) : QVariant(),
-                         id++});
+            data.append({QVariant(false), name, project,
+                         due >= 0 ? QVariant(QDate(2024, 1, 1).addDays(due)) : QVariant(), id++});
         grid.fill({"TaskCompleted", "TaskName", "ProjectName", "TaskDueDateString", "TaskID"}, std::move(data));
     }
 
@@ -315,15 +315,14 @@ void TestTaskGrid::headerClicksSort_data() {
     QTest::addColumn<QString>("layout");
     // Rows (TaskID): 1 (b, P, d5), 2 (a, Q, d2), 3 (c, P, d2), 4 (a, P, none), 5 (b, Q, d5)
     QTest::newRow("one column") << QStringList{"TaskName"} << QList<int>{2, 4, 1, 5, 3} << "TaskName:A";
-    QTest::newRow("click again descends") << QStringList{"TaskName", "TaskName"} << QList<int>{3, 1, 5, 2, 4}
-                                          << "TaskName:D";
+    QTest::newRow("click again descends")
+        << QStringList{"TaskName", "TaskName"} << QList<int>{3, 1, 5, 2, 4} << "TaskName:D";
     QTest::newRow("dates, empty first") << QStringList{"TaskDueDateString"} << QList<int>{4, 2, 3, 1, 5}
                                         << "TaskDueDateString:A";
     QTest::newRow("ctrl adds a column") << QStringList{"ProjectName", "+TaskName"} << QList<int>{4, 1, 3, 2, 5}
                                         << "ProjectName:A" + S + "TaskName:A";
     QTest::newRow("ctrl flips the added column") << QStringList{"ProjectName", "+TaskName", "+TaskName"}
-                                                 << QList<int>{3, 1, 4, 5, 2}
-                                                 << "ProjectName:A" + S + "TaskName:D";
+                                                 << QList<int>{3, 1, 4, 5, 2} << "ProjectName:A" + S + "TaskName:D";
     QTest::newRow("plain click starts over") << QStringList{"ProjectName", "+TaskName", "TaskDueDateString"}
                                              << QList<int>{4, 3, 2, 1, 5} << "TaskDueDateString:A";
 }
@@ -488,8 +487,8 @@ void TestTaskGrid::columnLayoutTextRoundTrip() {
     GridFixture f;
     TaskGrid& g = f.grid;
     QSignalSpy moved(&g, &TaskGrid::columnOrderChanged);
-    const QString text = "TaskName:210" + S + "TaskCompleted:40" + S + "TaskDueDateString:90" + S + "ProjectName:120" +
-                         S + "TaskID:55";
+    const QString text =
+        "TaskName:210" + S + "TaskCompleted:40" + S + "TaskDueDateString:90" + S + "ProjectName:120" + S + "TaskID:55";
     g.setColumnLayoutText(text);
     QCOMPARE(g.columnLayoutText(), text);
     QCOMPARE(moved.count(), 0); // only the user's moves are announced

@@ -113,8 +113,8 @@ void TestTaskGridEvents::checkBoxEdits_data() {
     const QStringList accepted{"before 1 TaskCompleted", "validate 1 TaskCompleted true", "after 1 TaskCompleted"};
     QTest::newRow("click toggles") << "click" << true << false << false << accepted << true;
     QTest::newRow("space toggles") << "space" << true << false << false << accepted << true;
-    QTest::newRow("cancelled before edit") << "click" << true << true << false << QStringList{"before 1 TaskCompleted"}
-                                           << false;
+    QTest::newRow("cancelled before edit")
+        << "click" << true << true << false << QStringList{"before 1 TaskCompleted"} << false;
     QTest::newRow("refused value kept out")
         << "click" << true << false << true << QStringList{"before 1 TaskCompleted", "validate 1 TaskCompleted true"}
         << false;
@@ -348,11 +348,10 @@ void TestTaskGridEvents::dragOverAndDropReportTargetRows() {
                              *accept = *accept && acceptOver;
                      });
     int droppedOn = -1;
-    QObject::connect(&f.grid, &TaskGrid::dropped,
-                     [&](int row, const QPoint&, const QMimeData* data, bool*) {
-                         droppedOn = row;
-                         QCOMPARE(data->text(), QStringLiteral("12"));
-                     });
+    QObject::connect(&f.grid, &TaskGrid::dropped, [&](int row, const QPoint&, const QMimeData* data, bool*) {
+        droppedOn = row;
+        QCOMPARE(data->text(), QStringLiteral("12"));
+    });
     QMimeData data;
     data.setData(TaskGrid::kRowMimeType, "grdSplitView\n2");
     data.setText(QStringLiteral("12"));
@@ -422,8 +421,7 @@ void TestTaskGridEvents::groupRowsArePaintedAcrossTheRow() {
     for (int x : {2, f.cell(2, "TaskName").center().x(), f.viewport()->width() - 3})
         QCOMPARE(image.pixelColor(QPoint(int(x * dpr), int(y * dpr))), QColor(Qt::red));
     // Task rows are not painted by the handler.
-    QCOMPARE(image.pixelColor(QPoint(int(2 * dpr), int((f.cell(1, "TaskName").top() + 10) * dpr))) ==
-                 QColor(Qt::red),
+    QCOMPARE(image.pixelColor(QPoint(int(2 * dpr), int((f.cell(1, "TaskName").top() + 10) * dpr))) == QColor(Qt::red),
              false);
 }
 
