@@ -12,7 +12,9 @@ namespace {
 const QString kEllipsis = QStringLiteral("\u2026");
 const QString kColon = QStringLiteral(":  ");
 
-bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+bool isBlank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
 
 // The text without its last `count` graphemes.
 QString dropGraphemes(const QString& text, int count) {
@@ -39,7 +41,9 @@ QString CaptionedText(const QString& caption, const QString& value) {
     return isBlank(value) ? QString() : caption + kColon + value;
 }
 
-QString ProjectText(const QString& project) { return QStringLiteral("Project") + kColon + project; }
+QString ProjectText(const QString& project) {
+    return QStringLiteral("Project") + kColon + project;
+}
 
 QDate DueDate(const QVariant& cell) {
     QDateTime when;
@@ -70,11 +74,17 @@ QString DueDateText(const QVariant& cell) {
                          : QString();
 }
 
-QString NotesBoxText(const QVariant& notes) { return notes.isNull() ? QString() : notes.toString().trimmed(); }
+QString NotesBoxText(const QVariant& notes) {
+    return notes.isNull() ? QString() : notes.toString().trimmed();
+}
 
-QString StoredNotes(const QString& boxText) { return isBlank(boxText) ? QStringLiteral(" ") : boxText; }
+QString StoredNotes(const QString& boxText) {
+    return isBlank(boxText) ? QStringLiteral(" ") : boxText;
+}
 
-bool HasNotes(const QString& notes) { return !isBlank(notes); }
+bool HasNotes(const QString& notes) {
+    return !isBlank(notes);
+}
 
 QString FitWithEllipsis(const QString& text, int maxWidth, const std::function<int(const QString&)>& width) {
     QString fitted = text;

@@ -9,7 +9,9 @@
 namespace PreviewText {
 
 inline constexpr int kTwipsPerPixel = 15;
-constexpr int ToPixels(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel; }
+constexpr int ToPixels(int twips) {
+    return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel;
+}
 
 // Default tops of the pane's controls.
 inline constexpr int kDescriptionTop = 150;

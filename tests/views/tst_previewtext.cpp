@@ -13,7 +13,9 @@ Q_DECLARE_METATYPE(PreviewText::Tops)
 
 namespace {
 // Every character 100 twips wide: widths become simple counts.
-int fixedWidth(const QString& text) { return int(text.size()) * 100; }
+int fixedWidth(const QString& text) {
+    return int(text.size()) * 100;
+}
 } // namespace
 
 class TestPreviewText : public QObject {
@@ -25,13 +27,20 @@ private slots:
     void importanceText_data() {
         QTest::addColumn<QString>("importance");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("high") << "1 - High" << "Importance:  High";
-        QTest::newRow("medium") << "2 - Medium" << "Importance:  Medium";
-        QTest::newRow("low") << "3 - Low" << "Importance:  Low";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("bare word") << "High" << "";
-        QTest::newRow("other case") << "1 - high" << "";
-        QTest::newRow("padded") << " 2 - Medium" << "";
+        QTest::newRow("high") << "1 - High"
+                              << "Importance:  High";
+        QTest::newRow("medium") << "2 - Medium"
+                                << "Importance:  Medium";
+        QTest::newRow("low") << "3 - Low"
+                             << "Importance:  Low";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("bare word") << "High"
+                                   << "";
+        QTest::newRow("other case") << "1 - high"
+                                    << "";
+        QTest::newRow("padded") << " 2 - Medium"
+                                << "";
     }
     void importanceText() {
         QFETCH(QString, importance);
@@ -43,10 +52,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("context") << "Context" << "@Phone" << "Context:  @Phone";
-        QTest::newRow("own word") << "Who" << "Jo O'Neil & Co" << "Who:  Jo O'Neil & Co";
+        QTest::newRow("context") << "Context"
+                                 << "@Phone"
+                                 << "Context:  @Phone";
+        QTest::newRow("own word") << "Who"
+                                  << "Jo O'Neil & Co"
+                                  << "Who:  Jo O'Neil & Co";
         QTest::newRow("null") << "Context" << QString() << "";
-        QTest::newRow("blank") << "Assignee" << "   " << "";
+        QTest::newRow("blank") << "Assignee"
+                               << "   "
+                               << "";
     }
     void captionedText() {
         QFETCH(QString, caption);
@@ -79,8 +94,9 @@ private slots:
         QLocale::setDefault(QLocale(locale));
         QCOMPARE(DueDate(cell), expected);
         const QString text = DueDateText(cell);
-        QCOMPARE(text, expected.isValid() ? QStringLiteral("Due Date:  ") + QLocale().toString(expected, QLocale::ShortFormat)
-                                          : QString());
+        QCOMPARE(text, expected.isValid()
+                           ? QStringLiteral("Due Date:  ") + QLocale().toString(expected, QLocale::ShortFormat)
+                           : QString());
     }
 
     // Stored strings are read with the locale's separator; the no-date value is hidden in any form.
@@ -106,11 +122,16 @@ private slots:
         QTest::addColumn<QString>("box");    // what the box shows
         QTest::addColumn<QString>("stored"); // what the box's text stores
         QTest::addColumn<bool>("icon");
-        QTest::newRow("null") << QVariant() << "" << " " << false;
-        QTest::newRow("single blank") << QVariant(QStringLiteral(" ")) << "" << " " << false;
-        QTest::newRow("blank lines") << QVariant(QStringLiteral(" \n\t ")) << "" << " " << false;
-        QTest::newRow("text") << QVariant(QStringLiteral("Call first")) << "Call first" << "Call first" << true;
-        QTest::newRow("padded") << QVariant(QStringLiteral("  two\nlines \n")) << "two\nlines" << "two\nlines" << true;
+        QTest::newRow("null") << QVariant() << ""
+                              << " " << false;
+        QTest::newRow("single blank") << QVariant(QStringLiteral(" ")) << ""
+                                      << " " << false;
+        QTest::newRow("blank lines") << QVariant(QStringLiteral(" \n\t ")) << ""
+                                     << " " << false;
+        QTest::newRow("text") << QVariant(QStringLiteral("Call first")) << "Call first"
+                              << "Call first" << true;
+        QTest::newRow("padded") << QVariant(QStringLiteral("  two\nlines \n")) << "two\nlines"
+                                << "two\nlines" << true;
     }
     void notesTexts() {
         QFETCH(QVariant, cell);

@@ -1,0 +1,322 @@
+#include "views/ui/PreviewPane.h"
+
+#include "data/DataSession.h"
+#include "shell/AppContext.h"
+#include "views/PreviewText.h"
+#include "views/ui/TaskGrid.h"
+#include "views/ui/TaskMarksUi.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+
+using namespace PreviewText;
+
+namespace {
+
+const QString kFontFamily = QStringLiteral("Tahoma");
+const QColor kDescriptionColor(0, 38, 115); // dark blue
+const QColor kLabelColor(45, 45, 45);
+constexpr int kLabelHeight = 18;
+constexpr int kDescriptionHeight = 28;
+
+// Pixels of a twips value.
+int px(int twips) {
+    return ToPixels(twips);
+}
+
+// The notes box: plain text whose typing and pasting stop at kMaxTypedNotes characters. Text
+// assigned by the program may be longer.
+class NotesBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QString text = event->text();
+        const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+        const bool inserts = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                             (!command && !text.isEmpty() && text.at(0).isPrint());
+        if (inserts && room() < qMax<qsizetype>(text.size(), 1)) {
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source->hasText()) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        const QString text = source->text();
+        const qsizetype allowed = room();
+        if (text.size() <= allowed) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        QMimeData shorter;
+        shorter.setText(limited(text, allowed));
+        if (!shorter.text().isEmpty())
+            QPlainTextEdit::insertFromMimeData(&shorter);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        const qsizetype allowed = room();
+        if (event->commitString().size() <= allowed) {
+            QPlainTextEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent shorter(event->preeditString(), event->attributes());
+        shorter.setCommitString(limited(event->commitString(), allowed), event->replacementStart(),
+                                event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&shorter);
+    }
+
+private:
+    // Characters that may still be added in place of the selection.
+    qsizetype room() const {
+        const qsizetype length = document()->characterCount() - 1; // without the closing paragraph mark
+        return kMaxTypedNotes - length + textCursor().selectedText().size();
+    }
+    // The first `allowed` characters, never ending in half a surrogate pair.
+    static QString limited(const QString& text, qsizetype allowed) {
+        QString part = text.left(qMax<qsizetype>(allowed, 0));
+        if (!part.isEmpty() && part.back().isHighSurrogate())
+            part.chop(1);
+        return part;
+    }
+};
+
+} // namespace
+
+PreviewPane::PreviewPane(AppContext& ctx, QWidget* parent) : QFrame(parent), m_ctx(ctx) {
+    setObjectName(QStringLiteral("picPreviewPane"));
+    setFrameShape(QFrame::StyledPanel);
+    setStyleSheet(QStringLiteral(
+        "#picPreviewPane { background-color: rgb(250, 250, 246); border: 1px solid rgb(206, 206, 196); }"
+        "#Line1 { background-color: rgb(192, 192, 192); border: none; }"
+        "#framePreviewTaskNotes { border: 1px solid rgb(206, 206, 196); border-radius: 4px; margin-top: 8px; }"
+        "#framePreviewTaskNotes::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;"
+        " padding: 0 4px; color: rgb(70, 70, 70); }"
+        "#txtPreviewTaskNotes { background-color: white; border: 1px solid rgb(190, 190, 180); }"));
+
+    lblPreviewTaskName = makeLabel("lblPreviewTaskName");
+    QFont descriptionFont(kFontFamily);
+    descriptionFont.setPointSizeF(14.25);
+    descriptionFont.setBold(true);
+    lblPreviewTaskName->setFont(descriptionFont);
+    QPalette descriptionPalette = lblPreviewTaskName->palette();
+    descriptionPalette.setColor(QPalette::WindowText, kDescriptionColor);
+    lblPreviewTaskName->setPalette(descriptionPalette);
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::NoFrame);
+    Line1->hide();
+
+    lblPreviewProjectName = makeLabel("lblPreviewProjectName");
+    lblPreviewTaskImportance = makeLabel("lblPreviewTaskImportance");
+    lblPreviewTaskContext = makeLabel("lblPreviewTaskContext");
+    lblPreviewTaskDueDate = makeLabel("lblPreviewTaskDueDate");
+    lblPreviewTaskAssignee = makeLabel("lblPreviewTaskAssignee");
+
+    framePreviewTaskNotes = new QGroupBox(QStringLiteral("Task Notes:"), this);
+    framePreviewTaskNotes->setObjectName(QStringLiteral("framePreviewTaskNotes"));
+    QFont titleFont(kFontFamily, 9);
+    titleFont.setBold(true);
+    framePreviewTaskNotes->setFont(titleFont);
+    framePreviewTaskNotes->installEventFilter(this);
+    framePreviewTaskNotes->hide();
+
+    txtPreviewTaskNotes = new NotesBox(framePreviewTaskNotes);
+    txtPreviewTaskNotes->setObjectName(QStringLiteral("txtPreviewTaskNotes"));
+    txtPreviewTaskNotes->setFont(QFont(kFontFamily, 9));
+    txtPreviewTaskNotes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtPreviewTaskNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    txtPreviewTaskNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtPreviewTaskNotes->setTabChangesFocus(true);
+    txtPreviewTaskNotes->installEventFilter(this);
+    txtPreviewTaskNotes->viewport()->installEventFilter(this);
+    txtPreviewTaskNotes->move(px(kNotesBoxLeft), px(kNotesBoxTop));
+    connect(txtPreviewTaskNotes, &QPlainTextEdit::textChanged, this, &PreviewPane::onNotesChanged);
+
+    txtTaskID = new QLineEdit(this);
+    txtTaskID->setObjectName(QStringLiteral("txtTaskID"));
+    txtTaskID->hide();
+
+    // The narrowest notes frame until the pane is wide enough to size it.
+    const Widths narrowest = PaneWidths(2501 + 2 * kLabelLeft);
+    framePreviewTaskNotes->setGeometry(px(kNotesFrameLeft), px(kNotesTop), px(narrowest.frameWidth), px(600));
+    txtPreviewTaskNotes->resize(px(narrowest.boxWidth), px(600 - 315));
+    applyWidths();
+}
+
+QLabel* PreviewPane::makeLabel(const char* name) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(QFont(kFontFamily, 9));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kLabelColor);
+    label->setPalette(palette);
+    label->installEventFilter(this);
+    label->hide();
+    return label;
+}
+
+QString PreviewPane::previewedTaskId() const {
+    return txtTaskID->text();
+}
+
+void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
+    m_grid = grid;
+    const int row = grid ? grid->currentRow() : 0;
+    if (m_rememberedRow == 0 || row == 0 || grid->isGroupRow(row)) {
+        ClearPreviewPane();
+        return;
+    }
+    txtTaskID->setText(grid->value(row, QStringLiteral("TaskID")).toString());
+
+    m_showingTask = true;
+    for (QWidget* w : {static_cast<QWidget*>(lblPreviewTaskName), static_cast<QWidget*>(Line1),
+                       static_cast<QWidget*>(lblPreviewProjectName), static_cast<QWidget*>(lblPreviewTaskContext),
+                       static_cast<QWidget*>(lblPreviewTaskDueDate)})
+        w->show();
+    lblPreviewTaskImportance->move(px(kLabelLeft), px(kImportanceTop));
+    lblPreviewTaskContext->move(px(kLabelLeft), px(kContextTop));
+    lblPreviewTaskDueDate->move(px(kLabelLeft), px(kDueDateTop));
+    lblPreviewTaskAssignee->move(px(kLabelLeft), px(kAssigneeTop));
+    placeNotesFrame(kNotesTop);
+
+    m_fullDescription = grid->value(row, QStringLiteral("TaskName")).toString();
+    fitDescription();
+    lblPreviewProjectName->setText(ProjectText(grid->value(row, QStringLiteral("ProjectName")).toString()));
+
+    const auto setLabel = [](QLabel* label, const QString& text) {
+        label->setText(text);
+        label->setVisible(!text.isEmpty());
+    };
+    setLabel(lblPreviewTaskImportance, ImportanceText(grid->value(row, QStringLiteral("TaskImportance")).toString()));
+    setLabel(lblPreviewTaskContext,
+             CaptionedText(m_ctx.ContextColName, grid->value(row, QStringLiteral("TaskContext")).toString()));
+    setLabel(lblPreviewTaskAssignee,
+             CaptionedText(m_ctx.AssigneeColName, grid->value(row, QStringLiteral("TaskAssignee")).toString()));
+    setLabel(lblPreviewTaskDueDate, DueDateText(grid->value(row, QStringLiteral("TaskDueDateString"))));
+
+    // A stored text that the box shows differently (trimmed) is written back through the change.
+    QString notes = NotesBoxText(grid->value(row, QStringLiteral("TaskNotes")));
+    notes.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (notes != txtPreviewTaskNotes->toPlainText())
+        txtPreviewTaskNotes->setPlainText(notes);
+    txtPreviewTaskNotes->show();
+
+    const Tops tops = ClosedGapTops(lblPreviewTaskImportance->isHidden(), lblPreviewTaskContext->isHidden(),
+                                    lblPreviewTaskDueDate->isHidden(), lblPreviewTaskAssignee->isHidden());
+    lblPreviewTaskContext->move(px(kLabelLeft), px(tops.context));
+    lblPreviewTaskDueDate->move(px(kLabelLeft), px(tops.dueDate));
+    lblPreviewTaskAssignee->move(px(kLabelLeft), px(tops.assignee));
+    placeNotesFrame(tops.notes);
+}
+
+void PreviewPane::ClearPreviewPane() {
+    m_showingTask = false;
+    for (QWidget* w : {static_cast<QWidget*>(lblPreviewTaskName), static_cast<QWidget*>(Line1),
+                       static_cast<QWidget*>(lblPreviewProjectName), static_cast<QWidget*>(lblPreviewTaskImportance),
+                       static_cast<QWidget*>(lblPreviewTaskContext), static_cast<QWidget*>(lblPreviewTaskDueDate),
+                       static_cast<QWidget*>(lblPreviewTaskAssignee), static_cast<QWidget*>(framePreviewTaskNotes)})
+        w->hide();
+}
+
+void PreviewPane::LayOutPreviewNotes(TaskGrid* currentGrid) {
+    m_grid = currentGrid;
+    // A cleared pane keeps its notes hidden, so stale notes never show under a group row.
+    const bool hasRow = m_showingTask && currentGrid && currentGrid->currentRow() > 0;
+    const NotesLayout layout =
+        LayOutNotes(height() * kTwipsPerPixel, framePreviewTaskNotes->y() * kTwipsPerPixel, hasRow);
+    if (!layout.visible) {
+        framePreviewTaskNotes->hide();
+        return;
+    }
+    framePreviewTaskNotes->resize(framePreviewTaskNotes->width(), px(layout.frameHeight));
+    if (layout.boxHeight >= 0)
+        txtPreviewTaskNotes->resize(txtPreviewTaskNotes->width(), px(layout.boxHeight));
+    framePreviewTaskNotes->show();
+}
+
+void PreviewPane::placeNotesFrame(int topTwips) {
+    framePreviewTaskNotes->move(px(kNotesFrameLeft), px(topTwips));
+    LayOutPreviewNotes(m_grid);
+}
+
+void PreviewPane::applyWidths() {
+    const Widths widths = PaneWidths(width() * kTwipsPerPixel);
+    const int labelWidth = qMax(px(widths.labelWidth), 0);
+    lblPreviewTaskName->setGeometry(px(kLabelLeft), px(kDescriptionTop), labelWidth, kDescriptionHeight);
+    for (QLabel* label : {lblPreviewProjectName, lblPreviewTaskImportance, lblPreviewTaskContext, lblPreviewTaskDueDate,
+                          lblPreviewTaskAssignee})
+        label->resize(labelWidth, kLabelHeight);
+    lblPreviewProjectName->move(px(kLabelLeft), px(kProjectTop));
+    if (widths.notesWidthsSet) {
+        framePreviewTaskNotes->resize(px(widths.frameWidth), framePreviewTaskNotes->height());
+        txtPreviewTaskNotes->resize(px(widths.boxWidth), txtPreviewTaskNotes->height());
+    }
+    LayOutPreviewNotes(m_grid);
+    Line1->setGeometry(px(kLabelLeft), px(kRuleTop), qMax(px(widths.ruleRight) - px(kLabelLeft), 0), 1);
+}
+
+void PreviewPane::fitDescription() {
+    const QFontMetrics metrics(lblPreviewTaskName->font());
+    lblPreviewTaskName->setText(
+        FitWithEllipsis(m_fullDescription, lblPreviewTaskName->width() * kTwipsPerPixel,
+                        [&metrics](const QString& text) { return metrics.horizontalAdvance(text) * kTwipsPerPixel; }));
+}
+
+void PreviewPane::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    applyWidths();
+    if (m_showingTask)
+        fitDescription();
+}
+
+void PreviewPane::onNotesChanged() {
+    const QString text = txtPreviewTaskNotes->toPlainText();
+    bool isNumber = false;
+    const qlonglong taskId = txtTaskID->text().toLongLong(&isNumber);
+    if (isNumber) {
+        DataSession session(m_ctx.DataFilePath);
+        session.exec(QStringLiteral("UPDATE tblTasks SET TaskNotes = ? WHERE TaskID = ?"), {StoredNotes(text), taskId});
+    }
+    TaskGrid* grid = m_grid;
+    const int row = grid ? grid->currentRow() : 0;
+    if (row == 0 || grid->isGroupRow(row))
+        return;
+    grid->setValue(row, QStringLiteral("TaskNotes"), text);
+    SetNotesIcon(grid, row, HasNotes(text));
+}
+
+void PreviewPane::mouseDoubleClickEvent(QMouseEvent* event) {
+    QFrame::mouseDoubleClickEvent(event);
+    emit editRequested();
+}
+
+bool PreviewPane::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        emit editRequested();
+        // The notes box still selects the word under the mouse; elsewhere the double click ends here.
+        return watched != txtPreviewTaskNotes->viewport();
+    }
+    if (event->type() == QEvent::KeyRelease && watched == txtPreviewTaskNotes) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) {
+            m_ctx.DialogMessage = QStringLiteral("FromPP");
+            emit keyReleased(key->key(), key->modifiers());
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
