@@ -1,0 +1,370 @@
+#include "DataFixtures.h"
+#include "FakeSeams.h"
+#include "data/Backup.h"
+#include "data/DataFileLifecycle.h"
+#include "data/DataQueries.h"
+#include "data/DataSession.h"
+#include "data/Maintenance.h"
+#include "data/RecentFiles.h"
+#include "data/ui/DataFileCommands.h"
+#include "data/ui/DataFileDialogs.h"
+#include "data/ui/frmNewDataFile.h"
+#include "shell/ui/PictureButton.h"
+#include "shell/ui/WorkAreas.h"
+#include "shell/ui/frmMain.h"
+#include "views/ui/TaskGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+// Acts on the next modal window of type T as soon as it is showing. A window that never shows is
+// rejected after a few seconds, so that a fault ends in a failed check instead of a hang.
+template <typename T> void whenModal(std::function<void(T*)> act) {
+    auto* timer = new QTimer;
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->deleteLater();
+            timer->stop();
+            act(w);
+        } else if (++*ticks > 500) {
+            timer->deleteLater();
+            timer->stop();
+            if (auto* stuck = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                stuck->reject();
+        }
+    });
+    timer->start(10);
+}
+
+int rows(const QString& path, const char* table) {
+    return QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+}
+
+// The main window, loaded and activated on the template data file "Current.orv" in a folder of
+// the test's own (also its home and its temporary folder), with the data file commands wired.
+struct CommandsEnv : TestEnv {
+    QString current;
+    std::unique_ptr<frmMain> window;
+
+    CommandsEnv() {
+        qputenv("HOME", dir.path().toUtf8());
+        qputenv("TMPDIR", dir.filePath(QStringLiteral("tmp")).toUtf8());
+        QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
+        current = MakeTemplateFile(dir.path(), QStringLiteral("Current.orv"));
+        SetDataFile(ctx, current);
+        AddToRecentFiles(ctx, current);
+        window = std::make_unique<frmMain>(ctx);
+        // The window wires its own commands; a window that does not yet gets them here.
+        if (!window->findChild<DataFileCommands*>())
+            new DataFileCommands(ctx, window.get());
+        window->load(nullptr);
+        window->show();
+        window->firstActivation();
+    }
+    MainMenus& menus() { return window->menus(); }
+    QString recentList() const { return settings->readText(kRecentFilesKey, kNoRecentFiles); }
+    void setRecentList(const QStringList& paths) {
+        settings->writeText(kRecentFilesKey, paths.join(QChar(0x00A4)));
+        window->SetMRUMenu();
+    }
+    QStringList contextList() const { return window->workAreas()->grdNA->dropDownList(QStringLiteral("cboContext")); }
+    // A template data file beside the current one; with empty tables unless sample is set.
+    QString dataFile(const QString& name, bool sample = false) const {
+        const QString path = MakeTemplateFile(dir.path(), name);
+        if (!sample)
+            DeleteAllData(path);
+        return path;
+    }
+    void checkCurrentStaysOpen() const {
+        QCOMPARE(ctx.DataFilePath, current);
+        QCOMPARE(window->windowTitle(), QStringLiteral(" Orvane: ") + current);
+        QVERIFY(!sounds.played.contains(QStringLiteral("pop")));
+        QCOMPARE(contextList().size(), 9);
+        QVERIFY(window->updatesEnabled());
+    }
+};
+
+QString joined(const QStringList& paths) {
+    return paths.join(QChar(0x00A4));
+}
+} // namespace
+
+class TestDataFileCommands : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void theEntriesAreEnabled() {
+        CommandsEnv env;
+        // Hidden entries read as disabled: show all three.
+        env.setRecentList({env.current, env.dataFile(QStringLiteral("B.orv")), env.dataFile(QStringLiteral("C.orv"))});
+        QList<QAction*> entries{env.menus().mnuNew, env.menus().mnuOpen, env.menus().mnuSaveToDisk,
+                                env.menus().mnuSaveToEmail};
+        entries << env.menus().mnuMRU;
+        for (QAction* a : entries)
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+    }
+
+    void openingThroughTheDialogSwitchesAndReloads() {
+        CommandsEnv env;
+        QCOMPARE(env.contextList().size(), 9); // the template's contexts
+        const QString other = env.dataFile(QStringLiteral("Other.orv"));
+        env.fileDialogs.answers << other;
+        env.menus().mnuOpen->trigger();
+
+        QCOMPARE(env.fileDialogs.asked.size(), 1);
+        QCOMPARE(env.fileDialogs.asked[0].kind, QStringLiteral("open"));
+        QCOMPARE(env.fileDialogs.asked[0].startDir, QStringLiteral("/"));
+        QCOMPARE(env.fileDialogs.asked[0].filter, kDataFileFilter);
+        QCOMPARE(env.ctx.DataFilePath, other);
+        QCOMPARE(env.ctx.DataFolder, env.dir.path() + QLatin1Char('/'));
+        QCOMPARE(env.recentList(), joined({other, env.current}));
+        QCOMPARE(env.window->windowTitle(), QStringLiteral(" Orvane: ") + other);
+        QVERIFY(env.menus().mnuMRU[0]->text().endsWith(QStringLiteral("Other.orv")));
+        QVERIFY(env.menus().mnuMRU[1]->text().endsWith(QStringLiteral("Current.orv")));
+        QCOMPARE(env.sounds.played, QStringList{QStringLiteral("pop")});
+        QVERIFY(env.messages.shown.isEmpty());
+        // The empty file's lists are in the grids, the project view shows, drawing is back on.
+        QCOMPARE(env.contextList(), (QStringList{QString(), QStringLiteral("Edit List...")}));
+        QCOMPARE(env.ctx.ViewMode, 0);
+        QVERIFY(env.window->updatesEnabled());
+    }
+
+    void theDialogEndsSilentlyWithoutADataFileName_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("create");
+        QTest::newRow("cancelled") << QString() << false;
+        QTest::newRow("capital extension") << QStringLiteral("Upper.ORV") << true;
+        QTest::newRow("other extension") << QStringLiteral("Notes.txt") << true;
+        QTest::newRow("missing") << QStringLiteral("Missing.orv") << false;
+    }
+    void theDialogEndsSilentlyWithoutADataFileName() {
+        QFETCH(QString, answer);
+        QFETCH(bool, create);
+        CommandsEnv env;
+        if (create)
+            env.dataFile(answer);
+        env.fileDialogs.answers << (answer.isEmpty() ? answer : env.path(answer));
+        env.menus().mnuOpen->trigger();
+        QCOMPARE(env.fileDialogs.asked.size(), 1);
+        env.checkCurrentStaysOpen();
+        QVERIFY(env.messages.shown.isEmpty());
+        QCOMPARE(env.recentList(), env.current);
+    }
+
+    void recentEntriesOpenTheirFile_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("opened");   // "A" is the open file
+        QTest::addColumn<QString>("expected"); // the list afterwards
+        QTest::newRow("the open file") << 0 << "A"
+                                       << "ABC";
+        QTest::newRow("second") << 1 << "B"
+                                << "BAC";
+        QTest::newRow("third") << 2 << "C"
+                               << "CAB";
+    }
+    void recentEntriesOpenTheirFile() {
+        QFETCH(int, entry);
+        QFETCH(QString, opened);
+        QFETCH(QString, expected);
+        CommandsEnv env;
+        const QHash<QChar, QString> files{{QLatin1Char('A'), env.current},
+                                          {QLatin1Char('B'), env.dataFile(QStringLiteral("B files.orv"))},
+                                          {QLatin1Char('C'), env.dataFile(QStringLiteral("C files.orv"))}};
+        env.setRecentList({files['A'], files['B'], files['C']});
+        env.menus().mnuMRU[entry]->trigger();
+
+        QStringList list;
+        for (QChar c : expected)
+            list << files[c];
+        QCOMPARE(env.recentList(), joined(list));
+        QCOMPARE(env.ctx.DataFilePath, files[opened.at(0)]);
+        QCOMPARE(env.ctx.DialogMessage, QString());
+        QVERIFY(env.fileDialogs.asked.isEmpty());
+        QVERIFY(env.messages.shown.isEmpty());
+        if (opened == QLatin1String("A")) {
+            env.checkCurrentStaysOpen();
+        } else {
+            QCOMPARE(env.sounds.played, QStringList{QStringLiteral("pop")});
+            QCOMPARE(env.window->windowTitle(), QStringLiteral(" Orvane: ") + files[opened.at(0)]);
+            QVERIFY(env.menus().mnuMRU[0]->text().contains(QFileInfo(files[opened.at(0)]).fileName()));
+            QCOMPARE(env.contextList().size(), 2);
+        }
+    }
+
+    void aMissingRecentFileIsReportedRemovedAndTheDialogFollows() {
+        CommandsEnv env;
+        const QString gone = env.path(QStringLiteral("Gone.orv"));
+        const QString third = env.dataFile(QStringLiteral("Third.orv"));
+        const QString chosen = env.dataFile(QStringLiteral("Chosen.orv"));
+        env.setRecentList({env.current, gone, third});
+        env.fileDialogs.answers << chosen;
+        env.menus().mnuMRU[1]->trigger();
+
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.shown[0].kind, QStringLiteral("warning"));
+        QCOMPARE(env.messages.shown[0].text,
+                 QStringLiteral("File \"") + gone + QStringLiteral("\" has been moved or deleted."));
+        QCOMPARE(env.messages.shown[0].title, QStringLiteral("Can't Open File"));
+        QCOMPARE(env.fileDialogs.asked.size(), 1);
+        QCOMPARE(env.fileDialogs.asked[0].kind, QStringLiteral("open"));
+        QCOMPARE(env.ctx.DataFilePath, chosen);
+        QCOMPARE(env.recentList(), joined({chosen, env.current, third}));
+        QVERIFY(!QFile::exists(gone));
+
+        // Cancelling the dialog that follows leaves the list without the missing file.
+        CommandsEnv second;
+        second.setRecentList({second.current, gone});
+        second.menus().mnuMRU[1]->trigger();
+        QCOMPARE(second.recentList(), second.current);
+        QVERIFY(!second.menus().mnuMRU[1]->isVisible());
+        second.checkCurrentStaysOpen();
+    }
+
+    void filesThatAreNoDataFilesAreRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("fromRecentList");
+        for (const char* kind : {"another database", "text file", "truncated data file"}) {
+            QTest::addRow("%s, open dialog", kind) << QString::fromLatin1(kind) << false;
+            QTest::addRow("%s, recent files", kind) << QString::fromLatin1(kind) << true;
+        }
+    }
+    void filesThatAreNoDataFilesAreRefused() {
+        QFETCH(QString, kind);
+        QFETCH(bool, fromRecentList);
+        CommandsEnv env;
+        const QString bad = env.path(QStringLiteral("Bad.orv"));
+        if (kind == QLatin1String("another database")) {
+            QVERIFY(QFile(bad).open(QIODevice::WriteOnly));
+            DataSession session(bad);
+            QVERIFY(session.exec(QStringLiteral("CREATE TABLE recipes (name TEXT)")));
+            QVERIFY(session.exec(QStringLiteral("INSERT INTO recipes VALUES (?)"), {QStringLiteral("Soup")}));
+        } else if (kind == QLatin1String("text file")) {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Shopping list\nmilk\n");
+        } else {
+            MakeTemplateFile(env.dir.path(), QStringLiteral("Bad.orv"));
+            QVERIFY(QFile(bad).resize(4096));
+        }
+        const QByteArray before = FileBytes(bad);
+        const QStringList filesBefore = QDir(env.dir.path()).entryList(QDir::Files);
+        if (fromRecentList) {
+            env.setRecentList({env.current, bad});
+            env.menus().mnuMRU[1]->trigger();
+            QVERIFY(env.fileDialogs.asked.isEmpty());
+            QVERIFY(!env.menus().mnuMRU[1]->isVisible());
+        } else {
+            env.fileDialogs.answers << bad;
+            env.menus().mnuOpen->trigger();
+        }
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.shown[0].kind, QStringLiteral("warning"));
+        QCOMPARE(env.messages.shown[0].title, QStringLiteral("Can't Open File"));
+        QVERIFY2(env.messages.shown[0].text.contains(bad), qPrintable(env.messages.shown[0].text));
+        QVERIFY(env.messages.shown[0].text.contains(QStringLiteral("is not an Orvane data file")));
+        env.checkCurrentStaysOpen();
+        QCOMPARE(FileBytes(bad), before);
+        QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files), filesBefore);
+        QCOMPARE(env.recentList(), env.current);
+        QCOMPARE(rows(env.current, "tblTasks"), 46);
+    }
+
+    void backingUpToDiskTwiceOnOneDayAsksBeforeOverwriting() {
+        CommandsEnv env;
+        const QString backup = env.path(QStringLiteral("Current_3-14-2026"));
+        env.fileDialogs.answers << backup;
+        env.menus().mnuSaveToDisk->trigger();
+        QCOMPARE(env.fileDialogs.asked.size(), 1);
+        QCOMPARE(env.fileDialogs.asked[0].kind, QStringLiteral("save"));
+        QCOMPARE(env.fileDialogs.asked[0].startDir, DocumentsFolder());
+        QCOMPARE(env.fileDialogs.asked[0].proposedName, QStringLiteral("Current_3-14-2026"));
+        QCOMPARE(env.fileDialogs.asked[0].filter, kDataFileFilter);
+        QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Backup Complete.")});
+        QCOMPARE(FileBytes(backup), FileBytes(env.current));
+        const QByteArray firstCopy = FileBytes(backup);
+
+        {
+            DataSession session(env.current);
+            QVERIFY(session.exec(QStringLiteral("INSERT INTO tblContexts (ContextName) VALUES (?)"),
+                                 {QStringLiteral("@Garage")}));
+        }
+        const QString question = backup + QStringLiteral(" already exists.  Overwrite?");
+        // No keeps the first copy; Yes replaces it.
+        for (bool answer : {false, true}) {
+            env.messages.shown.clear();
+            env.fileDialogs.answers << backup;
+            env.messages.answers << answer;
+            env.menus().mnuSaveToDisk->trigger();
+            QCOMPARE(env.fileDialogs.asked.last().proposedName, QStringLiteral("Current_3-14-2026"));
+            QCOMPARE(env.messages.shown.first().kind, QStringLiteral("question"));
+            QCOMPARE(env.messages.shown.first().text, question);
+            QCOMPARE(env.messages.shown.first().title, QStringLiteral("Overwrite File?"));
+            if (answer) {
+                QCOMPARE(env.messages.texts().last(), QStringLiteral("Backup Complete."));
+                QCOMPARE(FileBytes(backup), FileBytes(env.current));
+            } else {
+                QCOMPARE(env.messages.shown.size(), 1);
+                QCOMPARE(FileBytes(backup), firstCopy);
+            }
+        }
+        QVERIFY(firstCopy != FileBytes(env.current));
+    }
+
+    void theEmailCopyReplacesAnOlderOne() {
+        CommandsEnv env;
+        const QString copy = EmailCopyPath(env.current);
+        QCOMPARE(copy, env.path(QStringLiteral("tmp/Current.orv")));
+        {
+            QFile old(copy);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older copy");
+        }
+        env.menus().mnuSaveToEmail->trigger();
+        QCOMPARE(FileBytes(copy), FileBytes(env.current));
+        QCOMPARE(env.desktop.mailed, QStringList{copy + QLatin1Char('|')});
+        QCOMPARE(env.ctx.DialogMessage, QString());
+        QVERIFY(env.messages.shown.isEmpty());
+        QVERIFY(env.fileDialogs.asked.isEmpty());
+    }
+
+    void aNewDataFileFromTheMenuBecomesTheOpenOne() {
+        CommandsEnv env;
+        const QString folder = env.path(QStringLiteral("New files"));
+        QDir().mkpath(folder);
+        env.fileDialogs.answers << folder;
+        bool shown = false;
+        whenModal<frmNewDataFile>([&](frmNewDataFile* w) {
+            shown = true;
+            w->txtDataFileName->setText(QStringLiteral("Fresh"));
+            w->cmdBrowseFolder->click();
+            whenModal<frmSampleData>(
+                [](frmSampleData* ask) { ask->findChild<PictureButton*>(QStringLiteral("cmdNo"))->click(); });
+            w->cmdCreate->click();
+        });
+        env.menus().mnuNew->trigger();
+        QVERIFY(shown);
+
+        const QString fresh = folder + QStringLiteral("/Fresh.orv");
+        QCOMPARE(env.ctx.DataFilePath, fresh);
+        QCOMPARE(rows(fresh, "tblTasks"), 0);
+        QCOMPARE(env.recentList(), joined({fresh, env.current}));
+        QCOMPARE(env.window->windowTitle(), QStringLiteral(" Orvane: ") + fresh);
+        QVERIFY(env.menus().mnuMRU[0]->text().endsWith(QStringLiteral("Fresh.orv")));
+        QCOMPARE(env.contextList().size(), 2);
+        QCOMPARE(env.sounds.played, QStringList{QStringLiteral("pop")});
+        QCOMPARE(rows(env.current, "tblTasks"), 46);
+    }
+};
+
+QTEST_MAIN(TestDataFileCommands)
+#include "tst_datafilecommands.moc"
