@@ -8,6 +8,7 @@
 #include "shell/ui/ViewButtons.h"
 #include "shell/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
+#include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/ViewSwitcher.h"
