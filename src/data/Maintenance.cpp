@@ -88,16 +88,24 @@ void BackupBeforeConversion(AppContext& ctx, const QString& path) {
                              QStringLiteral("-original-v1-datafile") + QStringLiteral(".orv");
     const QString chosen = ctx.fileDialogs->saveFile(QStringLiteral("Save copy of original data file"),
                                                      info.absolutePath(), proposed, kDataFileFilter);
-    if (chosen.isEmpty())
-        return;
+    if (!chosen.isEmpty())
+        SaveDataFileCopy(ctx, path, chosen);
+}
+
+bool IsSameFile(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+void SaveDataFileCopy(AppContext& ctx, const QString& source, const QString& chosen) {
     if (QFileInfo::exists(chosen)) {
         if (!ctx.messages->question(chosen + QStringLiteral(" already exists.  Overwrite?"),
                                     QStringLiteral("Overwrite File?")))
             return;
-        if (!QFile::remove(chosen))
+        if (IsSameFile(chosen, source) || !QFileInfo(source).isFile() || !QFile::remove(chosen))
             return;
     }
-    if (QFile::copy(path, chosen))
+    if (QFile::copy(source, chosen))
         ctx.messages->information(QStringLiteral("Backup Complete."));
 }
 

@@ -27,5 +27,12 @@ bool ConvertDateColumn(DataSession& session, const QString& oldColumn, const QSt
 void BackupBeforeConversion(AppContext& ctx, const QString& path);
 void FillEmptyDateStrings(AppContext& ctx);
 
+// Copies the data file to a path the user chose: asks before replacing an existing file
+// ("... already exists.  Overwrite?"), then copies and says "Backup Complete.". Every failure ends
+// it silently. The data file itself is never deleted to make room for its own copy, nor is an older
+// copy deleted when there is nothing to copy over it.
+void SaveDataFileCopy(AppContext& ctx, const QString& source, const QString& chosen);
+bool IsSameFile(const QString& a, const QString& b);
+
 // The foreign separator: "." when the locale's is not ".", else ",".
 QString ForeignDecimalSeparator();
