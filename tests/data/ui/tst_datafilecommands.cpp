@@ -12,6 +12,7 @@
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
+#include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 
 #include <QAction>
@@ -117,6 +118,8 @@ private Q_SLOTS:
     void openingThroughTheDialogSwitchesAndReloads() {
         CommandsEnv env;
         QCOMPARE(env.contextList().size(), 9); // the template's contexts
+        QVERIFY(env.window->projectView()->projectCount() > 0);
+        QVERIFY(env.window->workAreas()->grdSplitView->rowCount() > 0);
         const QString other = env.dataFile(QStringLiteral("Other.orv"));
         env.fileDialogs.answers << other;
         env.menus().mnuOpen->trigger();
@@ -136,6 +139,8 @@ private Q_SLOTS:
         // The empty file's lists are in the grids, the project view shows, drawing is back on.
         QCOMPARE(env.contextList(), (QStringList{QString(), QStringLiteral("Edit List...")}));
         QCOMPARE(env.ctx.ViewMode, 0);
+        QCOMPARE(env.window->projectView()->projectCount(), 0);
+        QCOMPARE(env.window->workAreas()->grdSplitView->rowCount(), 0);
         QVERIFY(env.window->updatesEnabled());
     }
 
@@ -361,6 +366,9 @@ private Q_SLOTS:
         QCOMPARE(env.window->windowTitle(), QStringLiteral(" Orvane: ") + fresh);
         QVERIFY(env.menus().mnuMRU[0]->text().endsWith(QStringLiteral("Fresh.orv")));
         QCOMPARE(env.contextList().size(), 2);
+        // No sample data: the project view is empty.
+        QCOMPARE(env.window->projectView()->projectCount(), 0);
+        QCOMPARE(env.window->workAreas()->grdSplitView->rowCount(), 0);
         QCOMPARE(env.sounds.played, QStringList{QStringLiteral("pop")});
         QCOMPARE(rows(env.current, "tblTasks"), 46);
     }
