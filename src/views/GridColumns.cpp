@@ -30,47 +30,38 @@ QStringList names(AppContext& ctx, const QString& sql) {
         out << ToShownName(rs.text(0)).trimmed();
     return out;
 }
+
+// The hidden data columns: every grid has these; the project view and the ungrouped view also
+// keep the old date column, and the project view the project name.
+void addDataColumns(QList<GridColumnSpec>& c, bool withAlarmDateTime, bool withProjectName) {
+    addHidden(c, {{"TaskID", "TaskID"}, {"TaskCompleteDateString", "CompleteDate"}});
+    if (withAlarmDateTime)
+        addHidden(c, {{"AlarmDateTime", "AlarmDateTime"}});
+    addHidden(c, {{"AlarmDateTimeString", "AlarmDateTimeString"}, {"TaskNotes", "Notes"}, {"TaskAttachments", "Attachments"}});
+    if (withProjectName)
+        addHidden(c, {{"ProjectName", "Project Name"}});
+    addHidden(c, {{"AlarmOnly", "AlarmOnly"}, {"AlarmYN", "AlarmYN"}});
+}
 } // namespace
 
 QList<GridColumnSpec> SplitViewColumns(const QString& contextWord, const QString& assigneeWord) {
     QList<GridColumnSpec> c;
     c.append({QStringLiteral("Order"), QStringLiteral("#"), K::Order, {}});
     c.append(visibleColumns(false, contextWord, assigneeWord));
-    addHidden(c, {{"TaskID", "TaskID"},
-                  {"TaskCompleteDateString", "CompleteDate"},
-                  {"AlarmDateTime", "AlarmDateTime"},
-                  {"AlarmDateTimeString", "AlarmDateTimeString"},
-                  {"TaskNotes", "Notes"},
-                  {"TaskAttachments", "Attachments"},
-                  {"ProjectName", "Project Name"},
-                  {"AlarmOnly", "AlarmOnly"},
-                  {"AlarmYN", "AlarmYN"}});
+    addDataColumns(c, true, true);
     return c;
 }
 
 QList<GridColumnSpec> NextActionColumns(const QString& contextWord, const QString& assigneeWord) {
     QList<GridColumnSpec> c = visibleColumns(true, contextWord, assigneeWord);
-    addHidden(c, {{"TaskID", "TaskID"},
-                  {"TaskCompleteDateString", "CompleteDate"},
-                  {"AlarmDateTimeString", "AlarmDateTimeString"},
-                  {"TaskNotes", "Notes"},
-                  {"TaskAttachments", "Attachments"},
-                  {"AlarmOnly", "AlarmOnly"},
-                  {"AlarmYN", "AlarmYN"}});
+    addDataColumns(c, false, false);
     c.append({QStringLiteral("RTC"), QString(), K::RowText, {}});
     return c;
 }
 
 QList<GridColumnSpec> UngroupedColumns(const QString& contextWord, const QString& assigneeWord) {
     QList<GridColumnSpec> c = visibleColumns(true, contextWord, assigneeWord);
-    addHidden(c, {{"TaskID", "TaskID"},
-                  {"TaskCompleteDateString", "CompleteDate"},
-                  {"AlarmDateTime", "AlarmDateTime"},
-                  {"AlarmDateTimeString", "AlarmDateTimeString"},
-                  {"TaskNotes", "Notes"},
-                  {"TaskAttachments", "Attachments"},
-                  {"AlarmOnly", "AlarmOnly"},
-                  {"AlarmYN", "AlarmYN"}});
+    addDataColumns(c, true, false);
     return c;
 }
 
