@@ -1,0 +1,163 @@
+#include "DataFixtures.h"
+#include "FakeSeams.h"
+#include "data/DataSession.h"
+#include "data/DateStrings.h"
+#include "data/Maintenance.h"
+#include "data/Schema.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QtTest>
+
+namespace {
+class RecordingProgress : public UpgradeProgress {
+public:
+    QStringList events;
+    void begin() override { events << QStringLiteral("begin"); }
+    void setCaption(const QString& caption) override { events << caption; }
+    void setPercent(int percent) override {
+        if (percent == 100)
+            events << QStringLiteral("100%");
+    }
+    void end() override { events << QStringLiteral("end"); }
+};
+
+QString taskDate(const QString& path, const QString& column, const QString& task) {
+    return QueryValue(path, QStringLiteral("SELECT %1 FROM tblTasks WHERE TaskName = ?").arg(column), {task}).toString();
+}
+} // namespace
+
+class TestUpgrade : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void oldFileIsConvertedOnceInOrder() {
+        TestEnv env;
+        const QString path = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
+        QVERIFY(!path.isEmpty());
+        env.ctx.DataFilePath = path;
+        env.messages.answers.enqueue(true);                       // save a copy first
+        env.fileDialogs.answers.enqueue(env.path(QStringLiteral("Copy.orv")));
+        RecordingProgress progress;
+        UpgradeDataFile(env.ctx, path, &progress);
+        FillEmptyDateStrings(env.ctx);
+
+        // The question, then the backup with its proposed name, then the conversion.
+        QCOMPARE(env.messages.shown.size(), 2);
+        QCOMPARE(env.messages.shown[0].title, QStringLiteral("Save copy of original data file?"));
+        QVERIFY(env.messages.shown[0].text.startsWith(QStringLiteral("This version of Orvane uses a different date")));
+        QVERIFY(env.messages.shown[0].text.contains(QStringLiteral("program.\n\nWould you like to save a backup")));
+        QCOMPARE(env.messages.shown[1].text, QStringLiteral("Backup Complete."));
+        QCOMPARE(env.fileDialogs.asked.size(), 1);
+        QCOMPARE(env.fileDialogs.asked[0].proposedName, QStringLiteral("Old-original-v1-datafile.orv"));
+        QCOMPARE(env.fileDialogs.asked[0].filter, QStringLiteral("Orvane Data File (*.ORV)|*.orv"));
+        QVERIFY(ColumnExists(env.path(QStringLiteral("Copy.orv")), QStringLiteral("tblTasks"), QStringLiteral("TaskDueDate")));
+        QCOMPARE(progress.events,
+                 (QStringList{QStringLiteral("begin"), QStringLiteral("Converting Dates -> TaskCompleteDateString"),
+                              QStringLiteral("100%"), QStringLiteral("Converting Dates -> TaskDueDateString"),
+                              QStringLiteral("100%"), QStringLiteral("Converting Dates -> AlarmDateTimeString"),
+                              QStringLiteral("100%"), QStringLiteral("end")}));
+
+        // Old columns gone, new ones hold the dates with their times of day.
+        for (const char* old : {"TaskCompleteDate", "TaskDueDate", "AlarmDateTime"})
+            QVERIFY(!ColumnExists(path, QStringLiteral("tblTasks"), QLatin1String(old)));
+        const QString fence = QStringLiteral("Paint the fence");
+        QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("TaskDueDateString"), fence)),
+                 QDateTime(QDate(2007, 10, 13), QTime(12, 0)));
+        QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("TaskCompleteDateString"), fence)),
+                 QDateTime(QDate(2007, 10, 1), QTime(8, 15, 30)));
+        QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("AlarmDateTimeString"), QStringLiteral("Call the plumber"))),
+                 QDateTime(QDate(2008, 1, 2), QTime(18, 45, 10)));
+        // Values that were empty got the no-date value, the quick alarm included.
+        QVERIFY(IsNoDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Tea is ready"))));
+        QVERIFY(IsNoDateString(taskDate(path, QStringLiteral("TaskCompleteDateString"), QStringLiteral("Tea is ready"))));
+        // The stored queries were added: R&D's task joins its doubled project name; the quick alarm
+        // is only among the alarms.
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM qryAllTasks")).toInt(), 3);
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM qryTaskAlarms")).toInt(), 2);
+        QCOMPARE(DataFileProblem(path), QString());
+
+        // A second opening asks nothing and changes nothing.
+        const QByteArray after = FileBytes(path);
+        UpgradeDataFile(env.ctx, path, &progress);
+        FillEmptyDateStrings(env.ctx);
+        QCOMPARE(env.messages.shown.size(), 2);
+        QCOMPARE(FileBytes(path), after);
+    }
+
+    void declinedBackupStillConverts() {
+        TestEnv env;
+        const QString path = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
+        env.ctx.DataFilePath = path;
+        env.messages.answers.enqueue(false);
+        UpgradeDataFile(env.ctx, path);
+        QVERIFY(env.fileDialogs.asked.isEmpty());
+        QVERIFY(!ColumnExists(path, QStringLiteral("tblTasks"), QStringLiteral("TaskDueDate")));
+        QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Prototype"))).date(),
+                 QDate(2007, 11, 14));
+    }
+
+    void backupOverwriteQuestion_data() {
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void backupOverwriteQuestion() {
+        QFETCH(bool, overwrite);
+        TestEnv env;
+        const QString path = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
+        const QString target = env.path(QStringLiteral("Existing.orv"));
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        env.fileDialogs.answers.enqueue(target);
+        env.messages.answers.enqueue(overwrite);
+        BackupBeforeConversion(env.ctx, path);
+        QCOMPARE(env.messages.shown[0].text, target + QStringLiteral(" already exists.  Overwrite?"));
+        QCOMPARE(env.messages.shown[0].title, QStringLiteral("Overwrite File?"));
+        QCOMPARE(FileBytes(target) == FileBytes(path), overwrite);
+        QCOMPARE(env.messages.shown.size(), overwrite ? 2 : 1);
+    }
+
+    void foreignSeparatorIsRewritten_data() {
+        QTest::addColumn<QString>("writtenUnder");
+        QTest::addColumn<QString>("readUnder");
+        QTest::newRow("comma file on a dot machine") << "de_DE" << "en_US";
+        QTest::newRow("dot file on a comma machine") << "en_US" << "de_DE";
+    }
+    void foreignSeparatorIsRewritten() {
+        QFETCH(QString, writtenUnder);
+        QFETCH(QString, readUnder);
+        TestEnv env;
+        const QString path = MakeTemplateFile(env.dir.path());
+        env.ctx.DataFilePath = path;
+        QLocale::setDefault(QLocale(writtenUnder));
+        UpgradeDataFile(env.ctx, path);
+        const QDateTime due(QDate(2026, 12, 24), QTime(18, 30));
+        {
+            DataSession session(path);
+            QVERIFY(session.exec(QStringLiteral("UPDATE tblTasks SET TaskDueDateString = ? WHERE TaskName = ?"),
+                                 {EncodeDateString(due), QStringLiteral("Decide on format for report")}));
+        }
+        QLocale::setDefault(QLocale(readUnder));
+        UpgradeDataFile(env.ctx, path);
+        const QString sep = LocaleDecimalSeparator();
+        const QString foreign = ForeignDecimalSeparator();
+        const QVariantList withForeign = QueryColumn(
+            path, QStringLiteral("SELECT TaskID FROM tblTasks WHERE TaskDueDateString LIKE ? OR TaskCompleteDateString "
+                                 "LIKE ? OR AlarmDateTimeString LIKE ?"),
+            {QStringLiteral("%") + foreign + QStringLiteral("%"), QStringLiteral("%") + foreign + QStringLiteral("%"),
+             QStringLiteral("%") + foreign + QStringLiteral("%")});
+        QVERIFY(withForeign.isEmpty());
+        const QString stored = taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Decide on format for report"));
+        QVERIFY(stored.contains(sep));
+        QCOMPARE(DecodeDateString(stored), due);
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpgrade)
+#include "tst_upgrade.moc"
