@@ -167,6 +167,15 @@ QSize TaskGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 }
 
 QWidget* TaskGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    QWidget* editor = newEditor(parent, index);
+    if (editor) {
+        m_editorCells.insert(editor, QPersistentModelIndex(index));
+        connect(editor, &QObject::destroyed, this, [this](QObject* gone) { m_editorCells.remove(gone); });
+    }
+    return editor;
+}
+
+QWidget* TaskGridDelegate::newEditor(QWidget* parent, const QModelIndex& index) const {
     if (m_model->row(m_shown->toSource(index.row())).group)
         return nullptr;
     const TaskGridColumn& column = m_model->column(index.column());
@@ -230,7 +239,8 @@ void TaskGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
 void TaskGridDelegate::commitAndClose(QWidget* editor, EndEditHint hint) {
     m_refused = false;
     emit commitData(editor);
-    if (!m_refused)
+    // A handler that rebuilt the grid or removed the row has already cost the view this editor.
+    if (!m_refused && m_editorCells.value(editor).isValid())
         emit closeEditor(editor, hint);
 }
 

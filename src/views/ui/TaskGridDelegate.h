@@ -3,6 +3,8 @@
 // a line edit for text, a combo box filled from the column's named list, and a date editor that can
 // be left empty. Every commit goes through the grid's validate step; a refused value keeps the
 // editor open.
+#include <QHash>
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
 class TaskGrid;
@@ -38,9 +40,12 @@ private:
     // Commits the editor's value; closes the editor unless the value was refused.
     void commitAndClose(QWidget* editor, EndEditHint hint);
     QVariant editorValue(QWidget* editor) const;
+    QWidget* newEditor(QWidget* parent, const QModelIndex& index) const;
 
     TaskGrid* m_grid;
     TaskGridModel* m_model;
     TaskGridShownRows* m_shown;
     mutable bool m_refused = false;
+    // The cell of each open editor; invalid once the row went (the view then drops the editor).
+    mutable QHash<const QObject*, QPersistentModelIndex> m_editorCells;
 };

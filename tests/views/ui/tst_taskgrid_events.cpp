@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -88,6 +89,8 @@ private slots:
     void checkBoxEdits_data();
     void checkBoxEdits();
     void dropDownRefusedValueKeepsEditorOpen();
+    void afterEditHandlerMayRebuildTheGrid_data();
+    void afterEditHandlerMayRebuildTheGrid();
     void textEditorTakesLimitFromBeforeEdit();
     void dateEditorCanBeEmptied();
     void editingOffOpensNoEditor();
@@ -170,6 +173,31 @@ void TestTaskGridEvents::dropDownRefusedValueKeepsEditorOpen() {
     QTRY_VERIFY(!combo || !combo->isVisible());
     QCOMPARE(f.log, (QStringList{"before 1 TaskContext", "validate 1 TaskContext Edit List...",
                                  "validate 1 TaskContext @Phone", "after 1 TaskContext"}));
+}
+
+void TestTaskGridEvents::afterEditHandlerMayRebuildTheGrid_data() {
+    QTest::addColumn<bool>("refill"); // else the edited row is removed
+    QTest::newRow("refill") << true;
+    QTest::newRow("row removed") << false;
+}
+
+void TestTaskGridEvents::afterEditHandlerMayRebuildTheGrid() {
+    QFETCH(bool, refill);
+    EventFixture f;
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QObject::connect(&f.grid, &TaskGrid::afterEdit, [&](int row, const QString&) {
+        if (refill)
+            f.grid.fill({"TaskName"}, {{"fresh"}});
+        else
+            f.grid.removeRow(row);
+    });
+    QVERIFY(f.grid.editCell(2, "TaskName"));
+    QLineEdit* edit = f.editor<QLineEdit>();
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("changed"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(!f.editor<QLineEdit>());
+    QCOMPARE(f.grid.rowCount(), refill ? 1 : 2);
 }
 
 void TestTaskGridEvents::textEditorTakesLimitFromBeforeEdit() {
