@@ -1,6 +1,8 @@
 #include "shell/ui/frmMain.h"
 
+#include "data/DataFileLifecycle.h"
 #include "data/RecentFiles.h"
+#include "data/ui/DataFileCommands.h"
 #include "data/FileNames.h"
 #include "shell/AppContext.h"
 #include "shell/Seams.h"
@@ -82,6 +84,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     m_tray->mnuTrayNewTask->setEnabled(false);
     m_tray->mnuTrayQuickAlarms->setEnabled(false);
     connectViewCommands();
+    m_dataFileCommands = new DataFileCommands(ctx, this);
 }
 
 frmMain::~frmMain() = default;
@@ -266,6 +269,11 @@ void frmMain::firstActivation() {
     layOutWorkArea();
     setToolbarEnabled(true);
     tmrAlarms->start();
+    // "Browse for Data File" at start-up opens the open dialog now.
+    if (m_ctx.StartupMarker == kOpenMarker) {
+        m_ctx.StartupMarker.clear();
+        m_dataFileCommands->openDataFile();
+    }
 }
 
 bool frmMain::event(QEvent* event) {

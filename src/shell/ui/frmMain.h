@@ -13,6 +13,7 @@ class frmSplash;
 class ProjectView;
 class ViewSwitcher;
 class PreviewController;
+class DataFileCommands;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -80,6 +81,7 @@ private:
     ProjectView* m_projectView = nullptr;
     ViewSwitcher* m_switcher = nullptr;
     PreviewController* m_preview = nullptr;
+    DataFileCommands* m_dataFileCommands = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     double m_rememberedShare = -1;
