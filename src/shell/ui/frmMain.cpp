@@ -286,10 +286,8 @@ void frmMain::watchPreviewShare(QWidget* holder) {
     // The project view's holder counts only while the project view shows.
     if (holder == m_areas->picPPHolder0 && m_ctx.ViewMode != 0)
         return;
-    if (cSplitter* s = m_areas->previewSplitter()) {
-        m_rememberedShare = s->Proportion();
+    if (m_areas->previewSplitter())
         tmrHSplit->start();
-    }
 }
 
 void frmMain::tickHSplit() {
@@ -298,11 +296,16 @@ void frmMain::tickHSplit() {
         tmrHSplit->stop();
         return;
     }
-    // Wait while the share is unchanged; once it moved, store it (at most 90).
-    if (qFuzzyCompare(s->Proportion() + 1, m_rememberedShare + 1))
+    // Wait while a drag goes on; then store a share that changed (at most 90). A hidden preview
+    // pane gives the grid everything, which is not a share to remember.
+    if (s->IsDragging())
         return;
     tmrHSplit->stop();
-    m_ctx.settings->writeInt(QStringLiteral("SplitterHProportion"), qMin(90, qRound(s->Proportion())));
+    if (!s->Panel2()->isVisible())
+        return;
+    const int share = qMin(90, qRound(s->Proportion()));
+    if (share != m_ctx.settings->readInt(QStringLiteral("SplitterHProportion"), 70))
+        m_ctx.settings->writeInt(QStringLiteral("SplitterHProportion"), share);
 }
 
 void frmMain::bringBack() {

@@ -84,6 +84,5 @@ private:
     DataFileCommands* m_dataFileCommands = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
-    double m_rememberedShare = -1;
     bool m_closingForGood = false;
 };

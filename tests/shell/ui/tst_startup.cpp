@@ -136,6 +136,37 @@ private Q_SLOTS:
             QCOMPARE(env.settings->readText(QLatin1String(key), QString()), QStringLiteral("-999"));
     }
 
+    void draggedPreviewHeightIsSavedAtMostNinety() {
+        StartupEnv env;
+        env.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
+        std::unique_ptr<frmMain> w = StartOrvane(env.ctx, env.hooks);
+        w->showNormal();
+        w->resize(1000, 760);
+        QCoreApplication::processEvents();
+        cSplitter* split = w->workAreas()->m_cSplitRight;
+        QWidget* container = split->Container();
+        // Let the grid take nearly all of the height, as a long drag down would.
+        split->setMinimumSize(2, 0);
+        const QRect bar = split->BarRect();
+        const QPoint start = bar.center();
+        QTest::mousePress(container, Qt::LeftButton, Qt::NoModifier, start);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start.x(), container->height() - 2), container->mapToGlobal(QPointF(start.x(), container->height() - 2)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(container, &move);
+        QTest::mouseRelease(container, Qt::LeftButton, Qt::NoModifier, QPoint(start.x(), container->height() - 2));
+        QVERIFY(split->Proportion() > 90);
+        QTRY_COMPARE_WITH_TIMEOUT(env.settings->readInt(QStringLiteral("SplitterHProportion"), 0), 90, 2000);
+        // A drag to the middle is saved as it is.
+        const QPoint again = split->BarRect().center();
+        QTest::mousePress(container, Qt::LeftButton, Qt::NoModifier, again);
+        QMouseEvent back(QEvent::MouseMove, QPointF(again.x(), container->height() / 2), container->mapToGlobal(QPointF(again.x(), container->height() / 2)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(container, &back);
+        QTest::mouseRelease(container, Qt::LeftButton, Qt::NoModifier, QPoint(again.x(), container->height() / 2));
+        QTRY_COMPARE_WITH_TIMEOUT(env.settings->readInt(QStringLiteral("SplitterHProportion"), 0), qRound(split->Proportion()), 2000);
+        QVERIFY(qAbs(split->Proportion() - 50) < 3);
+    }
+
     void narrowWindowHidesTheRightHandToolbarControls() {
         StartupEnv env;
         env.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
