@@ -23,14 +23,15 @@ QString SettingsStore::defaultPath() {
 QString SettingsStore::path() const { return m_settings->fileName(); }
 
 QString SettingsStore::storedKey(const QString& key) const {
-    m_settings->beginGroup(kGroup);
-    const QStringList keys = m_settings->childKeys();
-    m_settings->endGroup();
-    for (const QString& k : keys) {
-        if (k.compare(key, Qt::CaseInsensitive) == 0)
-            return kGroup + QLatin1Char('/') + k;
+    if (!m_spellingRead) {
+        m_settings->beginGroup(kGroup);
+        const QStringList keys = m_settings->childKeys();
+        m_settings->endGroup();
+        for (const QString& k : keys)
+            m_spelling.insert(k.toCaseFolded(), k);
+        m_spellingRead = true;
     }
-    return kGroup + QLatin1Char('/') + key;
+    return kGroup + QLatin1Char('/') + m_spelling.value(key.toCaseFolded(), key);
 }
 
 QString SettingsStore::readText(const QString& key, const QString& defaultValue) const {
@@ -65,7 +66,9 @@ bool SettingsStore::readBool(const QString& key, bool defaultValue) const {
 bool SettingsStore::contains(const QString& key) const { return m_settings->contains(storedKey(key)); }
 
 void SettingsStore::writeText(const QString& key, const QString& value) {
-    m_settings->setValue(storedKey(key), value);
+    const QString stored = storedKey(key);
+    m_spelling.insert(key.toCaseFolded(), stored.mid(kGroup.size() + 1));
+    m_settings->setValue(stored, value);
     m_settings->sync();
 }
 
@@ -77,6 +80,7 @@ void SettingsStore::writeBool(const QString& key, bool value) {
 
 void SettingsStore::remove(const QString& key) {
     const QString stored = storedKey(key);
+    m_spelling.remove(key.toCaseFolded());
     if (m_settings->contains(stored)) {
         m_settings->remove(stored);
         m_settings->sync();

@@ -3,6 +3,7 @@
 // compared without regard to letter case; every read supplies its default and creates nothing;
 // Booleans are "True"/"False"; every write reaches the file at once.
 #include <QString>
+#include <QHash>
 #include <QStringList>
 #include <memory>
 
@@ -30,6 +31,9 @@ public:
 private:
     QString storedKey(const QString& key) const; // the spelling already in the file, if any
     std::unique_ptr<QSettings> m_settings;
+    // Folded key -> the spelling in the file; read once, then kept up to date by our own writes.
+    mutable QHash<QString, QString> m_spelling;
+    mutable bool m_spellingRead = false;
 };
 
 // "¤" joins the lists kept in one setting.

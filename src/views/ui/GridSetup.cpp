@@ -23,9 +23,12 @@ void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppCont
     grid->setHeaderFont(header);
     grid->setDefaultRowHeight(20);
     grid->setEditingAllowed(ctx.settings->readBool(QStringLiteral("InCellEditing"), true));
-    grid->setIconList({QIcon(QStringLiteral(":/icons/reminder.svg")), QIcon(QStringLiteral(":/icons/notes.svg")),
-                       QIcon(QStringLiteral(":/icons/group_expanded.svg")),
-                       QIcon(QStringLiteral(":/icons/group_collapsed.svg"))});
+    // Made once: every load sets its grid up again.
+    static const QList<QIcon> icons = {QIcon(QStringLiteral(":/icons/reminder.svg")),
+                                       QIcon(QStringLiteral(":/icons/notes.svg")),
+                                       QIcon(QStringLiteral(":/icons/group_expanded.svg")),
+                                       QIcon(QStringLiteral(":/icons/group_collapsed.svg"))};
+    grid->setIconList(icons);
     for (const GridColumnSpec& c : columns) {
         switch (c.kind) {
         case GridColumnKind::Order:

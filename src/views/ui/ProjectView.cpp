@@ -105,6 +105,8 @@ void ProjectView::LoadSplitView() {
     m_areas.lblTasks->setText(SplitViewTitle(project, show));
     const Statement st = SplitViewStatement(project, show);
     PopQuery(m_ctx, st.sql, st.values, [&](QSqlQuery& q) { grid->fillFromQuery(q); });
+    // The marks change many cells: one repaint for all of them.
+    grid->beginBulk();
     ApplyDueDateCells(grid);
     ApplyTaskIcons(grid);
     if (m_ctx.settings->readBool(QStringLiteral("OverdueRed"), true))
@@ -112,6 +114,7 @@ void ProjectView::LoadSplitView() {
     NumberOrderColumn();
     if (m_ctx.CrossOut)
         ApplyCrossOut(grid, show);
+    grid->endBulk();
     grid->autoFitColumns();
     grid->resumeRedraw();
     FitDescriptionColumn(grid);

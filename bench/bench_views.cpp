@@ -1,0 +1,96 @@
+// View loads on the generated data file, each against the bare query on the same rows.
+#include "Bench.h"
+#include "data/DataFileLifecycle.h"
+#include "data/DataSession.h"
+#include "shell/AppContext.h"
+#include "shell/Seams.h"
+#include "shell/SettingsStore.h"
+#include "shell/ui/MainToolbar.h"
+#include "shell/ui/QtMessages.h"
+#include "shell/ui/Startup.h"
+#include "shell/ui/WorkAreas.h"
+#include "shell/ui/frmMain.h"
+#include "views/ViewTitles.h"
+#include "views/ui/ProjectView.h"
+#include "views/ui/TaskGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+namespace {
+struct BenchApp {
+    QTemporaryDir dir;
+    SettingsStore settings{dir.filePath(QStringLiteral("ORVA.ini"))};
+    QtMessages messages;
+    SystemClock clock;
+    AppContext ctx;
+    BenchApp() {
+        ctx.settings = &settings;
+        ctx.messages = &messages;
+        ctx.clock = &clock;
+        ctx.endProgram = [] { qFatal("a statement failed"); };
+        settings.writeBool(QStringLiteral("TipOfTheDay"), false);
+        settings.writeText(QStringLiteral("MRU List"), benchDataFile());
+        SetDataFile(ctx, benchDataFile());
+    }
+};
+
+double bareQuerySeconds(AppContext& ctx, const Statement& st, int* rows) {
+    QElapsedTimer timer;
+    timer.start();
+    int count = 0;
+    PopQuery(ctx, st.sql, st.values, [&](QSqlQuery& q) {
+        const int fields = q.record().count();
+        while (q.next()) {
+            for (int i = 0; i < fields; ++i)
+                q.value(i);
+            ++count;
+        }
+    });
+    *rows = count;
+    return timer.nsecsElapsed() / 1e9;
+}
+} // namespace
+
+static BenchRegistrar projectView(QStringLiteral("project view: load a 255-task project (All Tasks)"), [] {
+    // Kept for the whole run (and never torn down after the application object).
+    static BenchApp* app = new BenchApp;
+    static frmMain* window = nullptr;
+    if (!window) {
+        window = new frmMain(app->ctx);
+        window->load(nullptr);
+        window->show();
+        window->firstActivation();
+        window->toolbar()->cboWhichTasks->setCurrentIndex(kShowAll);
+        QApplication::processEvents();
+    }
+    QListWidget* list = window->workAreas()->DList1;
+    list->setCurrentRow(0); // "Project 1", the long one
+    int rows = 0;
+    const double query = bareQuerySeconds(app->ctx, SplitViewStatement(list->item(0)->text(), kShowAll), &rows);
+    QElapsedTimer timer;
+    timer.start();
+    window->projectView()->LoadSplitView();
+    QApplication::processEvents();
+    return BenchResult{window->workAreas()->grdSplitView->rowCount(), timer.nsecsElapsed() / 1e9, query};
+});
+
+static BenchRegistrar startUp(QStringLiteral("start-up to the first filled view"), [] {
+    BenchApp app;
+    StartupHooks hooks;
+    hooks.showTipOfTheDay = [] {};
+    hooks.askDataFileNotFound = [] {};
+    hooks.askSampleData = [] {};
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<frmMain> window = StartOrvane(app.ctx, hooks);
+    while (window->projectView()->projectCount() > 0 && window->workAreas()->grdSplitView->rowCount() == 0 &&
+           timer.elapsed() < 5000)
+        QApplication::processEvents();
+    QApplication::processEvents();
+    return BenchResult{window->workAreas()->grdSplitView->rowCount(), timer.nsecsElapsed() / 1e9, 0};
+});
