@@ -37,9 +37,9 @@ ViewButtons::ViewButtons(QWidget* parent) : QWidget(parent) {
         auto* b = new PictureButton(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(s.icon))),
                                     QString::fromUtf8(s.caption), this);
         b->setObjectName(QStringLiteral("cmdMode%1").arg(mode));
-        b->setIconSize(QSize(22, 22));
+        b->setIconSize(QSize(20, 20));
         QFont f = b->font();
-        f.setPointSizeF(8);
+        f.setPointSizeF(7.5);
         b->setFont(f);
         b->setCheckable(mode != 8);
         b->setFocusPolicy(Qt::TabFocus);
