@@ -73,6 +73,14 @@ QDateTime DecodeDateString(const QString& text) {
     return QDateTime(DateFromDayNumber(day), QTime(0, 0)).addSecs(seconds);
 }
 
+QDate DecodeDateOnly(const QString& text) {
+    const QString trimmed = text.trimmed();
+    const int at = trimmed.indexOf(separatorChar());
+    const qint64 day = leadingNumber(at < 0 ? trimmed : trimmed.left(at));
+    const int seconds = at < 0 ? 0 : secondsFromFraction(trimmed.mid(at + 1));
+    return DateFromDayNumber(day + seconds / kSecondsPerDay);
+}
+
 QTime DecodeTimeOfDay(const QString& text) {
     const QString trimmed = text.trimmed();
     const int at = trimmed.indexOf(separatorChar());

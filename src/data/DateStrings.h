@@ -17,6 +17,9 @@ QString LocaleDecimalSeparator();
 QString EncodeDateString(const QDateTime& date, const QTime& timeOfDay = QTime(0, 0));
 QString EncodeDateString(const QDate& date, const QTime& timeOfDay = QTime(0, 0));
 QDateTime DecodeDateString(const QString& text);
+// The calendar day of a date string (the time of day rounded to the second can carry it into the
+// next day), without building a date-time: for loops over many rows.
+QDate DecodeDateOnly(const QString& text);
 QTime DecodeTimeOfDay(const QString& text);
 
 QString NoDateString();

@@ -3,7 +3,6 @@
 #include "data/DateStrings.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -47,9 +46,20 @@ QString wrapLongLine(const QString& line) {
 
 // A trimmed date string: a whole day number, optionally followed by either decimal separator and
 // the digits of the time of day.
+// A day number, optionally followed by "." or "," and the fraction's digits.
 bool looksLikeDateString(const QString& trimmed) {
-    static const QRegularExpression pattern(QStringLiteral("^-?\\d+([.,]\\d*)?$"));
-    return pattern.match(trimmed).hasMatch();
+    int i = trimmed.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int digitsFrom = i;
+    while (i < trimmed.size() && trimmed.at(i).isDigit())
+        ++i;
+    if (i == digitsFrom)
+        return false;
+    if (i < trimmed.size() && (trimmed.at(i) == QLatin1Char('.') || trimmed.at(i) == QLatin1Char(','))) {
+        ++i;
+        while (i < trimmed.size() && trimmed.at(i).isDigit())
+            ++i;
+    }
+    return i == trimmed.size();
 }
 
 QString englishWeekday(int dayOfWeek) {
@@ -147,12 +157,13 @@ QVariant DueDateCellValue(const QString& dueText) {
         return {};
     if (!looksLikeDateString(trimmed))
         return dueText;
-    const QDateTime due = DecodeDateString(trimmed);
+    const QDate due = DecodeDateOnly(trimmed);
     if (!due.isValid())
         return dueText;
-    if (IsNoDate(due))
+    // A fraction too small to make a second still means "no date".
+    if (due == DateFromDayNumber(kNoDateDay) && IsNoDate(DecodeDateString(trimmed)))
         return {};
-    return due.date();
+    return due;
 }
 
 QString DueDateStringFromCell(const QVariant& cellValue) {
