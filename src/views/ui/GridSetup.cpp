@@ -14,13 +14,45 @@ void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists) {
     grid->setDropDownList(QStringLiteral("cboProject"), lists.project);
 }
 
+namespace {
+TaskGrid::CellKind cellKind(GridColumnKind kind) {
+    switch (kind) {
+    case GridColumnKind::Check:
+        return TaskGrid::CellKind::CheckBox;
+    case GridColumnKind::DropDown:
+        return TaskGrid::CellKind::DropDown;
+    case GridColumnKind::Date:
+        return TaskGrid::CellKind::Date;
+    default:
+        return TaskGrid::CellKind::Text;
+    }
+}
+
+bool isHidden(GridColumnKind kind) { return kind == GridColumnKind::Hidden || kind == GridColumnKind::RowText; }
+
+// Whether the grid already has exactly these columns (the user may have resized them since).
+bool hasColumns(const TaskGrid* grid, const QList<GridColumnSpec>& columns) {
+    if (grid->columnCount() != columns.size())
+        return false;
+    for (int i = 0; i < columns.size(); ++i) {
+        const GridColumnSpec& c = columns[i];
+        if (grid->columnKey(i + 1) != c.key || grid->headerText(i + 1) != c.header ||
+            grid->columnKind(c.key) != cellKind(c.kind) || grid->isColumnHidden(c.key) != isHidden(c.kind))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppContext& ctx) {
-    grid->clearAll();
     QFont cells(QStringLiteral("Tahoma"), 10);
     QFont header = cells;
     header.setBold(true);
-    grid->setGridFont(cells);
-    grid->setHeaderFont(header);
+    // Changing a widget's font ripples through all of its children: only when it differs.
+    if (grid->gridFont() != cells) {
+        grid->setGridFont(cells);
+        grid->setHeaderFont(header);
+    }
     grid->setDefaultRowHeight(20);
     grid->setEditingAllowed(ctx.settings->readBool(QStringLiteral("InCellEditing"), true));
     // Made once: every load sets its grid up again.
@@ -29,6 +61,13 @@ void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppCont
                                        QIcon(QStringLiteral(":/icons/group_expanded.svg")),
                                        QIcon(QStringLiteral(":/icons/group_collapsed.svg"))};
     grid->setIconList(icons);
+    // The same columns again: emptying the rows and the sort gives the same grid as rebuilding it.
+    if (hasColumns(grid, columns)) {
+        grid->clear();
+        grid->setSortLayoutText(QString());
+        return;
+    }
+    grid->clearAll();
     for (const GridColumnSpec& c : columns) {
         switch (c.kind) {
         case GridColumnKind::Order:
