@@ -50,7 +50,7 @@ PictureButton* button(const char* name, const QString& caption) {
 }
 } // namespace
 
-frmSampleData::frmSampleData(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+frmSampleData::frmSampleData(AppContext& ctx, QWidget* parent) : DataFileQuestion(parent), m_ctx(ctx) {
     setObjectName(QStringLiteral("frmSampleData"));
     setWindowTitle(QStringLiteral(" Orvane"));
     PictureButton* yes = button("cmdYes", QStringLiteral("Yes"));
@@ -70,7 +70,7 @@ frmSampleData::frmSampleData(AppContext& ctx, QWidget* parent) : QDialog(parent)
     });
 }
 
-void frmSampleData::keyReleaseEvent(QKeyEvent* event) {
+void DataFileQuestion::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && m_showHelp)
         m_showHelp(0);
     QDialog::keyReleaseEvent(event);
@@ -81,10 +81,10 @@ void frmSampleData::closeEvent(QCloseEvent* event) {
     if (!m_answered)
         event->ignore();
     else
-        QDialog::closeEvent(event);
+        DataFileQuestion::closeEvent(event);
 }
 
-frmDataFileNotFound::frmDataFileNotFound(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+frmDataFileNotFound::frmDataFileNotFound(AppContext& ctx, QWidget* parent) : DataFileQuestion(parent), m_ctx(ctx) {
     setObjectName(QStringLiteral("frmDataFileNotFound"));
     setWindowTitle(QStringLiteral(" Data file not found..."));
     PictureButton* browse = button("cmdBrowse", QStringLiteral("Browse for Data File"));
@@ -104,13 +104,7 @@ frmDataFileNotFound::frmDataFileNotFound(AppContext& ctx, QWidget* parent) : QDi
 }
 
 void frmDataFileNotFound::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    DataFileQuestion::showEvent(event);
     if (m_ctx.sounds)
         m_ctx.sounds->beep();
-}
-
-void frmDataFileNotFound::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && m_showHelp)
-        m_showHelp(0);
-    QDialog::keyReleaseEvent(event);
 }

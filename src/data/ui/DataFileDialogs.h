@@ -6,33 +6,41 @@
 
 struct AppContext;
 
-class frmSampleData : public QDialog {
+// A question on the framed panel whose F1 opens the help contents.
+class DataFileQuestion : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSampleData(AppContext& ctx, QWidget* parent = nullptr);
     void setHelpHandler(std::function<void(int)> handler) { m_showHelp = std::move(handler); }
 
 protected:
+    using QDialog::QDialog;
     void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    std::function<void(int)> m_showHelp;
+};
+
+class frmSampleData : public DataFileQuestion {
+    Q_OBJECT
+public:
+    explicit frmSampleData(AppContext& ctx, QWidget* parent = nullptr);
+
+protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     AppContext& m_ctx;
-    std::function<void(int)> m_showHelp;
     bool m_answered = false;
 };
 
-class frmDataFileNotFound : public QDialog {
+class frmDataFileNotFound : public DataFileQuestion {
     Q_OBJECT
 public:
     explicit frmDataFileNotFound(AppContext& ctx, QWidget* parent = nullptr);
-    void setHelpHandler(std::function<void(int)> handler) { m_showHelp = std::move(handler); }
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     AppContext& m_ctx;
-    std::function<void(int)> m_showHelp;
 };
