@@ -21,7 +21,6 @@ WorkAreas::WorkAreas(QWidget* window, AppContext& ctx) : QObject(window), m_wind
         m_area[i] = new QWidget(window);
         m_area[i]->setObjectName(QStringLiteral("picWorkArea%1").arg(i));
         m_area[i]->hide();
-        m_area[i]->installEventFilter(this);
     }
     // Area 0: the project list on the left, the tasks with the preview below on the right.
     Picture1 = makePanel(m_area[0], "Picture1");
@@ -168,22 +167,13 @@ void WorkAreas::layOutInside(QWidget* panel) {
             placePreviewPane(index);
         Q_EMIT previewHolderResized(panel);
     } else if (panel == Picture2) {
-        if (m_cSplitRight)
-            m_cSplitRight->Resize();
+        // The splitters lay their containers out themselves (cSplitter::installOn).
         Q_EMIT picture2Moved();
-    } else {
-        for (int i = 0; i < 4; ++i) {
-            if (panel != m_area[i] || !panel->isVisible())
-                continue;
-            cSplitter* s = i == 0 ? m_cSplitMain : i == 1 ? m_cSplitNA : i == 3 ? m_cSplitATUG : nullptr;
-            if (s)
-                s->Resize();
-        }
     }
 }
 
 bool WorkAreas::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize || (event->type() == QEvent::Show && watched->parent() == m_window))
+    if (event->type() == QEvent::Resize)
         layOutInside(static_cast<QWidget*>(watched));
     if (event->type() == QEvent::Move && watched == Picture2)
         Q_EMIT picture2Moved();
