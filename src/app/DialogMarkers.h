@@ -1,0 +1,66 @@
+#pragma once
+// The values that windows leave in AppContext::DialogMessage for each other, with who writes and
+// who reads each. The reader empties DialogMessage after use. Values built from user text (names,
+// search criteria, reminder fields) travel as a typed value beside DialogMessage as well, so a "¤"
+// typed by the user can never shift them.
+#include <QString>
+
+namespace Marker {
+// Data files
+// Written by a recent-file entry of the File menu; read by the open command, which opens the path
+// that follows the marker.
+inline const QString MRUOpen = QStringLiteral("\u00A4MRUOPEN\u00A4");
+// Written by "Back Up To Email..."; read by the backup copy, which then copies to the temp folder.
+inline const QString Email = QStringLiteral("Email");
+
+// Start-up (kept in AppContext::StartupMarker, not DialogMessage): written by the "Data file not
+// found..." window, read by start-up and the first activation.
+inline const QString StartupOpen = QStringLiteral("\u00A4OPEN\u00A4");
+inline const QString StartupNew = QStringLiteral("\u00A4NEW\u00A4");
+
+// Window and tray
+// Written by File > Exit and the tray's Exit; read by the close handler, which then really closes.
+inline const QString OverrideUnload = QStringLiteral("OverrideUnload");
+// Written by the close handler when the close box sends the window to the tray; read by the
+// minimise handler, which hides it in the tray even while "MinToTray" is off.
+inline const QString ForceMinToTray = QStringLiteral("ForceMinToTray");
+
+// Views
+// Written by the view switch when it sets "Tasks To Show" itself; read by the box's Click, which
+// then reloads nothing.
+inline const QString NoComboClick = QStringLiteral("NoComboClick");
+// Written by a grouped view's load when it turns "Tasks To Show" from no choice into "Incomplete";
+// read by the box's Click, which then does not reload.
+inline const QString NoRecurse = QStringLiteral("NoRecurse");
+// Written by the archived/active list switches; read by the view switch, which then reloads the
+// current view even when the mode does not change.
+inline const QString Arch = QStringLiteral("arch");
+// Written by the task and options dialogs before they reload; read at the end of a load of next
+// actions by context, which then skips its reminder once.
+inline const QString NoNAContextReminder = QStringLiteral("NoNAContextReminder");
+// Written by an in-grid edit or completion that needs a grouped view to regroup; read by the next
+// grid event, which starts the deferred reload.
+inline const QString ResetNA = QStringLiteral("RESETNA");
+// Written by a key released in the preview pane's notes box before it calls the key dispatcher;
+// read by the dispatcher's Delete, which then leaves the key to the notes box.
+inline const QString FromPP = QStringLiteral("FromPP");
+// Written by a key pressed in the project list before it calls the key dispatcher; read by the
+// dispatcher's F2, which then renames the project instead of editing a task.
+inline const QString FromDList1 = QStringLiteral("FromDList1");
+// Written by a double click on a group row; read by the edit request that follows, which is refused.
+inline const QString NoEdit = QStringLiteral("NoEdit");
+
+// Task dialog modes and requests (the dialog reads them when it opens)
+inline const QString Add = QStringLiteral("Add");
+inline const QString Edit = QStringLiteral("Edit");
+inline const QString AddBD = QStringLiteral("AddBD:"); // followed by the brain-dump line
+inline const QString Open = QStringLiteral("Open:");   // followed by a TaskID; read by the edit command
+// Written after Ctrl+R or Ctrl+U has run and when the task dialog closes; read by Enter in the
+// project view, which then does not open the task dialog.
+inline const QString DontOpen = QStringLiteral("DontOpen");
+
+// Name windows (projects, contexts, assignees) leave the entered name, or one of these answers:
+// a name refused as a duplicate, or a cancelled window.
+inline const QString Dupe = QStringLiteral("\u00A4dupe\u00A4");
+inline const QString Cancel = QStringLiteral("Cancel");
+} // namespace Marker

@@ -1,0 +1,66 @@
+#pragma once
+// Every key of the settings store with its type and the default a reader assumes when it is absent.
+// Code reads and writes settings through these keys only (SettingsStore::read/write), so a key has
+// one spelling and one default everywhere.
+#include <QLatin1StringView>
+#include <QString>
+
+template <typename T> struct SettingKey {
+    QLatin1StringView name;
+    T defaultValue;
+};
+using BoolKey = SettingKey<bool>;
+using IntKey = SettingKey<int>;
+// Text defaults are Latin-1 literals; QString is not a literal type.
+struct TextKey {
+    QLatin1StringView name;
+    QLatin1StringView defaultValue;
+};
+
+namespace Key {
+using namespace Qt::StringLiterals;
+
+// Data files
+inline constexpr TextKey MRUList{"MRU List"_L1, "XXX"_L1}; // recent data files joined by "¤"
+
+// Window placement, in twips; "-999" in all four after closing maximised. "xxx" marks an absent "Left".
+inline constexpr TextKey Left{"Left"_L1, "xxx"_L1};
+inline constexpr TextKey Top{"Top"_L1, "xxx"_L1};
+inline constexpr TextKey Width{"Width"_L1, "xxx"_L1};
+inline constexpr TextKey Height{"Height"_L1, "xxx"_L1};
+inline constexpr IntKey SplitterVPosition{"SplitterVPosition"_L1, 150};
+inline constexpr IntKey SplitterHProportion{"SplitterHProportion"_L1, 70};
+
+// Views
+inline constexpr IntKey Mode{"Mode"_L1, 0};
+inline constexpr TextKey LastPV{"LastPV"_L1, ""_L1};
+inline constexpr BoolKey ShowPreviewPane{"ShowPreviewPane"_L1, true};
+inline constexpr TextKey SkipArchiveReminder{"SkipArchiveReminder"_L1, "0"_L1};
+inline constexpr TextKey SkipNAContextReminder{"SkipNAContextReminder"_L1, "0"_L1};
+inline constexpr IntKey NANum{"NANum"_L1, 2};
+
+// Tip of the day, tray and balloons
+inline constexpr BoolKey TipOfTheDay{"TipOfTheDay"_L1, true};
+inline constexpr TextKey LastTip{"LastTip"_L1, "Blank"_L1};
+inline constexpr BoolKey ToolTips{"ToolTips"_L1, true};
+inline constexpr IntKey TrayBalloonCount{"TrayBalloonCount"_L1, 0};
+
+// Options
+inline constexpr BoolKey CrossOut{"CrossOut"_L1, true};
+inline constexpr BoolKey ShowPopupInfo{"ShowPopupInfo"_L1, true};
+inline constexpr TextKey AssigneeColName{"AssigneeColName"_L1, "Assignee"_L1};
+inline constexpr TextKey ContextColName{"ContextColName"_L1, "Context"_L1};
+inline constexpr BoolKey FollowTasks{"FollowTasks"_L1, true};
+inline constexpr BoolKey StartWithWindows{"StartWithWindows"_L1, false};
+inline constexpr BoolKey MinToTray{"MinToTray"_L1, false};
+inline constexpr BoolKey ExitToTray{"ExitToTray"_L1, true};
+inline constexpr BoolKey InCellEditing{"InCellEditing"_L1, true};
+inline constexpr BoolKey OverdueRed{"OverdueRed"_L1, true};
+inline constexpr BoolKey Use24HourFormat{"Use24HourFormat"_L1, false};
+
+// Capture, search, reminders, reports
+inline constexpr TextKey NoBDReminder{"NoBDReminder"_L1, "999"_L1};
+inline constexpr TextKey LastSearch{"LastSearch"_L1, ""_L1};
+inline constexpr IntKey LastSnoozeInterval{"LastSnoozeInterval"_L1, 0};
+inline constexpr TextKey ReportOutDir{"ReportOutDir"_L1, "\xA4"_L1};
+} // namespace Key
