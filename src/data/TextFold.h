@@ -1,0 +1,19 @@
+#pragma once
+// Comparing names without regard to letter case in every alphabet. SQLite's NOCASE and LIKE fold
+// only A to Z; statements compare orv_fold(a) = orv_fold(b) instead.
+//
+// orv_fold(text) is an SQL function of the program's own connections, not of the data file: the
+// schema never uses it, so a data file still opens in any SQLite tool.
+//
+// Folding is Unicode simple case folding (QString::toCaseFolded), one letter to one letter:
+// "ÄRGER" matches "ärger" and "ΣΊΣΥΦΟΣ" matches "Σίσυφος" (final sigma folds like sigma), but
+// "ß" does not match "SS", and a letter with a combining accent does not match the same letter
+// written precomposed.
+#include <QString>
+
+// The folded form of a text, as orv_fold gives it.
+QString FoldText(const QString& text);
+
+// Makes orv_fold available on every connection the program opens from now on. A store whose
+// statements use it calls this before it opens a connection; calling it again does nothing.
+void InstallTextFold();
