@@ -1,0 +1,81 @@
+#include "data/ProjectStore.h"
+
+#include "data/DataSession.h"
+#include "data/Names.h"
+#include "data/Task.h"
+#include "data/TextFold.h"
+#include "shell/AppContext.h"
+
+#include <QSqlQuery>
+
+namespace {
+QString noProjectCalled() {
+    return QStringLiteral("No project has this name.");
+}
+
+// The key of the first project stored under this name (the engine's own comparison of names).
+const QString kFirstProjectCalled =
+    QStringLiteral("SELECT ProjectID FROM tblProjects WHERE ProjectName = ? ORDER BY ProjectID LIMIT 1");
+} // namespace
+
+ProjectStore::ProjectStore(AppContext& ctx) : m_ctx(ctx) {
+    InstallTextFold();
+}
+
+QList<Project> ProjectStore::projects(bool archived) const {
+    QList<Project> list;
+    PopQuery(m_ctx,
+             QStringLiteral("SELECT ProjectID, ProjectName, Archived FROM tblProjects WHERE Archived = ? "
+                            "ORDER BY ProjectID"),
+             {StoredBool(archived)}, [&](QSqlQuery& q) {
+                 while (q.next())
+                     list.append({q.value(0).toLongLong(), ToShownName(q.value(1).toString()).trimmed(),
+                                  q.value(2).toInt() != 0});
+             });
+    return list;
+}
+
+QStringList ProjectStore::allNames() const {
+    return ReadShownNames(m_ctx, QStringLiteral("SELECT ProjectName FROM tblProjects ORDER BY ProjectID"));
+}
+
+std::optional<Project> ProjectStore::findByName(const QString& name) const {
+    std::optional<Project> found;
+    PopQuery(m_ctx,
+             QStringLiteral("SELECT ProjectID, ProjectName, Archived FROM tblProjects "
+                            "WHERE orv_fold(ProjectName) = orv_fold(?) ORDER BY ProjectID LIMIT 1"),
+             {ToStoredName(name)}, [&](QSqlQuery& q) {
+                 if (q.next())
+                     found = Project{q.value(0).toLongLong(), ToShownName(q.value(1).toString()).trimmed(),
+                                     q.value(2).toInt() != 0};
+             });
+    return found;
+}
+
+WriteResult ProjectStore::add(const QString& name) {
+    return WriteToDataFile(m_ctx.DataFilePath, "adding a project", 0, [&](DataSession& session, QString&) {
+        return session.exec(QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES (?, 0)"),
+                            {ToStoredName(name)});
+    });
+}
+
+WriteResult ProjectStore::rename(const QString& oldName, const QString& newName) {
+    return WriteToDataFile(m_ctx.DataFilePath, "renaming a project", 0, [&](DataSession& session, QString& refusal) {
+        return ChangeRows(session, refusal,
+                          QStringLiteral("UPDATE tblProjects SET ProjectName = ? WHERE ProjectID = (") +
+                              kFirstProjectCalled + QLatin1Char(')'),
+                          {ToStoredName(newName), ToStoredName(oldName)}, noProjectCalled()) &&
+               session.exec(QStringLiteral("UPDATE tblTasks SET ProjectName = ? WHERE ProjectName = ?"),
+                            {newName.trimmed(), oldName});
+    });
+}
+
+WriteResult ProjectStore::remove(const QString& name) {
+    return WriteToDataFile(m_ctx.DataFilePath, "deleting a project", 0, [&](DataSession& session, QString& refusal) {
+        return ChangeRows(session, refusal,
+                          QStringLiteral("DELETE FROM tblProjects WHERE ProjectID = (") + kFirstProjectCalled +
+                              QLatin1Char(')'),
+                          {ToStoredName(name)}, noProjectCalled()) &&
+               session.exec(QStringLiteral("DELETE FROM tblTasks WHERE ProjectName = ?"), {name});
+    });
+}

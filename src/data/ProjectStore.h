@@ -1,0 +1,46 @@
+#pragma once
+// Reads and writes of projects (tblProjects, and the tasks that carry a project's name).
+// The rules of every store (TaskStore.h) hold here too.
+//
+// Names are given and returned as shown (single "&"); the store writes tblProjects' doubled form
+// and compares names without regard to letter case in every alphabet (TextFold.h).
+#include "data/WriteResult.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct AppContext;
+
+struct Project {
+    qint64 id = 0; // ProjectID; ascending is the order of the project list
+    QString name;  // as shown, trimmed
+    bool archived = false;
+
+    bool operator==(const Project&) const = default;
+};
+
+class ProjectStore {
+public:
+    explicit ProjectStore(AppContext& ctx);
+
+    // The active or the archived projects, in list order.
+    QList<Project> projects(bool archived) const;
+    // Every project's name, active and archived, in list order.
+    QStringList allNames() const;
+    // The first project, active or archived, whose name equals `name` ignoring letter case.
+    std::optional<Project> findByName(const QString& name) const;
+
+    // Adds an active project; the name is stored trimmed. The result carries the new ProjectID.
+    WriteResult add(const QString& name);
+    // Renames the first project called `oldName` and moves its tasks to the new name, in one
+    // transaction. Failed when there is no such project.
+    WriteResult rename(const QString& oldName, const QString& newName);
+    // Deletes the first project called `name` and every task carrying its name, in one transaction.
+    // Failed when there is no such project.
+    WriteResult remove(const QString& name);
+
+private:
+    AppContext& m_ctx;
+};

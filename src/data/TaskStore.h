@@ -1,0 +1,45 @@
+#pragma once
+// Reads and writes of tasks (tblTasks).
+//
+// Rules of every store:
+// - Each operation opens its own connection and closes it before it returns; nothing is cached.
+// - A read is finished and closed before the same operation writes: an open read holds a shared
+//   lock on the file, and a write on another connection would then wait out the busy timeout and
+//   fail. Reads hand their rows to a callback and close when it returns; writes never read through
+//   a second connection while their transaction is open.
+// - Every value reaches SQL as a bound parameter.
+// - Reads follow the shared read's contract (PopRS): a missing file or a failing statement shows
+//   its message and ends the program. Writes return a WriteResult that the caller must use; each
+//   write is one transaction.
+#include "data/Task.h"
+#include "data/WriteResult.h"
+
+#include <functional>
+#include <optional>
+
+class QSqlQuery;
+struct AppContext;
+
+class TaskStore {
+public:
+    explicit TaskStore(AppContext& ctx);
+
+    // The tasks of one project for the project view, as "Tasks To Show" filters them: the open
+    // tasks or the completed ones in task order, or all with the open ones first, each part in task
+    // order. `read` gets the active query before its first row; its fields are kTaskColumns, so
+    // TaskFromRow reads them and grids can fill from it by field name. False when the read failed.
+    bool readProjectTasks(const QString& projectName, TasksToShow show,
+                          const std::function<void(QSqlQuery&)>& read) const;
+    // The task with this TaskID; none when there is no such task.
+    std::optional<Task> task(qint64 id) const;
+
+    // Adds the task (its id is ignored); the result carries the new TaskID.
+    WriteResult insert(const Task& task);
+    // Rewrites every column of the task with its id; Failed when no task has that id.
+    WriteResult update(const Task& task);
+    // Writes TaskNotes of one task as given (a null text writes Null).
+    WriteResult updateNotes(qint64 id, const QString& notes);
+
+private:
+    AppContext& m_ctx;
+};
