@@ -1,7 +1,7 @@
 // View loads on the generated data file, each against the bare query on the same rows.
 #include "Bench.h"
 #include "data/DataFileLifecycle.h"
-#include "data/DataSession.h"
+#include "data/TaskStore.h"
 #include "shell/AppContext.h"
 #include "shell/Seams.h"
 #include "shell/SettingsStore.h"
@@ -10,7 +10,6 @@
 #include "shell/ui/Startup.h"
 #include "shell/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
-#include "views/ViewTitles.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 
@@ -18,6 +17,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
@@ -39,11 +39,12 @@ struct BenchApp {
     }
 };
 
-double bareQuerySeconds(AppContext& ctx, const Statement& st, int* rows) {
+// The project view's own read of a project's tasks, every value of every row read and nothing else.
+double bareProjectTasksSeconds(AppContext& ctx, const QString& project, TasksToShow show, int* rows) {
     QElapsedTimer timer;
     timer.start();
     int count = 0;
-    PopQuery(ctx, st.sql, st.values, [&](QSqlQuery& q) {
+    TaskStore(ctx).readProjectTasks(project, show, [&](QSqlQuery& q) {
         const int fields = q.record().count();
         while (q.next()) {
             for (int i = 0; i < fields; ++i)
@@ -71,7 +72,7 @@ static BenchRegistrar projectView(QStringLiteral("project view: load a 255-task 
     QListWidget* list = window->workAreas()->DList1;
     list->setCurrentRow(0); // "Project 1", the long one
     int rows = 0;
-    const double query = bareQuerySeconds(app->ctx, SplitViewStatement(list->item(0)->text(), kShowAll), &rows);
+    const double query = bareProjectTasksSeconds(app->ctx, list->item(0)->text(), kShowAll, &rows);
     QElapsedTimer timer;
     timer.start();
     window->projectView()->LoadSplitView();

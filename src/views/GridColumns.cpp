@@ -1,7 +1,7 @@
 #include "views/GridColumns.h"
 
-#include "data/DataSession.h"
-#include "data/Names.h"
+#include "data/ListStore.h"
+#include "data/ProjectStore.h"
 
 namespace {
 using K = GridColumnKind;
@@ -22,13 +22,6 @@ QList<GridColumnSpec> visibleColumns(bool withProject, const QString& contextWor
 void addHidden(QList<GridColumnSpec>& c, std::initializer_list<std::pair<const char*, const char*>> columns) {
     for (const auto& [key, header] : columns)
         c.append({QString::fromLatin1(key), QString::fromLatin1(header), K::Hidden, {}});
-}
-
-QStringList names(AppContext& ctx, const QString& sql) {
-    QStringList out;
-    for (RecordSet rs = PopRS(ctx, sql); !rs.eof(); rs.moveNext())
-        out << ToShownName(rs.text(0)).trimmed();
-    return out;
 }
 
 // The hidden data columns: every grid has these; the project view and the ungrouped view also
@@ -68,11 +61,9 @@ QList<GridColumnSpec> UngroupedColumns(const QString& contextWord, const QString
 DropDownLists ReadDropDownLists(AppContext& ctx) {
     DropDownLists lists;
     lists.importance = {QString(), QStringLiteral("1 - High"), QStringLiteral("2 - Medium"), QStringLiteral("3 - Low")};
-    lists.context = QStringList{QString(), kEditListEntry} +
-                    names(ctx, QStringLiteral("SELECT ContextName FROM tblContexts ORDER BY ID"));
-    lists.assignee = QStringList{QString(), kEditListEntry} +
-                     names(ctx, QStringLiteral("SELECT AssigneeName FROM tblAssignees ORDER BY ID"));
-    lists.project = QStringList{kNewProjectEntry} +
-                    names(ctx, QStringLiteral("SELECT ProjectName FROM tblProjects ORDER BY ProjectID"));
+    const ListStore listStore(ctx);
+    lists.context = QStringList{QString(), kEditListEntry} + listStore.names(ListKind::Contexts);
+    lists.assignee = QStringList{QString(), kEditListEntry} + listStore.names(ListKind::Assignees);
+    lists.project = QStringList{kNewProjectEntry} + ProjectStore(ctx).allNames();
     return lists;
 }

@@ -47,21 +47,3 @@ QString UngroupedTitle(int tasksToShow) {
         return QStringLiteral("All Tasks - Incomplete");
     }
 }
-
-Statement ProjectListStatement(bool showingArchived) {
-    return {QStringLiteral("SELECT * FROM tblProjects WHERE Archived = ? ORDER BY ProjectID"),
-            {showingArchived ? -1 : 0}};
-}
-
-Statement SplitViewStatement(const QString& project, int tasksToShow) {
-    const QString base = QStringLiteral("SELECT * FROM tblTasks WHERE ProjectName = ?");
-    switch (tasksToShow) {
-    case kShowCompleted:
-        return {base + QStringLiteral(" AND TaskCompleted <> 0 ORDER BY TaskID"), {project}};
-    case kShowAll:
-        // Completed is -1, so descending puts the open tasks (0) first.
-        return {base + QStringLiteral(" ORDER BY TaskCompleted DESC, TaskID ASC"), {project}};
-    default:
-        return {base + QStringLiteral(" AND TaskCompleted = 0 ORDER BY TaskID"), {project}};
-    }
-}

@@ -1,7 +1,7 @@
 #include "views/ui/ProjectView.h"
 
-#include "data/DataSession.h"
-#include "data/Names.h"
+#include "data/ProjectStore.h"
+#include "data/TaskStore.h"
 #include "shell/AppContext.h"
 #include "shell/Seams.h"
 #include "shell/SettingsStore.h"
@@ -59,9 +59,8 @@ void ProjectView::LoadProjectsFromDB() {
     QListWidget* list = m_areas.DList1;
     const QSignalBlocker block(list);
     list->clear();
-    const Statement st = ProjectListStatement(m_ctx.ShowingArchived);
-    for (RecordSet rs = PopRS(m_ctx, st.sql, st.values); !rs.eof(); rs.moveNext())
-        list->addItem(ToShownName(rs.text(QStringLiteral("ProjectName"))).trimmed());
+    for (const Project& project : ProjectStore(m_ctx).projects(m_ctx.ShowingArchived))
+        list->addItem(project.name);
     list->setCurrentRow(-1);
     m_rememberedIndex = -2;
     const bool any = list->count() > 0;
@@ -103,8 +102,7 @@ void ProjectView::LoadSplitView() {
     SetUpTaskGrid(grid, SplitViewColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
     const QString project = selectedProject();
     m_areas.lblTasks->setText(SplitViewTitle(project, show));
-    const Statement st = SplitViewStatement(project, show);
-    PopQuery(m_ctx, st.sql, st.values, [&](QSqlQuery& q) { grid->fillFromQuery(q); });
+    TaskStore(m_ctx).readProjectTasks(project, TasksToShow(show), [&](QSqlQuery& q) { grid->fillFromQuery(q); });
     // The marks change many cells: one repaint for all of them.
     grid->beginBulk();
     ApplyDueDateCells(grid);
