@@ -32,6 +32,11 @@ QVariantList writtenValues(const Task& t) {
             t.alarmAt.toStored()};
 }
 
+// A read of whole tasks: kTaskColumns of the rows that `where` (and what follows it) chooses.
+QString selectTasks(const QString& where) {
+    return QStringLiteral("SELECT ") + QLatin1String(kTaskColumns) + QStringLiteral(" FROM tblTasks WHERE ") + where;
+}
+
 QString noTaskWith(qint64 id) {
     return QStringLiteral("No task has the TaskID %1.").arg(id);
 }
@@ -41,8 +46,7 @@ TaskStore::TaskStore(AppContext& ctx) : m_ctx(ctx) {}
 
 bool TaskStore::readProjectTasks(const QString& projectName, TasksToShow show,
                                  const std::function<void(QSqlQuery&)>& read) const {
-    const QString base = QStringLiteral("SELECT ") + QLatin1String(kTaskColumns) +
-                         QStringLiteral(" FROM tblTasks WHERE ProjectName = ?");
+    const QString base = selectTasks(QStringLiteral("ProjectName = ?"));
     QString sql;
     switch (show) {
     case kShowCompleted:
@@ -61,13 +65,10 @@ bool TaskStore::readProjectTasks(const QString& projectName, TasksToShow show,
 
 std::optional<Task> TaskStore::task(qint64 id) const {
     std::optional<Task> found;
-    PopQuery(m_ctx,
-             QStringLiteral("SELECT ") + QLatin1String(kTaskColumns) +
-                 QStringLiteral(" FROM tblTasks WHERE TaskID = ?"),
-             {id}, [&](QSqlQuery& q) {
-                 if (q.next())
-                     found = TaskFromRow(q);
-             });
+    PopQuery(m_ctx, selectTasks(QStringLiteral("TaskID = ?")), {id}, [&](QSqlQuery& q) {
+        if (q.next())
+            found = TaskFromRow(q);
+    });
     return found;
 }
 

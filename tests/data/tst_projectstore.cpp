@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QStringList names(const QList<Project>& projects) {
     QStringList out;
@@ -54,26 +56,19 @@ private Q_SLOTS:
         QCOMPARE(env.endProgramCalls, 0);
     }
 
-    // Simple case folding maps one letter to one letter: "ß" has no one-letter capital, so it does
-    // not match "SS"; final sigma folds like sigma.
+    // Simple case folding maps one letter to one letter: "ß" folds to itself, not to "ss", so it
+    // does not match "SS"; final sigma folds like sigma.
     void namesCompareIgnoringCaseInEveryAlphabet_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("asked");
         QTest::addColumn<bool>("match");
-        QTest::newRow("German umlaut") << "ÄRGER"
-                                       << "ärger" << true;
-        QTest::newRow("Greek with final sigma") << "Σίσυφος"
-                                                << "ΣΊΣΥΦΟΣ" << true;
-        QTest::newRow("Cyrillic") << "Ремонт"
-                                  << "РЕМОНТ" << true;
-        QTest::newRow("sharp s") << "Straße"
-                                 << "STRASSE" << false;
-        QTest::newRow("ampersand") << "R&D"
-                                   << "r&d" << true;
-        QTest::newRow("ASCII") << "Misc."
-                               << "MISC." << true;
-        QTest::newRow("part of a name") << "Gift Ideas"
-                                        << "Gift" << false;
+        QTest::newRow("German umlaut") << u"ÄRGER"_s << u"ärger"_s << true;
+        QTest::newRow("Greek with final sigma") << u"Σίσυφος"_s << u"ΣΊΣΥΦΟΣ"_s << true;
+        QTest::newRow("Cyrillic") << u"Ремонт"_s << u"РЕМОНТ"_s << true;
+        QTest::newRow("sharp s") << u"ß"_s << u"SS"_s << false;
+        QTest::newRow("ampersand") << u"R&D"_s << u"r&d"_s << true;
+        QTest::newRow("ASCII") << u"Misc."_s << u"MISC."_s << true;
+        QTest::newRow("part of a name") << u"Gift Ideas"_s << u"Gift"_s << false;
     }
     void namesCompareIgnoringCaseInEveryAlphabet() {
         QFETCH(QString, stored);
