@@ -47,7 +47,8 @@ public:
     virtual ~Desktop() = default;
     // Opens an address (web page, mailto:) or a document with the desktop's handler.
     virtual bool openUrl(const QString& address) = 0;
-    // Starts the mail program with a new message carrying the file as an attachment.
+    // Starts the mail program with a new message carrying the file as an attachment; false when it
+    // could not be started.
     virtual bool mailFile(const QString& path, const QString& subject) = 0;
 };
 

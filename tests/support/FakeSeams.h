@@ -80,13 +80,14 @@ class FakeDesktop : public Desktop {
 public:
     QStringList opened;
     QStringList mailed;
+    bool mailStarts = true; // false: the mail program cannot be started
     bool openUrl(const QString& address) override {
         opened << address;
         return true;
     }
     bool mailFile(const QString& path, const QString& subject) override {
         mailed << path + QLatin1Char('|') + subject;
-        return true;
+        return mailStarts;
     }
 };
 

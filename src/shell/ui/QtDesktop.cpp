@@ -20,5 +20,10 @@ bool QtDesktop::mailFile(const QString& path, const QString& subject) {
     const QString mailer = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
     if (mailer.isEmpty())
         return false;
-    return QProcess::startDetached(mailer, {QStringLiteral("--subject"), subject, QStringLiteral("--attach"), path});
+    // xdg-email refuses an empty subject: the option is left out instead.
+    QStringList arguments;
+    if (!subject.isEmpty())
+        arguments << QStringLiteral("--subject") << subject;
+    arguments << QStringLiteral("--attach") << path;
+    return QProcess::startDetached(mailer, arguments);
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,8 +23,11 @@ private slots:
     void filterConversion_data();
     void filterConversion();
     void saveDialogLeavesOverwriteQuestionToCaller();
+    void saveDialogAddsTheExtensionToAName_data();
+    void saveDialogAddsTheExtensionToAName();
     void openDialogStartsInFolderWithFilter();
     void mailStarterMissingIsSilent();
+    void mailStarterGetsSubjectAndAttachment_data();
     void mailStarterGetsSubjectAndAttachment();
 };
 
@@ -176,6 +180,37 @@ void TestQtSeams::saveDialogLeavesOverwriteQuestionToCaller() {
     QCOMPARE(QFileInfo(chosen).absoluteFilePath(), QFileInfo(existing).absoluteFilePath());
 }
 
+void TestQtSeams::saveDialogAddsTheExtensionToAName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "Work_12-12-2026" << "Work_12-12-2026.orv";
+    QTest::newRow("points inside the name") << "My v1.2 tasks_3-14-2026" << "My v1.2 tasks_3-14-2026.orv";
+    QTest::newRow("the data file extension") << "Work.orv" << "Work.orv";
+    QTest::newRow("an extension of its own") << "Work.bak" << "Work.bak";
+}
+
+// The name is typed into the dialog and Enter pressed, as a person saves.
+void TestQtSeams::saveDialogAddsTheExtensionToAName() {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    onNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->selectAll();
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QtFileDialogs dialogs;
+    const QString chosen = dialogs.saveFile(QStringLiteral("Back Up To Disk"), dir.path(), QStringLiteral("Work"),
+                                            QStringLiteral("Orvane Data File (*.ORV)|*.orv"));
+    QCOMPARE(chosen, QDir(dir.path()).filePath(saved));
+}
+
 void TestQtSeams::openDialogStartsInFolderWithFilter() {
     QTemporaryDir dir;
     QString folder;
@@ -200,7 +235,17 @@ void TestQtSeams::mailStarterMissingIsSilent() {
     QVERIFY(!desktop.mailFile(QStringLiteral("/tmp/copy.orv"), QString()));
 }
 
+void TestQtSeams::mailStarterGetsSubjectAndAttachment_data() {
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("arguments"); // before the attachment
+    // xdg-email refuses an empty --subject: the option is left out.
+    QTest::newRow("no subject") << QString() << "--attach\n";
+    QTest::newRow("a subject") << "Orvane data" << "--subject\nOrvane data\n--attach\n";
+}
+
 void TestQtSeams::mailStarterGetsSubjectAndAttachment() {
+    QFETCH(QString, subject);
+    QFETCH(QString, arguments);
     QTemporaryDir bin;
     const QString record = bin.filePath(QStringLiteral("args.txt"));
     const QString script = bin.filePath(QStringLiteral("xdg-email"));
@@ -216,12 +261,11 @@ void TestQtSeams::mailStarterGetsSubjectAndAttachment() {
     qputenv("PATH", bin.path().toLocal8Bit() + ':' + guard.saved);
     QtDesktop desktop;
     const QString attachment = bin.filePath(QStringLiteral("My Data's copy.orv"));
-    QVERIFY(desktop.mailFile(attachment, QString()));
+    QVERIFY(desktop.mailFile(attachment, subject));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     QFile r(record);
     QVERIFY(r.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(r.readAll()),
-             QStringLiteral("--subject\n\n--attach\n") + attachment + QLatin1Char('\n'));
+    QCOMPARE(QString::fromUtf8(r.readAll()), arguments + attachment + QLatin1Char('\n'));
 }
 
 QTEST_MAIN(TestQtSeams)
