@@ -108,6 +108,6 @@ private:
 // told that it is in use, the program goes on, and the record set returned is closed.
 RecordSet PopRS(AppContext& ctx, const QString& sql, const QVariantList& values = {});
 // The same shared query for bulk readers: `read` gets the active query before its first row.
-// False (after the same message and end of the program) when it could not run.
+// False when it could not run, after the same message (and end of the program) as PopRS.
 bool PopQuery(AppContext& ctx, const QString& sql, const QVariantList& values,
               const std::function<void(QSqlQuery&)>& read);

@@ -200,6 +200,7 @@ void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
         return;
     }
     txtTaskID->setText(grid->value(row, QStringLiteral("TaskID")).toString());
+    m_previewedFile = m_ctx.DataFilePath;
 
     m_showingTask = true;
     for (QWidget* w : {static_cast<QWidget*>(lblPreviewTaskName), static_cast<QWidget*>(Line1),
@@ -324,7 +325,8 @@ bool PreviewPane::saveNotes(bool wait) {
     bool isNumber = false;
     const qlonglong taskId = taskIdText.toLongLong(&isNumber);
     if (isNumber) {
-        DataSession session(m_ctx.DataFilePath);
+        // The task's own file, also when a change is saved late, after a switch to another file.
+        DataSession session(m_previewedFile.isEmpty() ? m_ctx.DataFilePath : m_previewedFile);
         if (!wait)
             session.setBusyWait(0);
         if (!session.exec(QStringLiteral("UPDATE tblTasks SET TaskNotes = ? WHERE TaskID = ?"),
@@ -337,6 +339,9 @@ bool PreviewPane::saveNotes(bool wait) {
         WriteSucceeded(m_ctx);
     }
     setNotesUnsaved(false);
+    // A change saved late into the file the user has since left has no row in the grids.
+    if (!m_previewedFile.isEmpty() && m_previewedFile != m_ctx.DataFilePath)
+        return true;
     // The row of the task written: the current row, or (saved late, as another task is shown) its own.
     TaskGrid* grid = m_grid;
     int row = grid ? grid->currentRow() : 0;

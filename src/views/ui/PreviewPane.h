@@ -82,6 +82,7 @@ private:
     bool m_crlf = false;      // the previewed task's notes break their lines with "\r\n" in the file
     bool m_unsaved = false;
     QString m_unsavedTaskId; // the task whose change is not saved
+    QString m_previewedFile; // the data file of the previewed task
 
     QLabel* lblPreviewTaskName = nullptr;
     QFrame* Line1 = nullptr;

@@ -458,6 +458,27 @@ private slots:
         QCOMPARE(f.storedNotes(1), QVariant(second.notes));
     }
 
+    // A change saved late, after a switch to another data file, goes to its task's own file.
+    void aLateSaveGoesToTheTasksOwnFile() {
+        PaneFixture f;
+        f.fill({Task(), Task()});
+        f.setStoredNotes(0, QString());
+        const QString first = f.env.ctx.DataFilePath;
+        const QString second = MakeTemplateFile(f.env.dir.path(), QStringLiteral("Second.orv"));
+        const QByteArray secondBefore = FileBytes(second);
+        f.preview(1);
+        auto lock = std::make_unique<FileLock>(first, FileLock::Write);
+        f.notes()->setFocus();
+        QTest::keyClicks(f.notes(), QStringLiteral("late"));
+        QVERIFY(f.pane.hasUnsavedNotes());
+        lock.reset();
+        f.env.ctx.DataFilePath = second;
+        f.preview(2);
+        QCOMPARE(QueryValue(first, QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskID = ?"), {f.ids.at(0)}),
+                 QVariant(QStringLiteral("late")));
+        QCOMPARE(FileBytes(second), secondBefore);
+    }
+
     void clearHidesEverythingAndKeepsTaskId() {
         PaneFixture f;
         Task task;
