@@ -61,12 +61,14 @@ void BackUpToEmail(AppContext& ctx) {
         return;
     if (!copyPrivately(source, copy))
         return;
-    if (!ctx.desktop->mailFile(copy, QString())) {
-        // Nobody will send the copy: it does not stay behind in the temporary folder.
+    // Nobody will send a copy the mail program did not take: it does not stay in the temporary folder.
+    const auto failed = [&ctx, copy] {
         QFile::remove(copy);
         ctx.messages->warning(
             QStringLiteral("The mail program could not be started, so no mail with the data file was made."));
-    }
+    };
+    if (!ctx.desktop->mailFile(copy, QString(), failed))
+        failed();
 }
 
 void BackUpDataFile(AppContext& ctx) {

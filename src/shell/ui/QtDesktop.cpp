@@ -16,7 +16,7 @@ bool QtDesktop::openUrl(const QString& address) {
     return QDesktopServices::openUrl(url);
 }
 
-bool QtDesktop::mailFile(const QString& path, const QString& subject) {
+bool QtDesktop::mailFile(const QString& path, const QString& subject, const std::function<void()>& failedLater) {
     const QString mailer = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
     if (mailer.isEmpty())
         return false;
@@ -25,5 +25,20 @@ bool QtDesktop::mailFile(const QString& path, const QString& subject) {
     if (!subject.isEmpty())
         arguments << QStringLiteral("--subject") << subject;
     arguments << QStringLiteral("--attach") << path;
-    return QProcess::startDetached(mailer, arguments);
+    // No parent: the process is never killed by Orvane's end, and goes once it has finished. Its
+    // output goes where Orvane's goes.
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failedLater](int exitCode, QProcess::ExitStatus status) {
+                         if ((exitCode != 0 || status != QProcess::NormalExit) && failedLater)
+                             failedLater();
+                         process->deleteLater();
+                     });
+    process->start(mailer, arguments);
+    if (!process->waitForStarted()) {
+        process->deleteLater();
+        return false;
+    }
+    return true;
 }

@@ -404,9 +404,16 @@ private Q_SLOTS:
         QVERIFY(env.fileDialogs.asked.isEmpty());
     }
 
+    void aMailProgramThatCannotStartIsReported_data() {
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("the mail starter cannot start") << false;
+        QTest::newRow("it starts and finds no mail program") << true;
+    }
     void aMailProgramThatCannotStartIsReported() {
+        QFETCH(bool, starts);
         CommandsEnv env;
-        env.desktop.mailStarts = false;
+        env.desktop.mailStarts = starts;
+        env.desktop.mailGivesUp = true;
         env.menus().mnuSaveToEmail->trigger();
         QCOMPARE(env.desktop.mailed.size(), 1);
         QCOMPARE(env.messages.shown.size(), 1);

@@ -238,21 +238,27 @@ void TestQtSeams::mailStarterMissingIsSilent() {
 void TestQtSeams::mailStarterGetsSubjectAndAttachment_data() {
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("arguments"); // before the attachment
+    QTest::addColumn<int>("exitCode");
     // xdg-email refuses an empty --subject: the option is left out.
-    QTest::newRow("no subject") << QString() << "--attach\n";
-    QTest::newRow("a subject") << "Orvane data" << "--subject\nOrvane data\n--attach\n";
+    QTest::newRow("no subject") << QString() << "--attach\n" << 0;
+    QTest::newRow("a subject") << "Orvane data" << "--subject\nOrvane data\n--attach\n" << 0;
+    // xdg-email ends with 3 when no mail program is set up: that is reported after all.
+    QTest::newRow("no mail program set up") << QString() << "--attach\n" << 3;
 }
 
 void TestQtSeams::mailStarterGetsSubjectAndAttachment() {
     QFETCH(QString, subject);
     QFETCH(QString, arguments);
+    QFETCH(int, exitCode);
     QTemporaryDir bin;
     const QString record = bin.filePath(QStringLiteral("args.txt"));
     const QString script = bin.filePath(QStringLiteral("xdg-email"));
     QFile f(script);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp'\nmv '%1.tmp' '%1'\n")
+    f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp'\nmv '%1.tmp' '%1'\n"
+                           "exit %2\n")
                 .arg(record)
+                .arg(exitCode)
                 .toUtf8());
     f.close();
     QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -261,8 +267,11 @@ void TestQtSeams::mailStarterGetsSubjectAndAttachment() {
     qputenv("PATH", bin.path().toLocal8Bit() + ':' + guard.saved);
     QtDesktop desktop;
     const QString attachment = bin.filePath(QStringLiteral("My Data's copy.orv"));
-    QVERIFY(desktop.mailFile(attachment, subject));
+    int gaveUp = 0;
+    QVERIFY(desktop.mailFile(attachment, subject, [&] { ++gaveUp; }));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    if (exitCode != 0)
+        QTRY_COMPARE_WITH_TIMEOUT(gaveUp, 1, 10000);
     QFile r(record);
     QVERIFY(r.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(r.readAll()), arguments + attachment + QLatin1Char('\n'));
