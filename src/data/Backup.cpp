@@ -27,6 +27,30 @@ QString EmailCopyPath(const QString& dataFilePath) {
     return QDir::tempPath() + QLatin1Char('/') + QFileInfo(dataFilePath).fileName();
 }
 
+namespace {
+// Copies source to a new file at target that only its owner can read: the temporary folder is
+// shared with every user. An existing target is never written through.
+bool copyPrivately(const QString& source, const QString& target) {
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) ||
+        !out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            break;
+        if (out.write(chunk) != chunk.size())
+            break;
+    }
+    if (in.atEnd() && out.flush() && out.error() == QFileDevice::NoError)
+        return true;
+    out.close();
+    out.remove();
+    return false;
+}
+} // namespace
+
 void BackUpToEmail(AppContext& ctx) {
     ctx.DialogMessage.clear();
     const QString source = ctx.DataFilePath;
@@ -35,9 +59,16 @@ void BackUpToEmail(AppContext& ctx) {
         return;
     if (QFileInfo::exists(copy) && !QFile::remove(copy))
         return;
-    if (!QFile::copy(source, copy))
+    if (!copyPrivately(source, copy))
         return;
-    ctx.desktop->mailFile(copy, QString());
+    // Nobody will send a copy the mail program did not take: it does not stay in the temporary folder.
+    const auto failed = [&ctx, copy] {
+        QFile::remove(copy);
+        ctx.messages->warning(
+            QStringLiteral("The mail program could not be started, so no mail with the data file was made."));
+    };
+    if (!ctx.desktop->mailFile(copy, QString(), failed))
+        failed();
 }
 
 void BackUpDataFile(AppContext& ctx) {

@@ -17,8 +17,9 @@ QString ProposedBackupName(const QString& dataFilePath, const QDate& today);
 // cancelled dialog or any failure ends it without a message.
 void BackUpToDisk(AppContext& ctx);
 // "Back Up To Email...": empties DialogMessage, copies the data file into the temporary folder
-// under its own name (replacing an older copy) and starts the mail program with it attached.
-// No message, also on failure.
+// under its own name (replacing an older copy; the copy readable by its owner only) and starts the
+// mail program with it attached. A mail program that cannot be started is reported and the copy
+// removed; other failures end it without a message.
 void BackUpToEmail(AppContext& ctx);
 // The routine behind both menu entries: the e-mail backup when DialogMessage is "Email", else
 // the backup to disk.

@@ -60,21 +60,24 @@ bool CreateDefaultDataFile(AppContext& ctx, const std::function<void()>& askSamp
     return true;
 }
 
-void ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotFound,
-                           const std::function<void()>& askSampleData) {
+bool ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotFound,
+                           const std::function<void()>& askSampleData, const std::function<bool()>& askUnusable) {
     QString first = ctx.settings->readText(kRecentFilesKey, kNoRecentFiles).split(kListSeparator).first();
     if (first.isEmpty())
         first = kNoRecentFiles;
+    QString problem;
     if (first == kNoRecentFiles) {
         CreateDefaultDataFile(ctx, askSampleData);
+        problem = DataFileProblem(ctx.DataFilePath);
     } else if (QFileInfo::exists(first)) {
-        const QString problem = DataFileProblem(first);
+        problem = DataFileProblem(first);
         if (problem.isEmpty()) {
             SetDataFile(ctx, first);
         } else {
             // Opening it would end the program at every start: use the default data file instead.
             ctx.messages->warning(problem);
             CreateDefaultDataFile(ctx, askSampleData);
+            problem = DataFileProblem(ctx.DataFilePath);
         }
     } else {
         if (askNotFound)
@@ -82,8 +85,30 @@ void ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotF
         CreateDefaultDataFile(ctx, askSampleData);
         if (ctx.StartupMarker == kNewMarker)
             ctx.StartupMarker.clear();
+        problem = DataFileProblem(ctx.DataFilePath);
+    }
+    // The default data file gets the same check as any other: one that cannot be used is left as it
+    // is, and the user browses for another, tries the default again or ends the program.
+    while (!problem.isEmpty()) {
+        ctx.messages->warning(problem);
+        if (!askUnusable || !askUnusable())
+            return false;
+        const bool browse = ctx.StartupMarker == kOpenMarker;
+        ctx.StartupMarker.clear();
+        const QString chosen =
+            browse ? ctx.fileDialogs->openFile(kOpenDataFileTitle, OpenDialogStart(ctx), kDataFileFilter) : QString();
+        if (!chosen.isEmpty())
+            SetDataFile(ctx, chosen);
+        else
+            CreateDefaultDataFile(ctx, askSampleData);
+        problem = DataFileProblem(ctx.DataFilePath);
     }
     AddToRecentFiles(ctx, ctx.DataFilePath);
+    return true;
+}
+
+QString OpenDialogStart(const AppContext& ctx) {
+    return isFolder(ctx.DataFolder) ? ctx.DataFolder : DocumentsFolder();
 }
 
 QString DefaultNewDataFileLocation() {
@@ -101,6 +126,11 @@ QString NewDataFilePath(const QString& location, const QString& name) {
 
 NewDataFileResult CreateNewDataFile(AppContext& ctx, const QString& path, const std::function<void()>& askSampleData,
                                     const std::function<void()>& reloads) {
+    const QString tooLong = DataFilePathProblem(path);
+    if (!tooLong.isEmpty()) {
+        ctx.messages->information(tooLong);
+        return NewDataFileResult::Failed;
+    }
     if (QFileInfo::exists(path)) {
         if (!ctx.messages->question(QStringLiteral("File \"") + path + QStringLiteral("\" already exists. Overwrite?"),
                                     QStringLiteral("Overwrite File?")))
@@ -115,6 +145,13 @@ NewDataFileResult CreateNewDataFile(AppContext& ctx, const QString& path, const 
     if (!WriteTemplate(path)) {
         ctx.messages->information(
             QStringLiteral("Error - File could not be created. Please contact Velmora Technical Support."));
+        return NewDataFileResult::Failed;
+    }
+    // A file that was written but cannot be used (a folder without write permission) is not kept.
+    const QString problem = DataFileProblem(path);
+    if (!problem.isEmpty()) {
+        QFile::remove(path);
+        ctx.messages->information(problem);
         return NewDataFileResult::Failed;
     }
     SetDataFile(ctx, path);

@@ -32,8 +32,17 @@ bool CreateDefaultDataFile(AppContext& ctx, const std::function<void()>& askSamp
 // default data file is used, as it is without a list. A file that is there but not a data file is
 // reported and the default data file is used instead. The chosen file then heads the recent-files
 // list. A "¤NEW¤" marker is emptied; "¤OPEN¤" is left for the main window's first activation.
-void ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotFound,
-                           const std::function<void()>& askSampleData);
+//
+// A default data file that cannot be used either (damaged, read-only, not to be made) is reported
+// and left as it is; askUnusable then offers the choices: "¤OPEN¤" browses for another file at once,
+// "¤NEW¤" tries the default data file again, and false ends the program. Whatever is chosen gets the
+// same check, until a usable file is found. False when the user chose to end the program.
+bool ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotFound,
+                           const std::function<void()>& askSampleData, const std::function<bool()>& askUnusable = {});
+
+// Where the open dialogs start: the open data file's folder, or the documents folder.
+QString OpenDialogStart(const AppContext& ctx);
+inline const QString kOpenDataFileTitle = QStringLiteral("Open Data File");
 
 // " New Data File": the folder shown when the window opens (the "Orvane Data" folder when it
 // exists, else the documents folder) and where its folder chooser starts, each ending in "/".
@@ -47,11 +56,12 @@ enum class NewDataFileResult {
     NotOverwritten, // the user kept the existing file; nothing changed
     Failed,         // a message was shown; the window stays open
 };
-// "Create" after the name was checked: asks before overwriting an existing file, writes the
-// template, makes the file the open one, makes sure of its date-string columns, asks about the
-// sample data (askSampleData), runs the opening-time maintenance, then reloads (the drop-down
-// lists and the views; may be empty) and FinishDataFileSwitch. The window then rebuilds the
-// recent-files menu and the caption and closes.
+// "Create" after the name was checked: refuses a path too long for a data file, asks before
+// overwriting an existing file, writes the template (and removes it again when the file cannot be
+// used there, as in a read-only folder), makes the file the open one, makes sure of its date-string
+// columns, asks about the sample data (askSampleData), runs the opening-time maintenance, then
+// reloads (the drop-down lists and the views; may be empty) and FinishDataFileSwitch. The window
+// then rebuilds the recent-files menu and the caption and closes.
 NewDataFileResult CreateNewDataFile(AppContext& ctx, const QString& path, const std::function<void()>& askSampleData,
                                     const std::function<void()>& reloads);
 

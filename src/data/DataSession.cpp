@@ -1,5 +1,6 @@
 #include "data/DataSession.h"
 
+#include "data/DataFailures.h"
 #include "shell/AppContext.h"
 #include "shell/Seams.h"
 
@@ -11,6 +12,52 @@
 
 namespace {
 QAtomicInteger<quint64> g_sessionCounter;
+std::function<void(bool)> g_busyIndicator;
+
+// SQLite's primary result codes that the program tells apart.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteFull = 13;
+
+bool isBusyError(const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == kSqliteBusy || code == kSqliteLocked;
+}
+
+// While it lives, the connection waits for a busy file and the busy indicator shows.
+class BusyWait {
+public:
+    BusyWait(QSqlDatabase& db, int ms) : m_db(db) {
+        if (g_busyIndicator)
+            g_busyIndicator(true);
+        QSqlQuery(m_db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+    }
+    ~BusyWait() {
+        QSqlQuery(m_db).exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+        if (g_busyIndicator)
+            g_busyIndicator(false);
+    }
+    BusyWait(const BusyWait&) = delete;
+    BusyWait& operator=(const BusyWait&) = delete;
+
+private:
+    QSqlDatabase& m_db;
+};
+} // namespace
+
+bool PathWritable(const QString& path) {
+    const QFileInfo info(path);
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isWritable() && (info.permissions() & writeBits);
+}
+
+bool DataFileWritable(const QString& path) {
+    return PathWritable(path) && PathWritable(QFileInfo(path).absolutePath());
+}
+
+void DataSession::setBusyIndicator(std::function<void(bool)> indicator) {
+    g_busyIndicator = std::move(indicator);
 }
 
 DataSession::DataSession(const QString& path, Mode mode)
@@ -21,11 +68,17 @@ DataSession::DataSession(const QString& path, Mode mode)
         m_errorText = QStringLiteral("Could not find file '%1'.").arg(path);
         return;
     }
+    if (mode == ReadWrite && !DataFileWritable(path)) {
+        m_errorNumber = QString::number(kSqliteReadOnly);
+        m_errorText = QStringLiteral("The data file or its folder is read-only.");
+        return;
+    }
     // The URI form with mode=rw (or ro) never creates a missing file.
     QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     url.setQuery(mode == ReadOnly ? QStringLiteral("mode=ro") : QStringLiteral("mode=rw"));
     m_db.setDatabaseName(url.toString(QUrl::FullyEncoded));
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    // A busy file is waited for only where a statement asks for it (execWaiting).
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));
     m_open = m_db.open();
     if (!m_open)
         keepError(m_db.lastError());
@@ -43,18 +96,47 @@ void DataSession::keepError(const QSqlError& error) {
     m_errorText = error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
+bool DataSession::failedBusy() const {
+    return primaryCode() == kSqliteBusy || primaryCode() == kSqliteLocked;
+}
+
+bool DataSession::failedReadOnly() const {
+    return primaryCode() == kSqliteReadOnly;
+}
+
+bool DataSession::failedDiskFull() const {
+    return primaryCode() == kSqliteFull;
+}
+
+bool DataSession::commitWaiting() {
+    if (m_db.commit())
+        return true;
+    if (!isBusyError(m_db.lastError()) || m_busyWaitMs <= 0)
+        return false;
+    // A commit that found the file busy leaves the transaction open, ready to be tried again.
+    BusyWait wait(m_db, m_busyWaitMs);
+    return m_db.commit();
+}
+
 QSqlQuery DataSession::query(const QString& sql, const QVariantList& values) {
     QSqlQuery q(m_db);
     if (!m_open)
         return q;
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        keepError(q.lastError());
-        return q;
+    // Preparing reads the schema, so a busy file can stop the statement there already.
+    const auto run = [&] {
+        if (!q.prepare(sql))
+            return false;
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        return q.exec();
+    };
+    bool done = run();
+    if (!done && isBusyError(q.lastError()) && m_busyWaitMs > 0) {
+        BusyWait wait(m_db, m_busyWaitMs);
+        done = run();
     }
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
+    if (!done)
         keepError(q.lastError());
     else
         m_lastInsertId = q.lastInsertId().isValid() ? q.lastInsertId().toLongLong() : m_lastInsertId;
@@ -75,7 +157,7 @@ bool DataSession::transaction(const std::function<bool()>& work) {
         keepError(m_db.lastError());
         return false;
     }
-    if (work() && m_db.commit())
+    if (work() && commitWaiting())
         return true;
     if (m_db.lastError().isValid())
         keepError(m_db.lastError());
@@ -136,6 +218,12 @@ std::unique_ptr<DataSession> openPopQuery(AppContext& ctx, const QString& sql, c
     }
     auto session = std::make_unique<DataSession>(ctx.DataFilePath, DataSession::ReadOnly);
     query = session->query(sql, values);
+    if (!query.isActive() && session->failedBusy()) {
+        // In use by another program: a busy file is not a broken one.
+        ReportBusyRead(ctx, *session);
+        query = QSqlQuery();
+        return nullptr;
+    }
     if (!query.isActive()) {
         ctx.messages->information(QStringLiteral("Error in PopRS - ") + session->errorNumber() +
                                   QStringLiteral(" - ") + session->errorText() + QStringLiteral("\n\n") +
@@ -145,6 +233,7 @@ std::unique_ptr<DataSession> openPopQuery(AppContext& ctx, const QString& sql, c
         query = QSqlQuery();
         return nullptr;
     }
+    ReadSucceeded(ctx);
     return session;
 }
 } // namespace

@@ -2,6 +2,10 @@
 // One connection to the data file for one operation. The file is opened when the session is made
 // and closed when it goes away, so between operations the file is complete on disk and can be
 // copied at any moment. A missing path is never created.
+//
+// A data file that another program is using (a lock on it) is not an error at first: a statement
+// that finds the file busy waits up to busyWait() for it, with the busy indicator shown, and only
+// then fails with failedBusy() set.
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -12,9 +16,17 @@
 
 struct AppContext;
 
+// Whether a file or folder can be written. One without any write permission bit counts as read-only
+// even for a user whom the system would let write: its owner made it read-only on purpose.
+bool PathWritable(const QString& path);
+// Whether the data file and its folder can be written: SQLite keeps the journal of a change beside
+// the file.
+bool DataFileWritable(const QString& path);
+
 class DataSession {
 public:
     enum Mode { ReadWrite, ReadOnly };
+    // A ReadWrite session on a file that DataFileWritable refuses does not open (failedReadOnly()).
     explicit DataSession(const QString& path, Mode mode = ReadWrite);
     ~DataSession();
     DataSession(const DataSession&) = delete;
@@ -33,13 +45,30 @@ public:
 
     QString errorNumber() const { return m_errorNumber; }
     QString errorText() const { return m_errorText; }
+    // The kind of the last failure: the file was busy (locked by another connection), read-only,
+    // or its disk full.
+    bool failedBusy() const;
+    bool failedReadOnly() const;
+    bool failedDiskFull() const;
+
+    // How long a statement waits for a busy file, in milliseconds; 0 gives up at once.
+    static constexpr int kBusyWaitMs = 1000;
+    void setBusyWait(int ms) { m_busyWaitMs = ms; }
+    int busyWait() const { return m_busyWaitMs; }
+    // Called with true when a statement starts waiting for a busy file and with false when the wait
+    // ends; the program shows the busy pointer meanwhile. One indicator for the whole program.
+    static void setBusyIndicator(std::function<void(bool waiting)> indicator);
 
 private:
     void keepError(const class QSqlError& error);
+    // Commits; a busy file is waited for once, up to busyWait().
+    bool commitWaiting();
+    int primaryCode() const { return m_errorNumber.toInt() & 0xff; }
     QString m_name;
     QSqlDatabase m_db;
     bool m_open = false;
     qint64 m_lastInsertId = -1;
+    int m_busyWaitMs = kBusyWaitMs;
     QString m_errorNumber;
     QString m_errorText;
 };
@@ -75,8 +104,10 @@ private:
 
 // The shared read-only query on the open data file. A missing file or a failing statement shows
 // its message and ends the program through the context; the record set returned then is closed.
+// A file that stays busy (another program holds a lock on it) is no failure of the file: the user is
+// told that it is in use, the program goes on, and the record set returned is closed.
 RecordSet PopRS(AppContext& ctx, const QString& sql, const QVariantList& values = {});
 // The same shared query for bulk readers: `read` gets the active query before its first row.
-// False (after the same message and end of the program) when it could not run.
+// False when it could not run, after the same message (and end of the program) as PopRS.
 bool PopQuery(AppContext& ctx, const QString& sql, const QVariantList& values,
               const std::function<void(QSqlQuery&)>& read);

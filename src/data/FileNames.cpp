@@ -1,5 +1,7 @@
 #include "data/FileNames.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 QString ShortenPath(const QString& text, int maxLength) {
@@ -41,4 +43,12 @@ bool IsValidFileName(const QString& name) {
         lower.at(3) >= QLatin1Char('1') && lower.at(3) <= QLatin1Char('9'))
         return false;
     return true;
+}
+
+QString WithDefaultExtension(const QString& path, const QString& extension) {
+    static const QRegularExpression ownExtension(QStringLiteral("\\.[A-Za-z0-9]{1,8}$"));
+    const QString name = QFileInfo(path).fileName();
+    if (extension.isEmpty() || name.isEmpty() || ownExtension.match(name).hasMatch())
+        return path;
+    return path + QLatin1Char('.') + extension;
 }

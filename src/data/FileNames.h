@@ -12,3 +12,9 @@ QString ShortenPath(const QString& text, int maxLength);
 // / \ : | < > * ? or a control character, or is a reserved device name (nul, clock$, aux, prn,
 // con, com1 to com9, lpt1 to lpt9, in any letter case).
 bool IsValidFileName(const QString& name);
+
+// The path with "." + extension added when its file name has no extension of its own, as a save
+// dialog with a file type does. An extension is what follows the last "." of the name when that
+// is one to eight letters or digits: "Work_5-3-2011" and "My v1.2 tasks_3-14-2026" have none,
+// "Work.bak" has one.
+QString WithDefaultExtension(const QString& path, const QString& extension);

@@ -110,14 +110,20 @@ void SaveDataFileCopy(AppContext& ctx, const QString& source, const QString& cho
 }
 
 void UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* progress) {
-    bool added = false;
+    const QStringList columns = TableColumns(path, QStringLiteral("tblTasks"));
+    if (columns.isEmpty())
+        return; // not a readable data file: nothing to ask about, nothing to change
+    QVector<DateColumn> missing;
+    QVector<DateColumn> old;
     for (const DateColumn& c : kDateColumns) {
-        if (!ColumnExists(path, QStringLiteral("tblTasks"), str(c.newName))) {
-            AddTextColumn(path, QStringLiteral("tblTasks"), str(c.newName), QStringLiteral("CHAR"), 100);
-            added = true;
-        }
+        if (!columns.contains(str(c.newName), Qt::CaseInsensitive))
+            missing.append(c);
+        if (columns.contains(str(c.oldName), Qt::CaseInsensitive))
+            old.append(c);
     }
-    if (added) {
+    // An old date column left behind (a conversion that never ended) is converted as well, so that
+    // no date is lost; nothing changes in the file before the question is answered.
+    if (!missing.isEmpty() || !old.isEmpty()) {
         if (ctx.messages->question(
                 QStringLiteral("This version of Orvane uses a different date format than did previous versions. Once "
                                "the date format is converted in this data file, you will no longer be able to use "
@@ -129,19 +135,18 @@ void UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* prog
             BackupBeforeConversion(ctx, path);
         if (progress)
             progress->begin();
-        QVector<DateColumn> present;
-        for (const DateColumn& c : kDateColumns) {
-            if (ColumnExists(path, QStringLiteral("tblTasks"), str(c.oldName)))
-                present.append(c);
-        }
-        // The conversions and the removal of the old columns succeed or fail together.
+        // The new columns, the conversions and the removal of the old columns succeed or fail together.
         DataSession session(path);
         session.transaction([&] {
-            for (const DateColumn& c : present) {
+            for (const DateColumn& c : missing) {
+                if (!AddTextColumn(session, QStringLiteral("tblTasks"), str(c.newName), QStringLiteral("CHAR"), 100))
+                    return false;
+            }
+            for (const DateColumn& c : old) {
                 if (!ConvertDateColumn(session, str(c.oldName), str(c.newName), progress))
                     return false;
             }
-            for (const DateColumn& c : present)
+            for (const DateColumn& c : old)
                 DropColumn(session, QStringLiteral("tblTasks"), str(c.oldName));
             return true;
         });

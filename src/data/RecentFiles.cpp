@@ -10,6 +10,9 @@ QString readList(const AppContext& ctx) {
 } // namespace
 
 void AddToRecentFiles(AppContext& ctx, const QString& path) {
+    // The separator inside a path would split it into two entries.
+    if (path.contains(kListSeparator))
+        return;
     const QStringList items = readList(ctx).split(kListSeparator);
     // Slot 0 stays empty when there is no list; missing later slots read as "XXX".
     QString slot[3];

@@ -11,7 +11,8 @@ inline const QString kRecentFilesKey = QStringLiteral("MRU List");
 inline const QString kNoRecentFiles = QStringLiteral("XXX");
 
 // Puts the path first in the list. A path already first leaves the setting unwritten; a path
-// further down moves up with the others keeping their order; a new path pushes the third out.
+// further down moves up with the others keeping their order; a new path pushes the third out. A
+// path holding the list's separator "¤" stays out of the list.
 void AddToRecentFiles(AppContext& ctx, const QString& path);
 // Drops every entry equal to the path. The list left may be the empty string.
 void RemoveFromRecentFiles(AppContext& ctx, const QString& path);

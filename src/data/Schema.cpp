@@ -1,5 +1,6 @@
 #include "data/Schema.h"
 
+#include "data/DataFailures.h"
 #include "data/DataSession.h"
 #include "data/SchemaObjects.h"
 
@@ -27,16 +28,24 @@ QStringList columnsOf(DataSession& session, const QString& table) {
 }
 } // namespace
 
-bool ColumnExists(const QString& path, const QString& table, const QString& column) {
+QStringList TableColumns(const QString& path, const QString& table) {
     DataSession session(path, DataSession::ReadOnly);
-    return columnsOf(session, table).contains(column, Qt::CaseInsensitive);
+    return columnsOf(session, table);
+}
+
+bool ColumnExists(const QString& path, const QString& table, const QString& column) {
+    return TableColumns(path, table).contains(column, Qt::CaseInsensitive);
 }
 
 bool AddTextColumn(const QString& path, const QString& table, const QString& column, const QString& type, int length) {
+    DataSession session(path);
+    return AddTextColumn(session, table, column, type, length);
+}
+
+bool AddTextColumn(DataSession& session, const QString& table, const QString& column, const QString& type, int length) {
     static const QSet<QString> types = {QStringLiteral("CHAR"), QStringLiteral("VARCHAR"), QStringLiteral("TEXT")};
     if (!isIdentifier(table) || !isIdentifier(column) || !types.contains(type.toUpper()) || length <= 0)
         return false;
-    DataSession session(path);
     return session.exec(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3(%4) COLLATE NOCASE")
                             .arg(table, column, type.toUpper())
                             .arg(length));
@@ -62,13 +71,31 @@ bool EnsureSchemaObjects(DataSession& session) {
     });
 }
 
+QString DataFilePathProblem(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const qsizetype bytes = QFile::encodeName(absolute).size();
+    if (bytes <= kMaxDataFilePathBytes)
+        return QString();
+    return QStringLiteral("The path of the data file \"%1\" is too long: it has %2 bytes, and Orvane can use a data "
+                          "file only where its whole path has at most %3. Use a folder with a shorter path.")
+        .arg(QDir::toNativeSeparators(absolute))
+        .arg(bytes)
+        .arg(kMaxDataFilePathBytes);
+}
+
 QString DataFileProblem(const QString& path) {
     const QFileInfo info(path);
     const QString name = QDir::toNativeSeparators(info.absoluteFilePath());
     if (!info.exists())
         return QStringLiteral("The data file \"%1\" cannot be found.").arg(name);
-    if (!info.isFile())
+    if (info.isDir())
         return QStringLiteral("\"%1\" is a folder, not an Orvane data file.").arg(name);
+    // A pipe or a device is never opened: reading a pipe would wait for a writer.
+    if (!info.isFile())
+        return QStringLiteral("\"%1\" is a special file, not an Orvane data file.").arg(name);
+    const QString tooLong = DataFilePathProblem(path);
+    if (!tooLong.isEmpty())
+        return tooLong;
     const QString notOurs = QStringLiteral("The file \"%1\" is not an Orvane data file, or it is damaged. "
                                            "It has been left as it is.")
                                 .arg(name);
@@ -81,15 +108,22 @@ QString DataFileProblem(const QString& path) {
         if (file.read(16) != QByteArray("SQLite format 3\0", 16))
             return notOurs;
     }
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (!info.isWritable() || !(info.permissions() & writeBits))
+    if (!PathWritable(path))
         return QStringLiteral("The data file \"%1\" is read-only. Orvane needs to save your changes in it; "
                               "make the file writable and open it again.")
             .arg(name);
-    DataSession session(path, DataSession::ReadOnly);
+    if (!PathWritable(info.absolutePath()))
+        return QStringLiteral("The folder of the data file \"%1\" is read-only. Orvane keeps a journal of every "
+                              "change beside the data file; make the folder writable and open the file again.")
+            .arg(name);
+    // Read-write, so that SQLite can roll back the journal a program left behind when it ended in the
+    // middle of a change; a read-only connection cannot, and the file would look damaged.
+    DataSession session(path);
     if (!session.isOpen())
         return notOurs;
     QSqlQuery check = session.query(QStringLiteral("PRAGMA quick_check(1)"));
+    if (!check.isActive() && session.failedBusy())
+        return DataFileInUseText(path);
     if (!check.isActive() || !check.next() || check.value(0).toString() != QLatin1String("ok"))
         return notOurs;
     check.finish();

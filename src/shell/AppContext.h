@@ -28,6 +28,10 @@ struct AppContext {
     QString AssigneeColName = QStringLiteral("Assignee");
     QString ContextColName = QStringLiteral("Context");
 
+    // A failure of the data file already told to the user (reads, writes), until the file answers again.
+    bool DataReadFailureShown = false;
+    bool DataWriteFailureShown = false;
+
     Messages* messages = nullptr;
     FileDialogs* fileDialogs = nullptr;
     Sounds* sounds = nullptr;

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 inline const QString kAppTitle = QStringLiteral("Orvane");
 
@@ -47,8 +48,11 @@ public:
     virtual ~Desktop() = default;
     // Opens an address (web page, mailto:) or a document with the desktop's handler.
     virtual bool openUrl(const QString& address) = 0;
-    // Starts the mail program with a new message carrying the file as an attachment.
-    virtual bool mailFile(const QString& path, const QString& subject) = 0;
+    // Starts the mail program with a new message carrying the file as an attachment; false when it
+    // could not be started. A mail program that starts but then gives up (none set up) calls
+    // failedLater, without waiting for it here.
+    virtual bool mailFile(const QString& path, const QString& subject,
+                          const std::function<void()>& failedLater = {}) = 0;
 };
 
 // The real clock, usable from core code and tests alike.

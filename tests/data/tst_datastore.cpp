@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestDataStore : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -156,18 +158,24 @@ private Q_SLOTS:
 
     void badFilesAreRefusedAndLeftAlone_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("readOnly"); // "file", "folder" or ""
         QTest::addColumn<QString>("expected");
-        QTest::newRow("zero bytes") << QByteArray() << false << "is not an Orvane data file";
-        QTest::newRow("text file") << QByteArray("Shopping list\nmilk\n") << false << "is not an Orvane data file";
-        QTest::newRow("truncated data file") << QByteArray("template:4096") << false << "is not an Orvane data file";
-        QTest::newRow("another database") << QByteArray("other") << false << "is not an Orvane data file";
-        QTest::newRow("read-only data file") << QByteArray("template") << true << "is read-only";
-        QTest::newRow("missing") << QByteArray("missing") << false << "cannot be found";
+        QTest::newRow("zero bytes") << QByteArray() << "" << "is not an Orvane data file";
+        QTest::newRow("text file") << QByteArray("Shopping list\nmilk\n") << "" << "is not an Orvane data file";
+        QTest::newRow("truncated data file") << QByteArray("template:4096") << "" << "is not an Orvane data file";
+        QTest::newRow("another database") << QByteArray("other") << "" << "is not an Orvane data file";
+        QTest::newRow("read-only data file") << QByteArray("template") << "file" << "is read-only";
+        // SQLite writes its journal beside the file.
+        QTest::newRow("data file in a read-only folder") << QByteArray("template") << "folder"
+                                                         << "The folder of the data file";
+        QTest::newRow("missing") << QByteArray("missing") << "" << "cannot be found";
+        QTest::newRow("a folder") << QByteArray("folder") << "" << "is a folder";
+        QTest::newRow("a pipe") << QByteArray("fifo") << "" << "is a special file";
+        QTest::newRow("a device") << QByteArray("device") << "" << "is a special file";
     }
     void badFilesAreRefusedAndLeftAlone() {
         QFETCH(QByteArray, content);
-        QFETCH(bool, readOnly);
+        QFETCH(QString, readOnly);
         QFETCH(QString, expected);
         TestEnv env;
         const QString path = env.path(QStringLiteral("Bad.orv"));
@@ -182,22 +190,115 @@ private Q_SLOTS:
             QFile(path).open(QIODevice::WriteOnly);
             DataSession session(path);
             QVERIFY(session.exec(QStringLiteral("CREATE TABLE recipes (name TEXT)")));
+        } else if (content == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (content == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (content == "device") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
         } else if (content != "missing") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
-        if (readOnly)
+        const auto folderRights = QFile::permissions(env.dir.path());
+        if (readOnly == QLatin1String("file"))
             QFile::setPermissions(path, QFileDevice::ReadOwner);
-        const QByteArray before = FileBytes(path);
-        const QStringList filesBefore = QDir(env.dir.path()).entryList(QDir::Files);
+        if (readOnly == QLatin1String("folder"))
+            QFile::setPermissions(env.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const bool regular = QFileInfo(path).isFile();
+        const QByteArray before = regular ? FileBytes(path) : QByteArray();
+        const QStringList filesBefore = QDir(env.dir.path()).entryList(QDir::AllEntries | QDir::System);
         const QString problem = DataFileProblem(path);
+        QFile::setPermissions(env.dir.path(), folderRights);
         QVERIFY2(problem.contains(expected), qPrintable(problem));
         QVERIFY(problem.contains(QStringLiteral("Bad.orv")));
-        QCOMPARE(FileBytes(path), before);
-        QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files), filesBefore);
-        if (readOnly)
+        if (regular)
+            QCOMPARE(FileBytes(path), before);
+        QCOMPARE(QDir(env.dir.path()).entryList(QDir::AllEntries | QDir::System), filesBefore);
+        if (!readOnly.isEmpty())
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // SQLite opens a path of at most 504 bytes (512 with "-journal"); a longer one is refused as
+    // too long, not as damaged.
+    void tooLongPathsAreRefusedAsSuch() {
+        TestEnv env;
+        const auto pathOf = [&](int bytes) {
+            const QString folder = env.dir.path() + QLatin1Char('/') + QString(200, QLatin1Char('a')) +
+                                   QLatin1Char('/') + QString(150, QLatin1Char('b'));
+            QDir().mkpath(folder);
+            const int nameLength = bytes - int(QFile::encodeName(folder).size()) - 1 - 4;
+            return folder + QLatin1Char('/') + QString(nameLength, QLatin1Char('n')) + QStringLiteral(".orv");
+        };
+        for (int bytes : {kMaxDataFilePathBytes, kMaxDataFilePathBytes + 1}) {
+            const QString path = pathOf(bytes);
+            QCOMPARE(QFile::encodeName(path).size(), bytes);
+            QVERIFY(!MakeTemplateFile(QFileInfo(path).absolutePath(), QFileInfo(path).fileName()).isEmpty());
+            const QString problem = DataFileProblem(path);
+            if (bytes <= kMaxDataFilePathBytes) {
+                QCOMPARE(problem, QString());
+            } else {
+                QVERIFY2(problem.contains(QStringLiteral("is too long")), qPrintable(problem));
+                QVERIFY(problem.contains(QString::number(bytes)));
+            }
+        }
+    }
+
+    // A program killed in the middle of a change leaves the file partly rewritten and its journal
+    // beside it. The check lets SQLite roll the change back: the file is accepted, whole, with every
+    // change committed before the kill.
+    void aChangeCutShortIsRolledBackByTheCheck() {
+        TestEnv env;
+        const QString path = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
+        {
+            DataSession session(path);
+            QVERIFY(session.exec(QStringLiteral("UPDATE tblTasks SET TaskNotes = ? WHERE TaskID = 1"),
+                                 {QStringLiteral("typed before the crash")}));
+        }
+        const QString copy = MakeInterruptedCopy(path, env.path(QStringLiteral("Crashed.orv")));
+        QVERIFY(!copy.isEmpty());
+        QVERIFY(QFile::exists(copy + QStringLiteral("-journal")));
+
+        QCOMPARE(DataFileProblem(copy), QString());
+        QCOMPARE(QueryValue(copy, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(QueryValue(copy, QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskID = 1")).toString(),
+                 QStringLiteral("typed before the crash"));
+        QCOMPARE(QueryValue(copy, QStringLiteral("SELECT COUNT(*) FROM tblTasks WHERE TaskNotes LIKE 'interrupted%'"))
+                     .toInt(),
+                 0);
+        QCOMPARE(FileBytes(copy), FileBytes(path));
+    }
+
+    // A file another program holds a lock on is busy, not broken: reads wait briefly, then the
+    // user is told once that it is in use, and the program goes on.
+    void aBusyFileIsNotABrokenOne() {
+        TestEnv env;
+        env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
+        int waits = 0;
+        DataSession::setBusyIndicator([&](bool waiting) { waits += waiting ? 1 : 0; });
+        FileLock lock(env.ctx.DataFilePath, FileLock::Exclusive);
+        QVERIFY(lock.isHeld());
+        QVERIFY2(DataFileProblem(env.ctx.DataFilePath).contains(QStringLiteral("is in use by another program")),
+                 qPrintable(DataFileProblem(env.ctx.DataFilePath)));
+        for (int i = 0; i < 2; ++i) {
+            RecordSet rs = PopRS(env.ctx, QStringLiteral("SELECT TaskID FROM tblTasks"));
+            QVERIFY(!rs.isOpen());
+        }
+        QCOMPARE(env.endProgramCalls, 0);
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.shown[0].kind, QStringLiteral("warning"));
+        QVERIFY(env.messages.shown[0].text.contains(QStringLiteral("is in use by another program")));
+        QVERIFY(waits >= 2);
+
+        // Free again: reads work; a later lock is told again.
+        lock.release();
+        QCOMPARE(PopRS(env.ctx, QStringLiteral("SELECT COUNT(*) FROM tblTasks")).value(0).toInt(), 46);
+        FileLock again(env.ctx.DataFilePath, FileLock::Exclusive);
+        QVERIFY(!PopRS(env.ctx, QStringLiteral("SELECT TaskID FROM tblTasks")).isOpen());
+        QCOMPARE(env.messages.shown.size(), 2);
+        QCOMPARE(env.endProgramCalls, 0);
+        DataSession::setBusyIndicator({});
     }
 
     void theTemplateIsAGoodDataFile() {

@@ -182,6 +182,104 @@ private Q_SLOTS:
         QCOMPARE(mru(env), DefaultDataFilePath() + kListSeparator + notes);
     }
 
+    // The default data file gets the same check as every other: a damaged or read-only one is
+    // refused and left as it is (no upgrade question, no silent loss of every edit), and the user
+    // browses for another, tries the default again or ends the program.
+    void startUpRefusesAnUnusableDefaultDataFile_data() {
+        QTest::addColumn<QString>("fault");  // "damaged" or "read-only"
+        QTest::addColumn<QString>("choice"); // "browse", "exit" or "retry" (after the fault is mended)
+        for (const char* fault : {"damaged", "read-only"}) {
+            for (const char* choice : {"browse", "exit", "retry"})
+                QTest::addRow("%s, %s", fault, choice) << QString::fromLatin1(fault) << QString::fromLatin1(choice);
+        }
+    }
+    void startUpRefusesAnUnusableDefaultDataFile() {
+        QFETCH(QString, fault);
+        QFETCH(QString, choice);
+        TestEnv env;
+        QVERIFY(QDir().mkpath(DefaultDataFolder()));
+        const QString defaultFile = MakeTemplateFile(DefaultDataFolder(), kDefaultDataFileName);
+        QVERIFY(!defaultFile.isEmpty());
+        if (fault == QLatin1String("damaged"))
+            QVERIFY(QFile(defaultFile).resize(4096));
+        else
+            QVERIFY(QFile::setPermissions(defaultFile, QFileDevice::ReadOwner));
+        const QByteArray before = FileBytes(defaultFile);
+        const QString other = MakeTemplateFile(env.dir.path(), QStringLiteral("Other.orv"));
+        env.fileDialogs.answers << other;
+        int choices = 0, sampleQuestions = 0;
+        bool leftAsItWas = false;
+        const bool started = ChooseStartupDataFile(
+            env.ctx, {}, [&] { ++sampleQuestions; },
+            [&]() -> bool {
+                ++choices;
+                leftAsItWas = FileBytes(defaultFile) == before;
+                if (choice == QLatin1String("exit"))
+                    return false;
+                if (choice == QLatin1String("browse")) {
+                    env.ctx.StartupMarker = kOpenMarker;
+                } else {
+                    // The user mends the file meanwhile and tries the default again.
+                    QFile::remove(defaultFile);
+                    MakeTemplateFile(DefaultDataFolder(), kDefaultDataFileName);
+                    env.ctx.StartupMarker = kNewMarker;
+                }
+                return true;
+            });
+        QCOMPARE(choices, 1);
+        QVERIFY(leftAsItWas);
+        QCOMPARE(sampleQuestions, 0);
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.shown[0].kind, QStringLiteral("warning"));
+        QVERIFY(env.messages.shown[0].text.contains(fault == QLatin1String("damaged") ? QStringLiteral("damaged")
+                                                                                       : QStringLiteral("read-only")));
+        QCOMPARE(env.ctx.StartupMarker, QString());
+        QCOMPARE(started, choice != QLatin1String("exit"));
+        if (choice == QLatin1String("browse")) {
+            QCOMPARE(env.fileDialogs.asked.size(), 1);
+            QCOMPARE(env.fileDialogs.asked[0].kind, QStringLiteral("open"));
+            QCOMPARE(env.fileDialogs.asked[0].startDir, DefaultDataFolder());
+            QCOMPARE(env.ctx.DataFilePath, other);
+            QCOMPARE(mru(env), other);
+        } else if (choice == QLatin1String("retry")) {
+            QCOMPARE(env.ctx.DataFilePath, DefaultDataFilePath());
+            QCOMPARE(mru(env), DefaultDataFilePath());
+        } else {
+            QVERIFY(!env.settings->contains(kRecentFilesKey));
+        }
+        if (choice != QLatin1String("retry"))
+            QCOMPARE(FileBytes(defaultFile), before);
+        QFile::setPermissions(defaultFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // Whatever the user browses to gets the same check; cancelling brings the choice back.
+    void startUpBrowsesUntilAUsableFile() {
+        TestEnv env;
+        QVERIFY(QDir().mkpath(DefaultDataFolder()));
+        const QString defaultFile = DefaultDataFilePath();
+        QFile text(defaultFile);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a data file");
+        text.close();
+        const QString good = MakeTemplateFile(env.dir.path(), QStringLiteral("Good.orv"));
+        env.fileDialogs.answers << QString() << env.path(QStringLiteral("Notes.orv")) << good;
+        QFile notes(env.path(QStringLiteral("Notes.orv")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("shopping");
+        notes.close();
+        int choices = 0;
+        QVERIFY(ChooseStartupDataFile(env.ctx, {}, {}, [&] {
+            ++choices;
+            env.ctx.StartupMarker = kOpenMarker;
+            return true;
+        }));
+        QCOMPARE(choices, 3);
+        QCOMPARE(env.messages.shown.size(), 3); // the default file, again after cancelling, Notes.orv
+        QVERIFY(env.messages.shown[2].text.contains(QStringLiteral("Notes.orv")));
+        QCOMPARE(env.ctx.DataFilePath, good);
+        QCOMPARE(FileBytes(defaultFile), QByteArray("not a data file"));
+    }
+
     void newDataFileLocation() {
         QCOMPARE(DefaultNewDataFileLocation(), DocumentsFolder());
         QVERIFY(QDir().mkpath(DefaultDataFolder()));
@@ -284,6 +382,49 @@ private Q_SLOTS:
         QCOMPARE(env.ctx.DataFolder, env.dir.path() + QLatin1Char('/'));
         QVERIFY(!QFile::exists(path));
         QVERIFY(env.sounds.played.isEmpty());
+        QVERIFY(!env.settings->contains(kRecentFilesKey));
+    }
+
+    // A path SQLite cannot take is refused with a message that says so; the program goes on.
+    void newDataFileWithATooLongPath() {
+        TestEnv env;
+        env.ctx.DataFilePath = env.path(QStringLiteral("Current.orv"));
+        QString location = env.dir.path() + QLatin1Char('/');
+        while (QFile::encodeName(location + QStringLiteral("Work.orv")).size() <= kMaxDataFilePathBytes)
+            location += QString(100, QLatin1Char('d')) + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(location));
+        const QString path = NewDataFilePath(location, QStringLiteral("Work"));
+        int calls = 0;
+        const auto result = CreateNewDataFile(
+            env.ctx, path, [&] { ++calls; }, [&] { ++calls; });
+        QCOMPARE(result, NewDataFileResult::Failed);
+        QCOMPARE(env.messages.shown.size(), 1);
+        QVERIFY2(env.messages.shown[0].text.contains(QStringLiteral("is too long")),
+                 qPrintable(env.messages.shown[0].text));
+        QCOMPARE(calls, 0);
+        QCOMPARE(env.endProgramCalls, 0);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(env.ctx.DataFilePath, env.path(QStringLiteral("Current.orv")));
+    }
+
+    // A folder without write permission cannot hold a data file: nothing is left in it.
+    void newDataFileInAReadOnlyFolder() {
+        TestEnv env;
+        env.ctx.DataFilePath = env.path(QStringLiteral("Current.orv"));
+        const QString folder = env.path(QStringLiteral("Locked"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString path = NewDataFilePath(folder + QLatin1Char('/'), QStringLiteral("Work"));
+        int calls = 0;
+        const auto result = CreateNewDataFile(
+            env.ctx, path, [&] { ++calls; }, [&] { ++calls; });
+        const bool left = QFile::exists(path);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(result, NewDataFileResult::Failed);
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(calls, 0);
+        QVERIFY(!left);
+        QCOMPARE(env.ctx.DataFilePath, env.path(QStringLiteral("Current.orv")));
         QVERIFY(!env.settings->contains(kRecentFilesKey));
     }
 

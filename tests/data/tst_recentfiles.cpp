@@ -30,6 +30,9 @@ private Q_SLOTS:
         QTest::newRow("two entries, new") << true << list("A|B") << "C" << list("C|A|B");
         QTest::newRow("letter case differs: another file")
             << true << list("/home/u/Work.orv") << "/home/u/work.orv" << list("/home/u/work.orv|/home/u/Work.orv");
+        // The separator inside a path would split it: such a path stays out of the list.
+        QTest::newRow("path holding the separator") << true << list("A|B") << "/home/u/Price\u00A4list.orv"
+                                                    << list("A|B");
         QTest::newRow("paths with spaces and ampersands")
             << true << list("/home/u/R&D files/One.orv|/home/u/Two.orv") << "/home/u/Two.orv"
             << list("/home/u/Two.orv|/home/u/R&D files/One.orv");

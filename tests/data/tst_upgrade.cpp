@@ -6,6 +6,7 @@
 #include "data/Schema.h"
 
 #include <QFile>
+#include <functional>
 #include <QLocale>
 #include <QtTest>
 
@@ -97,6 +98,53 @@ private Q_SLOTS:
         QVERIFY(!ColumnExists(path, QStringLiteral("tblTasks"), QStringLiteral("TaskDueDate")));
         QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Prototype"))).date(),
                  QDate(2007, 11, 14));
+    }
+
+    // A program ended at the question of an earlier version left the new columns added and the old
+    // ones unconverted. The next opening still converts: no date is lost. Nothing in the file changes
+    // before the question is answered.
+    void interruptedConversionIsCompleted() {
+        TestEnv env;
+        const QString path = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
+        env.ctx.DataFilePath = path;
+        for (const char* column : {"TaskCompleteDateString", "TaskDueDateString", "AlarmDateTimeString"})
+            QVERIFY(AddTextColumn(path, QStringLiteral("tblTasks"), QLatin1String(column), QStringLiteral("CHAR"), 100));
+        const QByteArray before = FileBytes(path);
+        QByteArray atTheQuestion;
+        struct SnapshotMessages : FakeMessages {
+            std::function<void()> onQuestion;
+            bool question(const QString& text, const QString& title) override {
+                onQuestion();
+                return FakeMessages::question(text, title);
+            }
+        } messages;
+        messages.onQuestion = [&] { atTheQuestion = FileBytes(path); };
+        env.ctx.messages = &messages;
+        UpgradeDataFile(env.ctx, path);
+        FillEmptyDateStrings(env.ctx);
+
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Save copy of original data file?"));
+        QCOMPARE(atTheQuestion, before);
+        QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Paint the fence"))),
+                 QDateTime(QDate(2007, 10, 13), QTime(12, 0)));
+        for (const char* old : {"TaskCompleteDate", "TaskDueDate", "AlarmDateTime"})
+            QVERIFY(!ColumnExists(path, QStringLiteral("tblTasks"), QLatin1String(old)));
+    }
+
+    // Only a readable data file is asked about; one that is not is left as it is.
+    void unreadableFileIsNotAskedAbout() {
+        TestEnv env;
+        const QString path = env.path(QStringLiteral("Damaged.orv"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("SQLite format 3\0", 16) + QByteArray(600, 'x'));
+        f.close();
+        env.ctx.DataFilePath = path;
+        const QByteArray before = FileBytes(path);
+        UpgradeDataFile(env.ctx, path);
+        QVERIFY(env.messages.shown.isEmpty());
+        QCOMPARE(FileBytes(path), before);
     }
 
     void backupOverwriteQuestion_data() {

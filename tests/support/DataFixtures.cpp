@@ -58,3 +58,32 @@ QByteArray FileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+FileLock::FileLock(const QString& path, Kind kind) : m_session(std::make_unique<DataSession>(path)) {
+    m_session->setBusyWait(0);
+    m_held = m_session->exec(kind == Exclusive ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+FileLock::~FileLock() { release(); }
+
+void FileLock::release() {
+    if (m_held)
+        m_session->exec(QStringLiteral("ROLLBACK"));
+    m_held = false;
+    m_session.reset();
+}
+
+QString MakeInterruptedCopy(const QString& path, const QString& copyPath) {
+    const QString journal = QStringLiteral("-journal");
+    QFile::remove(copyPath);
+    QFile::remove(copyPath + journal);
+    const QByteArray before = FileBytes(path);
+    DataSession session(path);
+    // A tiny page cache makes SQLite write changed pages into the file before the commit.
+    if (!session.exec(QStringLiteral("PRAGMA cache_size = 1")) || !session.exec(QStringLiteral("BEGIN")) ||
+        !session.exec(QStringLiteral("UPDATE tblTasks SET TaskNotes = ? || TaskID"), {QStringLiteral("interrupted")}))
+        return QString();
+    const bool copied = QFile::copy(path, copyPath) && QFile::copy(path + journal, copyPath + journal);
+    session.exec(QStringLiteral("ROLLBACK"));
+    return copied && FileBytes(copyPath) != before ? copyPath : QString();
+}

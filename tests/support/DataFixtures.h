@@ -2,6 +2,9 @@
 // Data files for tests: the template copied into a folder, or a file built from an SQL fixture.
 #include <QString>
 #include <QVariantList>
+#include <memory>
+
+class DataSession;
 
 // Writes the template data file to dir/name and returns its path.
 QString MakeTemplateFile(const QString& dir, const QString& name = QStringLiteral("Test.orv"));
@@ -13,3 +16,23 @@ QVariant QueryValue(const QString& path, const QString& sql, const QVariantList&
 QVariantList QueryColumn(const QString& path, const QString& sql, const QVariantList& values = {});
 // The file's bytes, to check that something was left exactly as it was.
 QByteArray FileBytes(const QString& path);
+
+// Another program's lock on a data file while it lives: "write" lets others read but not write (a
+// change under way); "exclusive" keeps them from reading as well (a change being committed).
+class FileLock {
+public:
+    enum Kind { Write, Exclusive };
+    FileLock(const QString& path, Kind kind);
+    ~FileLock();
+    bool isHeld() const { return m_held; }
+    void release();
+
+private:
+    std::unique_ptr<DataSession> m_session;
+    bool m_held = false;
+};
+
+// Leaves a copy of the data file as a program leaves it when it is killed in the middle of a change:
+// the file partly rewritten and its journal beside it. The change replaces every task's notes with
+// "interrupted". Returns the copy's path.
+QString MakeInterruptedCopy(const QString& path, const QString& copyPath);

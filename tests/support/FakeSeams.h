@@ -80,13 +80,17 @@ class FakeDesktop : public Desktop {
 public:
     QStringList opened;
     QStringList mailed;
+    bool mailStarts = true;  // false: the mail program cannot be started
+    bool mailGivesUp = false; // true: it starts, then finds no mail program set up
     bool openUrl(const QString& address) override {
         opened << address;
         return true;
     }
-    bool mailFile(const QString& path, const QString& subject) override {
+    bool mailFile(const QString& path, const QString& subject, const std::function<void()>& failedLater) override {
         mailed << path + QLatin1Char('|') + subject;
-        return true;
+        if (mailStarts && mailGivesUp && failedLater)
+            failedLater();
+        return mailStarts;
     }
 };
 

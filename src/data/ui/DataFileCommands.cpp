@@ -16,8 +16,6 @@
 
 namespace {
 const QString kCantOpenTitle = QStringLiteral("Can't Open File");
-// The open dialog starts at the top of the file system, where every drive and folder is in reach.
-const QString kOpenStart = QStringLiteral("/");
 } // namespace
 
 DataFileCommands::DataFileCommands(AppContext& ctx, frmMain* window) : QObject(window), m_ctx(ctx), m_window(window) {
@@ -74,7 +72,7 @@ void DataFileCommands::openDataFile() {
         RemoveFromRecentFiles(m_ctx, path);
         m_window->SetMRUMenu();
     }
-    const QString chosen = m_ctx.fileDialogs->openFile(QStringLiteral("Open Data File"), kOpenStart, kDataFileFilter);
+    const QString chosen = m_ctx.fileDialogs->openFile(kOpenDataFileTitle, OpenDialogStart(m_ctx), kDataFileFilter);
     if (chosen.isEmpty() || !chosen.endsWith(QLatin1String("orv")) || !QFileInfo::exists(chosen))
         return;
     const QString problem = DataFileProblem(chosen);

@@ -7,7 +7,6 @@
 #include "shell/ui/FramedPanel.h"
 #include "shell/ui/PictureButton.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,23 +75,36 @@ void DataFileQuestion::keyReleaseEvent(QKeyEvent* event) {
     QDialog::keyReleaseEvent(event);
 }
 
-void frmSampleData::closeEvent(QCloseEvent* event) {
-    // The question must be answered with one of its buttons.
-    if (!m_answered)
-        event->ignore();
-    else
-        DataFileQuestion::closeEvent(event);
+void frmSampleData::reject() {
+    // The question must be answered with one of its buttons; the No button answers before this.
+    if (m_answered)
+        DataFileQuestion::reject();
 }
 
-frmDataFileNotFound::frmDataFileNotFound(AppContext& ctx, QWidget* parent) : DataFileQuestion(parent), m_ctx(ctx) {
+frmDataFileNotFound::frmDataFileNotFound(AppContext& ctx, QWidget* parent, Reason reason)
+    : DataFileQuestion(parent), m_ctx(ctx) {
     setObjectName(QStringLiteral("frmDataFileNotFound"));
-    setWindowTitle(QStringLiteral(" Data file not found..."));
     PictureButton* browse = button("cmdBrowse", QStringLiteral("Browse for Data File"));
     PictureButton* useDefault = button("cmdDefault", QStringLiteral("Open Default Data File"));
-    framedQuestion(this, QStringLiteral("Data file not found..."),
-                   QStringLiteral("The last data file that was open cannot be found. Do you want to browse for another "
-                                  "data file to open or revert to the default data file?"),
-                   {browse, useDefault});
+    if (reason == NotFound) {
+        setWindowTitle(QStringLiteral(" Data file not found..."));
+        framedQuestion(this, QStringLiteral("Data file not found..."),
+                       QStringLiteral("The last data file that was open cannot be found. Do you want to browse for "
+                                      "another data file to open or revert to the default data file?"),
+                       {browse, useDefault});
+    } else {
+        setWindowTitle(QStringLiteral(" Data file cannot be used..."));
+        PictureButton* exit = button("cmdExit", QStringLiteral("Exit"));
+        framedQuestion(this, QStringLiteral("Data file cannot be used..."),
+                       QStringLiteral("Orvane cannot use this data file. Do you want to browse for another data file "
+                                      "to open, try the default data file again, or exit Orvane?"),
+                       {browse, useDefault, exit});
+        connect(exit, &PictureButton::clicked, this, [this] {
+            m_exitChosen = true;
+            m_ctx.StartupMarker.clear();
+            accept();
+        });
+    }
     connect(browse, &PictureButton::clicked, this, [this] {
         m_ctx.StartupMarker = kOpenMarker;
         accept();

@@ -20,27 +20,32 @@ private:
     std::function<void(int)> m_showHelp;
 };
 
+// Answered only with Yes or No: Escape and closing the window do nothing.
 class frmSampleData : public DataFileQuestion {
     Q_OBJECT
 public:
     explicit frmSampleData(AppContext& ctx, QWidget* parent = nullptr);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
     AppContext& m_ctx;
     bool m_answered = false;
 };
 
+// "Data file not found...": "Browse for Data File" sets StartupMarker to "¤OPEN¤", "Open Default
+// Data File" to "¤NEW¤". When the data file is there but cannot be used, the same choices carry a
+// text of their own and a third, "Exit", which ends the program (exitChosen()).
 class frmDataFileNotFound : public DataFileQuestion {
     Q_OBJECT
 public:
-    explicit frmDataFileNotFound(AppContext& ctx, QWidget* parent = nullptr);
+    enum Reason { NotFound, CannotBeUsed };
+    explicit frmDataFileNotFound(AppContext& ctx, QWidget* parent = nullptr, Reason reason = NotFound);
+    bool exitChosen() const { return m_exitChosen; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     AppContext& m_ctx;
+    bool m_exitChosen = false;
 };

@@ -16,9 +16,29 @@ bool QtDesktop::openUrl(const QString& address) {
     return QDesktopServices::openUrl(url);
 }
 
-bool QtDesktop::mailFile(const QString& path, const QString& subject) {
+bool QtDesktop::mailFile(const QString& path, const QString& subject, const std::function<void()>& failedLater) {
     const QString mailer = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
     if (mailer.isEmpty())
         return false;
-    return QProcess::startDetached(mailer, {QStringLiteral("--subject"), subject, QStringLiteral("--attach"), path});
+    // xdg-email refuses an empty subject: the option is left out instead.
+    QStringList arguments;
+    if (!subject.isEmpty())
+        arguments << QStringLiteral("--subject") << subject;
+    arguments << QStringLiteral("--attach") << path;
+    // No parent: the process is never killed by Orvane's end, and goes once it has finished. Its
+    // output goes where Orvane's goes.
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failedLater](int exitCode, QProcess::ExitStatus status) {
+                         if ((exitCode != 0 || status != QProcess::NormalExit) && failedLater)
+                             failedLater();
+                         process->deleteLater();
+                     });
+    process->start(mailer, arguments);
+    if (!process->waitForStarted()) {
+        process->deleteLater();
+        return false;
+    }
+    return true;
 }

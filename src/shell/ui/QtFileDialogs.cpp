@@ -1,5 +1,7 @@
 #include "shell/ui/QtFileDialogs.h"
 
+#include "data/FileNames.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -57,8 +59,16 @@ QString QtFileDialogs::saveFile(const QString& title, const QString& startDir, c
     QString start = startDir;
     if (!proposedName.isEmpty())
         start = startDir.isEmpty() ? proposedName : QDir(startDir).filePath(proposedName);
-    return QFileDialog::getSaveFileName(ownerWindow(), title, start, toQtFilter(filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    const QString chosen = QFileDialog::getSaveFileName(ownerWindow(), title, start, toQtFilter(filter), nullptr,
+                                                        QFileDialog::DontConfirmOverwrite);
+    return chosen.isEmpty() ? chosen : WithDefaultExtension(chosen, defaultExtension(filter));
+}
+
+QString QtFileDialogs::defaultExtension(const QString& filter) {
+    // The first pattern of the first file type: "*.orv" gives "orv"; "*" gives none.
+    const QString pattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0).trimmed();
+    return pattern.startsWith(QLatin1String("*.")) && pattern.indexOf(QLatin1Char('*'), 2) < 0 ? pattern.mid(2)
+                                                                                               : QString();
 }
 
 QString QtFileDialogs::chooseFolder(const QString& title, const QString& startDir) {

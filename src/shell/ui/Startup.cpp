@@ -1,6 +1,7 @@
 #include "shell/ui/Startup.h"
 
 #include "data/DataFileLifecycle.h"
+#include "data/DataSession.h"
 #include "data/Maintenance.h"
 #include "data/RecentFiles.h"
 #include "data/ui/DataFileDialogs.h"
@@ -50,6 +51,15 @@ void ReadStartupFlags(AppContext& ctx) {
     ctx.FirstActivation = true;
 }
 
+void ShowBusyPointerWhileDataFileWaits() {
+    DataSession::setBusyIndicator([](bool waiting) {
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+}
+
 StartupHooks DialogStartupHooks(AppContext& ctx) {
     StartupHooks hooks;
     hooks.showTipOfTheDay = [&ctx] {
@@ -64,6 +74,11 @@ StartupHooks DialogStartupHooks(AppContext& ctx) {
         frmSampleData ask(ctx);
         ask.exec();
     };
+    hooks.askDataFileUnusable = [&ctx] {
+        frmDataFileNotFound ask(ctx, nullptr, frmDataFileNotFound::CannotBeUsed);
+        ask.exec();
+        return !ask.exitChosen();
+    };
     return hooks;
 }
 
@@ -71,7 +86,8 @@ std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks)
     DeleteEmptyRecentFileList(ctx);
     if (ctx.settings->readBool(QStringLiteral("TipOfTheDay"), true))
         hooks.showTipOfTheDay();
-    ChooseStartupDataFile(ctx, hooks.askDataFileNotFound, hooks.askSampleData);
+    if (!ChooseStartupDataFile(ctx, hooks.askDataFileNotFound, hooks.askSampleData, hooks.askDataFileUnusable))
+        return nullptr;
     ctx.AppDataFolder = PrepareAppDataFolder();
     ReadStartupFlags(ctx);
 
@@ -124,7 +140,10 @@ int RunOrvane(int argc, char** argv) {
         std::_Exit(1);
     };
 
+    ShowBusyPointerWhileDataFileWaits();
     std::unique_ptr<frmMain> window = StartOrvane(ctx, DialogStartupHooks(ctx));
+    if (!window)
+        return 0;
     QObject::connect(&instance, &SingleInstance::activateRequested, window.get(), &frmMain::bringBack);
     return app.exec();
 }

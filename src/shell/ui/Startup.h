@@ -18,13 +18,18 @@ struct StartupHooks {
     std::function<void()> showTipOfTheDay;
     std::function<void()> askDataFileNotFound;
     std::function<void()> askSampleData;
+    // The choices after a data file that cannot be used; false: end the program.
+    std::function<bool()> askDataFileUnusable;
 };
 StartupHooks DialogStartupHooks(AppContext& ctx);
 
 // Steps 4 to 13 of the start: everything after the single-instance check. Returns the main
-// window, loaded, shown and activated for the first time.
+// window, loaded, shown and activated for the first time; null when the user chose to end the
+// program instead of picking a usable data file.
 std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks);
 
+// While the data file is busy, the busy pointer shows.
+void ShowBusyPointerWhileDataFileWaits();
 // Makes the per-user application folder and writes any of its three sounds that is missing.
 QString PrepareAppDataFolder();
 // Reads the flags and column words the windows use.

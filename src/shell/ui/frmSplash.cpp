@@ -132,6 +132,21 @@ frmSplash::frmSplash(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
+bool frmSplash::event(QEvent* event) {
+    // A modal dialog blocks every other window: the question, the file dialog or the message it
+    // shows must not open behind the splash, which stays on top.
+    if (event->type() == QEvent::WindowBlocked && isVisible()) {
+        m_steppedAside = true;
+        hide();
+    } else if (event->type() == QEvent::WindowUnblocked && m_steppedAside) {
+        m_steppedAside = false;
+        show();
+    } else if (event->type() == QEvent::Close) {
+        m_steppedAside = false; // closed for good: nothing to come back to
+    }
+    return QWidget::event(event);
+}
+
 void frmSplash::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, m_picture);

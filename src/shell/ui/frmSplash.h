@@ -1,6 +1,8 @@
 #pragma once
 // The splash window shown while the program starts: no caption bar, an outline that follows its
-// picture (which carries the program's name), the version, and a progress bar with a caption.
+// picture (which carries the program's name), the version, and a progress bar with a caption. It
+// stays on top of other windows, and steps aside while a modal dialog is open so the dialog is
+// never hidden behind it.
 #include <QPixmap>
 #include <QWidget>
 
@@ -32,10 +34,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void repaintNow();
 
+    bool m_steppedAside = false;
     QPixmap m_picture;
     QLabel* m_version = nullptr;
     QLabel* m_caption = nullptr;

@@ -1,5 +1,6 @@
 #include "views/ui/PreviewPane.h"
 
+#include "data/DataFailures.h"
 #include "data/DataSession.h"
 #include "shell/AppContext.h"
 #include "views/PreviewText.h"
@@ -24,10 +25,24 @@ const QColor kDescriptionColor(0, 38, 115); // dark blue
 const QColor kLabelColor(45, 45, 45);
 constexpr int kLabelHeight = 18;
 constexpr int kDescriptionHeight = 28;
+const QString kNotesTitle = QStringLiteral("Task Notes:");
+const QString kNotesTitleUnsaved = QStringLiteral("Task Notes: (not saved)");
+const QString kNotesNotSaved =
+    QStringLiteral("Your notes have not been saved. They stay in the notes box, and Orvane tries again with your next "
+                   "change and when you leave the box; moving to another task before they are saved discards them.");
 
 // Pixels of a twips value.
 int px(int twips) {
     return ToPixels(twips);
+}
+
+// The row showing the task; 0 when none does.
+int taskRow(const TaskGrid* grid, const QString& taskId) {
+    for (int row = 1; row <= grid->rowCount(); ++row) {
+        if (!grid->isGroupRow(row) && grid->value(row, QStringLiteral("TaskID")).toString() == taskId)
+            return row;
+    }
+    return 0;
 }
 
 // The notes box: plain text whose typing and pasting stop at kMaxTypedNotes characters. Text
@@ -126,7 +141,7 @@ PreviewPane::PreviewPane(AppContext& ctx, QWidget* parent) : QFrame(parent), m_c
     lblPreviewTaskDueDate = makeLabel("lblPreviewTaskDueDate");
     lblPreviewTaskAssignee = makeLabel("lblPreviewTaskAssignee");
 
-    framePreviewTaskNotes = new QGroupBox(QStringLiteral("Task Notes:"), this);
+    framePreviewTaskNotes = new QGroupBox(kNotesTitle, this);
     framePreviewTaskNotes->setObjectName(QStringLiteral("framePreviewTaskNotes"));
     QFont titleFont(kFontFamily, 9);
     titleFont.setBold(true);
@@ -175,6 +190,9 @@ QString PreviewPane::previewedTaskId() const {
 }
 
 void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
+    // A change still to be saved gets one more try before another task may take the box.
+    if (m_unsaved)
+        saveNotes(true);
     m_grid = grid;
     const int row = grid ? grid->currentRow() : 0;
     if (m_rememberedRow == 0 || row == 0 || grid->isGroupRow(row)) {
@@ -182,6 +200,7 @@ void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
         return;
     }
     txtTaskID->setText(grid->value(row, QStringLiteral("TaskID")).toString());
+    m_previewedFile = m_ctx.DataFilePath;
 
     m_showingTask = true;
     for (QWidget* w : {static_cast<QWidget*>(lblPreviewTaskName), static_cast<QWidget*>(Line1),
@@ -209,11 +228,18 @@ void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
              CaptionedText(m_ctx.AssigneeColName, grid->value(row, QStringLiteral("TaskAssignee")).toString()));
     setLabel(lblPreviewTaskDueDate, DueDateText(grid->value(row, QStringLiteral("TaskDueDateString"))));
 
-    // A stored text that the box shows differently (trimmed) is written back through the change.
-    QString notes = NotesBoxText(grid->value(row, QStringLiteral("TaskNotes")));
-    notes.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (notes != txtPreviewTaskNotes->toPlainText())
-        txtPreviewTaskNotes->setPlainText(notes);
+    // Showing the notes writes nothing. A change of this task that could not be saved stays in the box.
+    if (!(m_unsaved && txtTaskID->text() == m_unsavedTaskId)) {
+        setNotesUnsaved(false);
+        QString notes = NotesBoxText(grid->value(row, QStringLiteral("TaskNotes")));
+        m_crlf = notes.contains(QLatin1String("\r\n"));
+        notes.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        if (notes != txtPreviewTaskNotes->toPlainText()) {
+            m_assigning = true;
+            txtPreviewTaskNotes->setPlainText(notes);
+            m_assigning = false;
+        }
+    }
     txtPreviewTaskNotes->show();
 
     const Tops tops = ClosedGapTops(lblPreviewTaskImportance->isHidden(), lblPreviewTaskContext->isHidden(),
@@ -285,19 +311,52 @@ void PreviewPane::resizeEvent(QResizeEvent* event) {
 }
 
 void PreviewPane::onNotesChanged() {
-    const QString text = txtPreviewTaskNotes->toPlainText();
-    bool isNumber = false;
-    const qlonglong taskId = txtTaskID->text().toLongLong(&isNumber);
-    if (isNumber) {
-        DataSession session(m_ctx.DataFilePath);
-        session.exec(QStringLiteral("UPDATE tblTasks SET TaskNotes = ? WHERE TaskID = ?"), {StoredNotes(text), taskId});
-    }
-    TaskGrid* grid = m_grid;
-    const int row = grid ? grid->currentRow() : 0;
-    if (row == 0 || grid->isGroupRow(row))
+    if (m_assigning)
         return;
+    // After a failure, typing goes on without waiting again for a busy file at every key.
+    saveNotes(!m_unsaved);
+}
+
+bool PreviewPane::saveNotes(bool wait) {
+    QString text = txtPreviewTaskNotes->toPlainText();
+    if (m_crlf)
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    const QString taskIdText = txtTaskID->text();
+    bool isNumber = false;
+    const qlonglong taskId = taskIdText.toLongLong(&isNumber);
+    if (isNumber) {
+        // The task's own file, also when a change is saved late, after a switch to another file.
+        DataSession session(m_previewedFile.isEmpty() ? m_ctx.DataFilePath : m_previewedFile);
+        if (!wait)
+            session.setBusyWait(0);
+        if (!session.exec(QStringLiteral("UPDATE tblTasks SET TaskNotes = ? WHERE TaskID = ?"),
+                          {StoredNotes(text), taskId})) {
+            m_unsavedTaskId = taskIdText;
+            setNotesUnsaved(true);
+            ReportWriteFailure(m_ctx, session, QStringLiteral("the notes of task %1").arg(taskId), kNotesNotSaved);
+            return false;
+        }
+        WriteSucceeded(m_ctx);
+    }
+    setNotesUnsaved(false);
+    // A change saved late into the file the user has since left has no row in the grids.
+    if (!m_previewedFile.isEmpty() && m_previewedFile != m_ctx.DataFilePath)
+        return true;
+    // The row of the task written: the current row, or (saved late, as another task is shown) its own.
+    TaskGrid* grid = m_grid;
+    int row = grid ? grid->currentRow() : 0;
+    if (row > 0 && isNumber && grid->value(row, QStringLiteral("TaskID")).toString() != taskIdText)
+        row = taskRow(grid, taskIdText);
+    if (row <= 0 || grid->isGroupRow(row))
+        return true;
     grid->setValue(row, QStringLiteral("TaskNotes"), text);
     SetNotesIcon(grid, row, HasNotes(text));
+    return true;
+}
+
+void PreviewPane::setNotesUnsaved(bool unsaved) {
+    m_unsaved = unsaved;
+    framePreviewTaskNotes->setTitle(unsaved ? kNotesTitleUnsaved : kNotesTitle);
 }
 
 void PreviewPane::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -311,6 +370,8 @@ bool PreviewPane::eventFilter(QObject* watched, QEvent* event) {
         // The notes box still selects the word under the mouse; elsewhere the double click ends here.
         return watched != txtPreviewTaskNotes->viewport();
     }
+    if (event->type() == QEvent::FocusOut && watched == txtPreviewTaskNotes && m_unsaved)
+        saveNotes(true);
     if (event->type() == QEvent::KeyRelease && watched == txtPreviewTaskNotes) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat()) {

@@ -6,6 +6,12 @@
 //
 // The pane works on "the current grid": the grid last given to UpdatePreviewPane,
 // LayOutPreviewNotes or setCurrentGrid. Notes edits go to that grid's current row.
+//
+// Only what the user types or pastes is written; showing a task never writes. A change keeps the
+// line breaks the task's notes had in the file ("\r\n" stays "\r\n"). A change that cannot be
+// written stays in the box, marked as not saved, and is tried again with the next change, when the
+// box loses the focus and before the pane shows another task; the grid shows it only once it is in
+// the file.
 #include <QFrame>
 #include <QPointer>
 
@@ -42,6 +48,8 @@ public:
     QString previewedTaskId() const;
     // Whether the pane shows a task (false after ClearPreviewPane).
     bool isShowingTask() const { return m_showingTask; }
+    // Whether the notes box holds a change that is not in the data file yet.
+    bool hasUnsavedNotes() const { return m_unsaved; }
 
 signals:
     // A key was released in the notes box; DialogMessage has been set to "FromPP".
@@ -60,12 +68,21 @@ private:
     void fitDescription();
     void placeNotesFrame(int topTwips);
     void onNotesChanged();
+    // Writes the box's text to the previewed task; wait: wait for a busy data file. False when it
+    // could not be written (the box is then marked as not saved).
+    bool saveNotes(bool wait);
+    void setNotesUnsaved(bool unsaved);
 
     AppContext& m_ctx;
     QPointer<TaskGrid> m_grid;
     int m_rememberedRow = 0;
     bool m_showingTask = false;
     QString m_fullDescription;
+    bool m_assigning = false; // the pane, not the user, is changing the notes text
+    bool m_crlf = false;      // the previewed task's notes break their lines with "\r\n" in the file
+    bool m_unsaved = false;
+    QString m_unsavedTaskId; // the task whose change is not saved
+    QString m_previewedFile; // the data file of the previewed task
 
     QLabel* lblPreviewTaskName = nullptr;
     QFrame* Line1 = nullptr;

@@ -20,12 +20,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
 #include "ModalHelpers.h"
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,9 +38,15 @@ int rows(const QString& path, const char* table) {
 // The main window, loaded and activated on the template data file "Current.orv" in a folder of
 // the test's own (also its home and its temporary folder), with the data file commands wired.
 struct CommandsEnv : TestEnv {
+    QByteArray savedTmp = qgetenv("TMPDIR");
     QString current;
     std::unique_ptr<frmMain> window;
 
+    ~CommandsEnv() {
+        // The next test's temporary folder is not made inside this one, which goes now.
+        window.reset();
+        qputenv("TMPDIR", savedTmp);
+    }
     CommandsEnv() {
         qputenv("HOME", dir.path().toUtf8());
         qputenv("TMPDIR", dir.filePath(QStringLiteral("tmp")).toUtf8());
@@ -109,7 +117,8 @@ private Q_SLOTS:
 
         QCOMPARE(env.fileDialogs.asked.size(), 1);
         QCOMPARE(env.fileDialogs.asked[0].kind, QStringLiteral("open"));
-        QCOMPARE(env.fileDialogs.asked[0].startDir, QStringLiteral("/"));
+        // The open dialog starts in the open data file's folder.
+        QCOMPARE(env.fileDialogs.asked[0].startDir, env.dir.path() + QLatin1Char('/'));
         QCOMPARE(env.fileDialogs.asked[0].filter, kDataFileFilter);
         QCOMPARE(env.ctx.DataFilePath, other);
         QCOMPARE(env.ctx.DataFolder, env.dir.path() + QLatin1Char('/'));
@@ -267,6 +276,73 @@ private Q_SLOTS:
         QCOMPARE(rows(env.current, "tblTasks"), 46);
     }
 
+    // Pipes, devices and paths SQLite cannot take are refused with a message that names the cause.
+    void unusablePathsAreRefusedByName_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pipe") << "pipe" << "is a special file";
+        QTest::newRow("device") << "device" << "is a special file";
+        QTest::newRow("path too long") << "long" << "is too long";
+    }
+    void unusablePathsAreRefusedByName() {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        CommandsEnv env;
+        QString path = env.path(QStringLiteral("Odd.orv"));
+        if (kind == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        } else {
+            QString folder = env.dir.path();
+            while (QFile::encodeName(folder).size() < 520)
+                folder += QLatin1Char('/') + QString(120, QLatin1Char('f'));
+            QVERIFY(QDir().mkpath(folder));
+            path = MakeTemplateFile(folder, QStringLiteral("Odd.orv"));
+        }
+        env.fileDialogs.answers << path;
+        env.menus().mnuOpen->trigger();
+        QCOMPARE(env.messages.shown.size(), 1);
+        QVERIFY2(env.messages.shown[0].text.contains(expected), qPrintable(env.messages.shown[0].text));
+        QVERIFY(!env.messages.shown[0].text.contains(QStringLiteral("folder,")));
+        QCOMPARE(env.endProgramCalls, 0);
+        env.checkCurrentStaysOpen();
+    }
+
+    // A data file whose path holds "¤" opens, and stays out of the recent-files list it would break.
+    void aPathWithTheListSeparatorOpensOutsideTheList() {
+        CommandsEnv env;
+        const QString odd = MakeTemplateFile(env.dir.path(), QStringLiteral("Price\u00A4list.orv"));
+        env.fileDialogs.answers << odd;
+        env.menus().mnuOpen->trigger();
+        QCOMPARE(env.ctx.DataFilePath, odd);
+        QCOMPARE(env.window->windowTitle(), QStringLiteral(" Orvane: ") + odd);
+        QCOMPARE(env.recentList(), env.current);
+        QVERIFY(env.menus().mnuMRU[0]->text().endsWith(QStringLiteral("Current.orv")));
+        QVERIFY(!env.menus().mnuMRU[1]->isVisible());
+    }
+
+    // Another program's lock on the file: the project view waits briefly, says the file is in use,
+    // and the program goes on.
+    void aBusyFileDoesNotEndTheProgram() {
+        CommandsEnv env;
+        QListWidget* list = env.window->workAreas()->DList1;
+        QVERIFY(list->count() > 1);
+        FileLock lock(env.current, FileLock::Exclusive);
+        QVERIFY(lock.isHeld());
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(env.endProgramCalls, 0);
+        QCOMPARE(env.messages.shown.size(), 1);
+        QVERIFY(env.messages.shown[0].text.contains(QStringLiteral("is in use by another program")));
+        lock.release();
+        QTest::keyClick(list, Qt::Key_Down);
+        QVERIFY(env.window->workAreas()->grdSplitView->rowCount() > 0);
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.endProgramCalls, 0);
+    }
+
     void backingUpToDiskTwiceOnOneDayAsksBeforeOverwriting() {
         CommandsEnv env;
         const QString backup = env.path(QStringLiteral("Current_3-14-2026"));
@@ -319,10 +395,31 @@ private Q_SLOTS:
         }
         env.menus().mnuSaveToEmail->trigger();
         QCOMPARE(FileBytes(copy), FileBytes(env.current));
+        // The temporary folder is everyone's: the copy is its owner's alone.
+        QCOMPARE(QFile::permissions(copy) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(env.desktop.mailed, QStringList{copy + QLatin1Char('|')});
         QCOMPARE(env.ctx.DialogMessage, QString());
         QVERIFY(env.messages.shown.isEmpty());
         QVERIFY(env.fileDialogs.asked.isEmpty());
+    }
+
+    void aMailProgramThatCannotStartIsReported_data() {
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("the mail starter cannot start") << false;
+        QTest::newRow("it starts and finds no mail program") << true;
+    }
+    void aMailProgramThatCannotStartIsReported() {
+        QFETCH(bool, starts);
+        CommandsEnv env;
+        env.desktop.mailStarts = starts;
+        env.desktop.mailGivesUp = true;
+        env.menus().mnuSaveToEmail->trigger();
+        QCOMPARE(env.desktop.mailed.size(), 1);
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.shown[0].kind, QStringLiteral("warning"));
+        QVERIFY(env.messages.shown[0].text.contains(QStringLiteral("mail program could not be started")));
+        QVERIFY(!QFile::exists(EmailCopyPath(env.current)));
     }
 
     void aNewDataFileFromTheMenuBecomesTheOpenOne() {

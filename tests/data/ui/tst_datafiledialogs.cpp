@@ -31,6 +31,29 @@ private Q_SLOTS:
         QVERIFY(!dialog.isVisible());
     }
 
+    // The data file is there but cannot be used: the same choices, and Exit.
+    void cannotBeUsedOffersExit_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<bool>("exit");
+        QTest::newRow("browse") << "cmdBrowse" << "\u00A4OPEN\u00A4" << false;
+        QTest::newRow("default") << "cmdDefault" << "\u00A4NEW\u00A4" << false;
+        QTest::newRow("exit") << "cmdExit" << "" << true;
+    }
+    void cannotBeUsedOffersExit() {
+        QFETCH(QString, button);
+        QFETCH(QString, marker);
+        QFETCH(bool, exit);
+        TestEnv env;
+        frmDataFileNotFound dialog(env.ctx, nullptr, frmDataFileNotFound::CannotBeUsed);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral(" Data file cannot be used..."));
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<PictureButton*>(button), Qt::LeftButton);
+        QCOMPARE(env.ctx.StartupMarker, marker);
+        QCOMPARE(dialog.exitChosen(), exit);
+        QVERIFY(!dialog.isVisible());
+    }
+
     void sampleDataMustBeAnswered() {
         TestEnv env;
         env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
@@ -38,6 +61,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.windowTitle(), QStringLiteral(" Orvane"));
         dialog.show();
         QVERIFY(!dialog.close()); // no answer yet: the window stays
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
         int helpTopic = -1;
         dialog.setHelpHandler([&](int topic) { helpTopic = topic; });

@@ -195,6 +195,47 @@ private Q_SLOTS:
         QVERIFY(!w.isVisible());
     }
 
+    // "Include Sample Data?" is answered only with Yes or No: Escape leaves it open.
+    void escapeDoesNotAnswerTheSampleQuestion() {
+        NewFileEnv env;
+        frmNewDataFile& w = *env.window;
+        w.show();
+        w.txtDataFileName->setText(QStringLiteral("Sample"));
+        bool openAfterEscape = false;
+        whenModal<frmSampleData>([&](frmSampleData* ask) {
+            QTest::keyClick(ask, Qt::Key_Escape);
+            openAfterEscape = ask->isVisible();
+            ask->findChild<PictureButton*>(QStringLiteral("cmdYes"))->click();
+        });
+        w.cmdCreate->click();
+        QVERIFY(openAfterEscape);
+        const QString path = env.dataFolder() + QStringLiteral("Sample.orv");
+        QCOMPARE(env.ctx.DataFilePath, path);
+        // Yes dated the sample tasks: the two reminders are set.
+        QCOMPARE(rows(path, "qryTaskAlarms"), 2);
+    }
+
+    // A folder so deep that SQLite cannot take the path: refused with a message that says so.
+    void aPathTooLongIsRefusedAndTheWindowStays() {
+        NewFileEnv env;
+        frmNewDataFile& w = *env.window;
+        w.show();
+        QString deep = env.dir.path();
+        while (QFile::encodeName(deep).size() < 500)
+            deep += QLatin1Char('/') + QString(120, QLatin1Char('d'));
+        QVERIFY(QDir().mkpath(deep));
+        env.fileDialogs.answers << deep;
+        w.cmdBrowseFolder->click();
+        w.cmdCreate->click();
+        QCOMPARE(env.messages.shown.size(), 1);
+        QVERIFY2(env.messages.shown[0].text.contains(QStringLiteral("is too long")),
+                 qPrintable(env.messages.shown[0].text));
+        QVERIFY(w.isVisible());
+        QVERIFY(env.ctx.DataFilePath.isEmpty());
+        QVERIFY(QDir(deep).entryList(QDir::Files).isEmpty());
+        QCOMPARE(env.endProgramCalls, 0);
+    }
+
     void anExistingFileIsReplacedOnlyAfterAsking() {
         NewFileEnv env;
         frmNewDataFile& w = *env.window;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,8 +23,11 @@ private slots:
     void filterConversion_data();
     void filterConversion();
     void saveDialogLeavesOverwriteQuestionToCaller();
+    void saveDialogAddsTheExtensionToAName_data();
+    void saveDialogAddsTheExtensionToAName();
     void openDialogStartsInFolderWithFilter();
     void mailStarterMissingIsSilent();
+    void mailStarterGetsSubjectAndAttachment_data();
     void mailStarterGetsSubjectAndAttachment();
 };
 
@@ -176,6 +180,37 @@ void TestQtSeams::saveDialogLeavesOverwriteQuestionToCaller() {
     QCOMPARE(QFileInfo(chosen).absoluteFilePath(), QFileInfo(existing).absoluteFilePath());
 }
 
+void TestQtSeams::saveDialogAddsTheExtensionToAName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "Work_12-12-2026" << "Work_12-12-2026.orv";
+    QTest::newRow("points inside the name") << "My v1.2 tasks_3-14-2026" << "My v1.2 tasks_3-14-2026.orv";
+    QTest::newRow("the data file extension") << "Work.orv" << "Work.orv";
+    QTest::newRow("an extension of its own") << "Work.bak" << "Work.bak";
+}
+
+// The name is typed into the dialog and Enter pressed, as a person saves.
+void TestQtSeams::saveDialogAddsTheExtensionToAName() {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    onNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->selectAll();
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QtFileDialogs dialogs;
+    const QString chosen = dialogs.saveFile(QStringLiteral("Back Up To Disk"), dir.path(), QStringLiteral("Work"),
+                                            QStringLiteral("Orvane Data File (*.ORV)|*.orv"));
+    QCOMPARE(chosen, QDir(dir.path()).filePath(saved));
+}
+
 void TestQtSeams::openDialogStartsInFolderWithFilter() {
     QTemporaryDir dir;
     QString folder;
@@ -200,14 +235,30 @@ void TestQtSeams::mailStarterMissingIsSilent() {
     QVERIFY(!desktop.mailFile(QStringLiteral("/tmp/copy.orv"), QString()));
 }
 
+void TestQtSeams::mailStarterGetsSubjectAndAttachment_data() {
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("arguments"); // before the attachment
+    QTest::addColumn<int>("exitCode");
+    // xdg-email refuses an empty --subject: the option is left out.
+    QTest::newRow("no subject") << QString() << "--attach\n" << 0;
+    QTest::newRow("a subject") << "Orvane data" << "--subject\nOrvane data\n--attach\n" << 0;
+    // xdg-email ends with 3 when no mail program is set up: that is reported after all.
+    QTest::newRow("no mail program set up") << QString() << "--attach\n" << 3;
+}
+
 void TestQtSeams::mailStarterGetsSubjectAndAttachment() {
+    QFETCH(QString, subject);
+    QFETCH(QString, arguments);
+    QFETCH(int, exitCode);
     QTemporaryDir bin;
     const QString record = bin.filePath(QStringLiteral("args.txt"));
     const QString script = bin.filePath(QStringLiteral("xdg-email"));
     QFile f(script);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp'\nmv '%1.tmp' '%1'\n")
+    f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp'\nmv '%1.tmp' '%1'\n"
+                           "exit %2\n")
                 .arg(record)
+                .arg(exitCode)
                 .toUtf8());
     f.close();
     QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -216,12 +267,14 @@ void TestQtSeams::mailStarterGetsSubjectAndAttachment() {
     qputenv("PATH", bin.path().toLocal8Bit() + ':' + guard.saved);
     QtDesktop desktop;
     const QString attachment = bin.filePath(QStringLiteral("My Data's copy.orv"));
-    QVERIFY(desktop.mailFile(attachment, QString()));
+    int gaveUp = 0;
+    QVERIFY(desktop.mailFile(attachment, subject, [&] { ++gaveUp; }));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    if (exitCode != 0)
+        QTRY_COMPARE_WITH_TIMEOUT(gaveUp, 1, 10000);
     QFile r(record);
     QVERIFY(r.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(r.readAll()),
-             QStringLiteral("--subject\n\n--attach\n") + attachment + QLatin1Char('\n'));
+    QCOMPARE(QString::fromUtf8(r.readAll()), arguments + attachment + QLatin1Char('\n'));
 }
 
 QTEST_MAIN(TestQtSeams)

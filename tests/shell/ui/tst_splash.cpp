@@ -1,7 +1,11 @@
 // The splash window: its outline follows the picture, its texts and its progress bar.
+#include "ModalHelpers.h"
+#include "shell/ui/QtMessages.h"
 #include "shell/ui/frmSplash.h"
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QtTest>
 
@@ -14,6 +18,7 @@ private slots:
     void progress_data();
     void progress();
     void captionChanges();
+    void stepsAsideForDialogs();
 };
 
 void TestSplash::noCaptionBarAndOutlineFollowsPicture() {
@@ -86,6 +91,32 @@ void TestSplash::captionChanges() {
     splash.setCaption(QStringLiteral("Setting up \"h\" splitter..."));
     QCOMPARE(caption->text(), QStringLiteral("Setting up \"h\" splitter..."));
     QCOMPARE(splash.caption(), caption->text());
+}
+
+// The splash stays on top: a question or message shown while it is up (the upgrade question at
+// start-up) must not open behind it.
+void TestSplash::stepsAsideForDialogs() {
+    frmSplash splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    bool splashHidden = false;
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+        splashHidden = !splash.isVisible();
+        box->button(QMessageBox::Yes)->click();
+    });
+    QtMessages messages;
+    QVERIFY(messages.question(QStringLiteral("Would you like to save a backup?"),
+                              QStringLiteral("Save copy of original data file?")));
+    QVERIFY(splashHidden);
+    QVERIFY(splash.isVisible());
+
+    // Closed for good while a dialog is up, it does not come back.
+    whenModal<QMessageBox>([&](QMessageBox* box) {
+        splash.close();
+        box->button(QMessageBox::Ok)->click();
+    });
+    messages.information(QStringLiteral("Backup Complete."));
+    QVERIFY(!splash.isVisible());
 }
 
 QTEST_MAIN(TestSplash)

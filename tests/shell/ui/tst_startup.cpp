@@ -2,6 +2,8 @@
 #include "FakeSeams.h"
 #include "data/DataFileLifecycle.h"
 #include "data/SampleData.h"
+#include "data/ui/DataFileDialogs.h"
+#include "ModalHelpers.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/PictureButton.h"
@@ -13,6 +15,7 @@
 #include "views/ui/TaskGrid.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
@@ -87,6 +90,45 @@ private Q_SLOTS:
         QCOMPARE(env.ctx.DataFilePath, DefaultDataFilePath());
         QCOMPARE(env.ctx.StartupMarker, QString());
         QVERIFY(!QFile::exists(gone));
+    }
+
+    // A damaged default data file is refused at start-up and left as it is, without the upgrade
+    // question; the user browses for another file or ends the program (the choice window's buttons).
+    void aDamagedDefaultDataFileIsRefused_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("exit") << "cmdExit";
+        QTest::newRow("browse") << "cmdBrowse";
+    }
+    void aDamagedDefaultDataFileIsRefused() {
+        QFETCH(QString, button);
+        StartupEnv env;
+        env.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
+        QVERIFY(QDir().mkpath(DefaultDataFolder()));
+        const QString damaged = MakeTemplateFile(DefaultDataFolder(), kDefaultDataFileName);
+        QVERIFY(QFile(damaged).resize(3000));
+        const QByteArray before = FileBytes(damaged);
+        const QString other = MakeTemplateFile(env.dir.path(), QStringLiteral("Other.orv"));
+        env.fileDialogs.answers << other;
+        bool asked = false;
+        whenModal<frmDataFileNotFound>([&](frmDataFileNotFound* choice) {
+            asked = true;
+            QTest::mouseClick(choice->findChild<PictureButton*>(button), Qt::LeftButton);
+        });
+        std::unique_ptr<frmMain> w = StartOrvane(env.ctx, DialogStartupHooks(env.ctx));
+        QVERIFY(asked);
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.shown[0].kind, QStringLiteral("warning"));
+        QVERIFY(env.messages.shown[0].text.contains(QStringLiteral("damaged")));
+        QCOMPARE(FileBytes(damaged), before);
+        QCOMPARE(env.endProgramCalls, 0);
+        if (button == QLatin1String("cmdExit")) {
+            QVERIFY(!w);
+        } else {
+            QVERIFY(w);
+            QCOMPARE(env.ctx.DataFilePath, other);
+            QCOMPARE(w->windowTitle(), QStringLiteral(" Orvane: ") + other);
+            QVERIFY(w->workAreas()->grdSplitView->rowCount() > 0);
+        }
     }
 
     void storedViewAndSplitterAreRestored() {

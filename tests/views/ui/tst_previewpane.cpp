@@ -2,6 +2,7 @@
 // of gaps, the description's ellipsis, notes written at once, clearing, and the pane's events.
 #include "DataFixtures.h"
 #include "FakeSeams.h"
+#include "data/DataSession.h"
 #include "data/DateStrings.h"
 #include "views/PreviewText.h"
 #include "views/ui/GridSetup.h"
@@ -18,9 +19,35 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
 using namespace PreviewText;
 
 namespace {
+
+// Counts the messages logged in one category while it lives.
+struct LogCount {
+    static inline QString s_category;
+    static inline int* s_count = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+    int count = 0;
+    explicit LogCount(const QString& category) {
+        s_category = category;
+        s_count = &count;
+        s_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (s_count && s_category == QLatin1String(context.category))
+                ++*s_count;
+            else
+                s_previous(type, context, text);
+        });
+    }
+    ~LogCount() {
+        qInstallMessageHandler(s_previous);
+        s_count = nullptr;
+    }
+};
 
 const QStringList kLabels = {"lblPreviewTaskImportance", "lblPreviewTaskContext", "lblPreviewTaskDueDate",
                              "lblPreviewTaskAssignee"};
@@ -39,10 +66,12 @@ struct Task {
 struct PaneFixture {
     TestEnv env;
     TaskGrid grid;
+    QWidget window; // the pane, and a control after it in the focus chain
     PreviewPane pane;
+    QLineEdit* next = nullptr;
     QVariantList ids;
 
-    PaneFixture() : pane(env.ctx) {
+    PaneFixture() : pane(env.ctx, &window) {
         env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
         env.ctx.ContextColName = QStringLiteral("Where");
         env.ctx.AssigneeColName = QStringLiteral("Who");
@@ -58,7 +87,21 @@ struct PaneFixture {
         grid.addColumn(QStringLiteral("TaskID"), QStringLiteral("TaskID"), TaskGrid::CellKind::Text, true);
         grid.addColumn(QStringLiteral("TaskNotes"), QStringLiteral("Notes"), TaskGrid::CellKind::Text, true);
         pane.resize(600, 320);
-        pane.show();
+        next = new QLineEdit(&window);
+        next->setObjectName(QStringLiteral("next"));
+        next->setGeometry(0, 700, 100, 20);
+        window.resize(700, 760);
+        window.show();
+    }
+
+    // Keys and focus changes need an active window.
+    bool activate() {
+        QApplication::setActiveWindow(&window);
+        return QTest::qWaitForWindowActive(&window);
+    }
+    void setStoredNotes(int index, const QVariant& notes) const {
+        DataSession session(env.ctx.DataFilePath);
+        session.exec(QStringLiteral("UPDATE tblTasks SET TaskNotes = ? WHERE TaskID = ?"), {notes, ids.value(index)});
     }
 
     void fill(const QList<Task>& tasks) {
@@ -240,19 +283,200 @@ private slots:
         QCOMPARE(f.grid.icon(1, "TaskName", 1), -1);
     }
 
-    // The box shows notes trimmed; the trimmed text goes back to the data file and the grid.
-    void shownNotesAreWrittenBack() {
+    // Showing a task never writes: not trimmed notes, not "\r\n" line breaks, not a BLOB, and not
+    // a text another window saved since the grid was loaded.
+    void showingNotesNeverWrites_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("inGrid");
+        QTest::newRow("padded") << QVariant(QStringLiteral("  padded notes \n")) << QVariant(QStringLiteral("  padded notes \n"));
+        QTest::newRow("line breaks of the template")
+            << QVariant(QStringLiteral("line one\r\nline two")) << QVariant(QStringLiteral("line one\r\nline two"));
+        QTest::newRow("a BLOB") << QVariant(QByteArray("bytes of notes")) << QVariant(QByteArray("bytes of notes"));
+        QTest::newRow("saved elsewhere since") << QVariant(QStringLiteral("saved by another window"))
+                                               << QVariant(QStringLiteral("what the grid loaded"));
+    }
+    void showingNotesNeverWrites() {
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, inGrid);
         PaneFixture f;
-        Task padded;
-        padded.notes = QStringLiteral("  padded notes \n");
-        f.fill({Task(), padded});
+        Task other;
+        other.notes = f.storedNotes(0);
+        Task task;
+        task.notes = inGrid;
+        f.fill({other, task});
+        f.setStoredNotes(1, stored);
+        const QByteArray before = FileBytes(f.env.ctx.DataFilePath);
         f.preview(1);
-        const QVariant firstBefore = f.storedNotes(0);
         f.preview(2);
-        QCOMPARE(f.notes()->toPlainText(), QStringLiteral("padded notes"));
-        QCOMPARE(f.storedNotes(1), QVariant(QStringLiteral("padded notes")));
-        QCOMPARE(f.grid.value(2, "TaskNotes").toString(), QStringLiteral("padded notes"));
-        QCOMPARE(f.storedNotes(0), firstBefore);
+        QCOMPARE(f.notes()->toPlainText(), NotesBoxText(inGrid).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        f.preview(1);
+        f.preview(2);
+        QCOMPARE(FileBytes(f.env.ctx.DataFilePath), before);
+        QCOMPARE(f.grid.value(2, "TaskNotes"), inGrid);
+        QVERIFY(f.env.messages.shown.isEmpty());
+    }
+
+    // What the user types keeps the line breaks the notes have in the file.
+    void typedNotesKeepTheFileLineBreaks_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("\\r\\n") << "first\r\nsecond" << "first\r\nsecond\r\nx";
+        QTest::newRow("\\n") << "first\nsecond" << "first\nsecond\nx";
+        QTest::newRow("one line") << "first" << "first\nx";
+    }
+    void typedNotesKeepTheFileLineBreaks() {
+        QFETCH(QString, stored);
+        QFETCH(QString, after);
+        PaneFixture f;
+        Task task;
+        task.notes = stored;
+        f.fill({task});
+        f.setStoredNotes(0, stored);
+        f.preview(1);
+        f.notes()->setFocus();
+        f.notes()->moveCursor(QTextCursor::End);
+        QTest::keyClick(f.notes(), Qt::Key_Return);
+        QTest::keyClick(f.notes(), Qt::Key_X);
+        QCOMPARE(f.storedNotes(0), QVariant(after));
+        QCOMPARE(f.grid.value(1, "TaskNotes").toString(), after);
+    }
+
+    // A change that cannot be written is told once, logged, and never shown as saved: the grid keeps
+    // its notes and its icon, the box keeps the text, marked as not saved, until a change succeeds.
+    void failedWritesAreToldOnceAndNotShownAsSaved_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only file") << "file" << "is read-only";
+        QTest::newRow("read-only folder") << "folder" << "is read-only";
+        QTest::newRow("in use by another program") << "busy" << "is in use by another program";
+        QTest::newRow("no room to write") << "room" << "could not be changed";
+    }
+    void failedWritesAreToldOnceAndNotShownAsSaved() {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        PaneFixture f;
+        f.fill({Task()});
+        f.setStoredNotes(0, QString());
+        f.preview(1);
+        const QString path = f.env.ctx.DataFilePath;
+        const QByteArray before = FileBytes(path);
+        int waits = 0;
+        DataSession::setBusyIndicator([&](bool waiting) { waits += waiting ? 1 : 0; });
+        LogCount logged(QStringLiteral("orvane.datafile"));
+        const auto folderRights = QFile::permissions(f.env.dir.path());
+        rlimit sizeLimit{};
+        getrlimit(RLIMIT_FSIZE, &sizeLimit);
+        std::unique_ptr<FileLock> lock;
+        if (fault == QLatin1String("file")) {
+            QFile::setPermissions(path, QFileDevice::ReadOwner);
+        } else if (fault == QLatin1String("folder")) {
+            QFile::setPermissions(f.env.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        } else if (fault == QLatin1String("busy")) {
+            lock = std::make_unique<FileLock>(path, FileLock::Write);
+            QVERIFY(lock->isHeld());
+        } else {
+            // No room for SQLite's journal, as on a full disk.
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit tight = sizeLimit;
+            tight.rlim_cur = 512;
+            setrlimit(RLIMIT_FSIZE, &tight);
+        }
+
+        f.notes()->setFocus();
+        QTest::keyClicks(f.notes(), QStringLiteral("now"));
+
+        setrlimit(RLIMIT_FSIZE, &sizeLimit);
+        QFile::setPermissions(f.env.dir.path(), folderRights);
+        QCOMPARE(f.env.messages.shown.size(), 1);
+        QCOMPARE(f.env.messages.shown[0].kind, QStringLiteral("warning"));
+        QVERIFY2(f.env.messages.shown[0].text.contains(reason), qPrintable(f.env.messages.shown[0].text));
+        QVERIFY(f.env.messages.shown[0].text.contains(QStringLiteral("Your notes have not been saved")));
+        QCOMPARE(logged.count, 3);
+        QCOMPARE(FileBytes(path), before);
+        QCOMPARE(f.grid.value(1, "TaskNotes").toString(), QString());
+        QCOMPARE(f.grid.icon(1, "TaskName", 1), -1);
+        QCOMPARE(f.notes()->toPlainText(), QStringLiteral("now"));
+        QCOMPARE(f.frame()->title(), QStringLiteral("Task Notes: (not saved)"));
+        QVERIFY(f.pane.hasUnsavedNotes());
+        // Only the first key waited for the busy file; typing goes on without freezing.
+        QCOMPARE(waits, fault == QLatin1String("busy") ? 1 : 0);
+
+        // Mended: the next change saves the whole text, and the marks follow.
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        lock.reset();
+        QTest::keyClick(f.notes(), Qt::Key_Exclam, Qt::ShiftModifier);
+        QCOMPARE(f.storedNotes(0), QVariant(QStringLiteral("now!")));
+        QCOMPARE(f.grid.value(1, "TaskNotes").toString(), QStringLiteral("now!"));
+        QCOMPARE(f.grid.icon(1, "TaskName", 1), int(kIconNotes));
+        QCOMPARE(f.frame()->title(), QStringLiteral("Task Notes:"));
+        QCOMPARE(f.env.messages.shown.size(), 1);
+        DataSession::setBusyIndicator({});
+    }
+
+    // Tab moves on instead of typing a tab; leaving the box tries an unsaved change again. Moving to
+    // another task while the change still cannot be saved shows that task and leaves the file as it is.
+    void leavingTheNotesBox() {
+        PaneFixture f;
+        Task second;
+        second.notes = QStringLiteral("second task's notes");
+        f.fill({Task(), second});
+        f.setStoredNotes(0, QString());
+        f.setStoredNotes(1, second.notes);
+        QVERIFY(f.activate());
+        f.preview(1);
+        f.notes()->setFocus();
+        QTRY_VERIFY(f.notes()->hasFocus());
+        const QByteArray before = FileBytes(f.env.ctx.DataFilePath);
+        QTest::keyClick(f.notes(), Qt::Key_Tab);
+        QTRY_VERIFY(f.next->hasFocus());
+        QCOMPARE(f.notes()->toPlainText(), QString());
+        QCOMPARE(FileBytes(f.env.ctx.DataFilePath), before);
+
+        auto lock = std::make_unique<FileLock>(f.env.ctx.DataFilePath, FileLock::Write);
+        f.notes()->setFocus();
+        QTRY_VERIFY(f.notes()->hasFocus());
+        QTest::keyClicks(f.notes(), QStringLiteral("abc"));
+        QVERIFY(f.pane.hasUnsavedNotes());
+        lock.reset();
+        QTest::keyClick(f.notes(), Qt::Key_Tab);
+        QTRY_VERIFY(f.next->hasFocus());
+        QCOMPARE(f.storedNotes(0), QVariant(QStringLiteral("abc")));
+        QVERIFY(!f.pane.hasUnsavedNotes());
+
+        lock = std::make_unique<FileLock>(f.env.ctx.DataFilePath, FileLock::Write);
+        f.notes()->setFocus();
+        QTRY_VERIFY(f.notes()->hasFocus());
+        QTest::keyClick(f.notes(), Qt::Key_D);
+        QVERIFY(f.pane.hasUnsavedNotes());
+        f.preview(2);
+        QCOMPARE(f.notes()->toPlainText(), second.notes);
+        QCOMPARE(f.frame()->title(), QStringLiteral("Task Notes:"));
+        QVERIFY(!f.pane.hasUnsavedNotes());
+        lock.reset();
+        QCOMPARE(f.storedNotes(0), QVariant(QStringLiteral("abc")));
+        QCOMPARE(f.grid.value(1, "TaskNotes").toString(), QStringLiteral("abc"));
+        QCOMPARE(f.storedNotes(1), QVariant(second.notes));
+    }
+
+    // A change saved late, after a switch to another data file, goes to its task's own file.
+    void aLateSaveGoesToTheTasksOwnFile() {
+        PaneFixture f;
+        f.fill({Task(), Task()});
+        f.setStoredNotes(0, QString());
+        const QString first = f.env.ctx.DataFilePath;
+        const QString second = MakeTemplateFile(f.env.dir.path(), QStringLiteral("Second.orv"));
+        const QByteArray secondBefore = FileBytes(second);
+        f.preview(1);
+        auto lock = std::make_unique<FileLock>(first, FileLock::Write);
+        f.notes()->setFocus();
+        QTest::keyClicks(f.notes(), QStringLiteral("late"));
+        QVERIFY(f.pane.hasUnsavedNotes());
+        lock.reset();
+        f.env.ctx.DataFilePath = second;
+        f.preview(2);
+        QCOMPARE(QueryValue(first, QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskID = ?"), {f.ids.at(0)}),
+                 QVariant(QStringLiteral("late")));
+        QCOMPARE(FileBytes(second), secondBefore);
     }
 
     void clearHidesEverythingAndKeepsTaskId() {
