@@ -1,0 +1,59 @@
+#pragma once
+// For widget tests of the main window: the window on a copy of the template data file, loaded,
+// shown and activated as at start-up, with the modal reminders recorded instead of shown.
+#include "DataFixtures.h"
+#include "FakeSeams.h"
+#include "data/DataFileLifecycle.h"
+#include "shell/ui/WorkAreas.h"
+#include "shell/ui/frmMain.h"
+#include "views/ui/TaskGrid.h"
+#include "views/ui/ViewSwitcher.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+struct WindowEnv : TestEnv {
+    std::unique_ptr<frmMain> window;
+    QStringList reminders;
+    // `prepare` may change the data file and the settings before the window starts.
+    explicit WindowEnv(const std::function<void(const QString&)>& prepare = {},
+                       const std::function<void(SettingsStore&)>& settingsBefore = {}) {
+        const QString path = MakeTemplateFile(dir.path());
+        if (prepare)
+            prepare(path);
+        SetDataFile(ctx, path);
+        settings->writeText(QStringLiteral("SkipArchiveReminder"), QStringLiteral("0"));
+        if (settingsBefore)
+            settingsBefore(*settings);
+        window = std::make_unique<frmMain>(ctx);
+        window->viewSwitcher()->showArchiveReminder = [this] { reminders << QStringLiteral("archive"); };
+        window->viewSwitcher()->showNAContextReminder = [this] { reminders << QStringLiteral("context"); };
+        window->load(nullptr);
+        window->show();
+        window->firstActivation();
+        settle();
+    }
+    void settle() {
+        // The deferred selection runs 50 ms later.
+        QTest::qWait(120);
+    }
+    WorkAreas* areas() const { return window->workAreas(); }
+    TaskGrid* grid() const { return areas()->grdSplitView; }
+    QStringList column(const QString& key) const {
+        QStringList out;
+        for (int r = 1; r <= grid()->rowCount(); ++r)
+            out << grid()->value(r, key).toString();
+        return out;
+    }
+    QListWidgetItem* project(const QString& name) const {
+        const auto items = areas()->DList1->findItems(name, Qt::MatchExactly);
+        return items.isEmpty() ? nullptr : items.first();
+    }
+    void selectProject(const QString& name) {
+        QListWidgetItem* item = project(name);
+        QVERIFY(item);
+        areas()->DList1->setCurrentItem(item);
+    }
+};
