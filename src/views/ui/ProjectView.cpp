@@ -13,6 +13,7 @@
 #include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
+#include "views/ui/ViewSwitcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,8 +119,7 @@ void ProjectView::LoadSplitView() {
     TaskGrid* grid = m_areas.grdSplitView;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     grid->suspendRedraw();
-    if (m_whichTasks.currentIndex() < 0)
-        m_whichTasks.setCurrentIndex(kShowIncomplete);
+    const bool firstChoice = ChooseIncompleteWhenNone(m_whichTasks);
     const int show = m_whichTasks.currentIndex();
     SetUpTaskGrid(grid, SplitViewColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
     const QString project = selectedProject();
@@ -141,6 +141,8 @@ void ProjectView::LoadSplitView() {
     FitDescriptionColumn(grid);
     if (grid->rowCount() > 0)
         grid->setCurrentRow(1);
+    if (firstChoice)
+        grid->setFocusToGrid();
     QApplication::restoreOverrideCursor();
     SetCommandEnabled(m_menus.mnuEditTask, grid->rowCount() > 0);
     SetCommandEnabled(m_menus.mnuDeleteTask, grid->rowCount() > 0);

@@ -1,13 +1,15 @@
 // The project view under the mouse and the keyboard, on the real main window: a click on a project
-// loads it once the button is up.
+// loads it once the button is up, and "Tasks To Show" after a restart.
 //
 // Mouse events go through the window system layer, as a user's do, so that the program sees the
 // button held down between press and release.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "MainWindowEnv.h"
+#include "shell/ui/MainToolbar.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
@@ -46,6 +48,25 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(loads.count(), 2);
         QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Finish Q3 Report - Incomplete Tasks"));
+    }
+
+    void tasksToShowHasAChoiceAfterARestart_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("ungrouped") << 7 << "grdAllTasksATUG";
+        QTest::newRow("grouped by context") << 3 << "grdNA";
+        QTest::newRow("project view") << 0 << "grdSplitView";
+    }
+    void tasksToShowHasAChoiceAfterARestart() {
+        QFETCH(int, mode);
+        QFETCH(QString, grid);
+        WindowEnv env({}, [mode](SettingsStore& s) { s.writeInt(QStringLiteral("Mode"), mode); });
+        QCOMPARE(env.ctx.ViewMode, mode);
+        QComboBox* box = env.window->toolbar()->cboWhichTasks;
+        QCOMPARE(box->currentText(), QStringLiteral("Incomplete"));
+        // The view's grid has the focus, as after a choice in the box.
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), grid);
     }
 };
 
