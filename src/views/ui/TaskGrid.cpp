@@ -239,6 +239,14 @@ void TaskGrid::setColumnMaxLength(const QString& key, int maxLength) {
         m_model->setColumnMaxLength(c, qMax(0, maxLength));
 }
 
+void TaskGrid::holdColumnWidth(const QString& key, int pixels) {
+    const int c = col0(key);
+    if (c < 0)
+        return;
+    m_model->setColumnWidthHeld(c, true);
+    setColumnWidth(key, pixels);
+}
+
 void TaskGrid::clear() {
     m_model->removeAllRows();
 }

@@ -140,8 +140,13 @@ void TaskGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const QFont font = cellFont(option.font, style);
         painter->setFont(font);
         painter->setPen(textColor(option, style, selected));
-        const QRect textRect(x + 2, rect.top(), rect.right() - x - 3, rect.height());
-        const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width());
+        QRect textRect(x + 2, rect.top(), rect.right() - x - 3, rect.height());
+        const QFontMetrics metrics(font);
+        // Centred text of a narrow column ("100" in the `#` column) may use the cell's margins.
+        if ((column.alignment & Qt::AlignHCenter) && x == rect.left() + 1 &&
+            metrics.horizontalAdvance(text) <= rect.width() - 2)
+            textRect = rect.adjusted(1, 0, -1, 0);
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, textRect.width());
         painter->drawText(textRect, int(column.alignment | Qt::AlignVCenter) & ~Qt::AlignTop & ~Qt::AlignBottom, shown);
     }
     painter->restore();

@@ -1,16 +1,20 @@
 // The project view under the mouse and the keyboard, on the real main window: a click on a project
-// loads it once the button is up, and "Tasks To Show" after a restart.
+// loads it once the button is up, "Tasks To Show" after a restart, and the project grid's columns
+// fitting the grid.
 //
 // Mouse events go through the window system layer, as a user's do, so that the program sees the
 // button held down between press and release.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "MainWindowEnv.h"
+#include "data/DataSession.h"
 #include "shell/ui/MainToolbar.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -67,6 +71,40 @@ private Q_SLOTS:
         // The view's grid has the focus, as after a choice in the box.
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), grid);
+    }
+
+    void projectGridFitsWithoutHorizontalScrollBar() {
+        WindowEnv env([](const QString& path) {
+            DataSession s(path);
+            s.exec(QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES ('Big', 0)"));
+            for (int i = 1; i <= 120; ++i)
+                s.exec(QStringLiteral("INSERT INTO tblTasks (TaskName, ProjectName) VALUES (?, 'Big')"),
+                       {QStringLiteral("Task %1 with a description long enough to be cut short").arg(i)});
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(env.window.get()));
+        env.window->resize(1100, 700); // room for every column beside a description of 150 pixels
+        env.selectProject(QStringLiteral("Big"));
+        TaskGrid* grid = env.grid();
+        QTableView* view = grid->view();
+        QCOMPARE(grid->rowCount(), 120);
+        QCOMPARE(grid->columnWidth(QStringLiteral("Order")), 28); // "120" needs that much
+        const auto fitsExactly = [&] {
+            return !view->horizontalScrollBar()->isVisible() &&
+                   view->horizontalHeader()->length() == view->viewport()->width() - 1;
+        };
+        QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(fitsExactly());
+
+        // Wider and back, as when the window is maximised and restored: the description follows.
+        const QSize normal = env.window->size();
+        const int description = grid->columnWidth(QStringLiteral("TaskName"));
+        env.window->resize(normal.width() + 300, normal.height());
+        QTRY_VERIFY(grid->columnWidth(QStringLiteral("TaskName")) > description);
+        QTRY_VERIFY(fitsExactly());
+        env.window->resize(normal);
+        QTRY_VERIFY(fitsExactly());
+        QCOMPARE(grid->columnWidth(QStringLiteral("TaskName")), description);
+        QCOMPARE(grid->columnWidth(QStringLiteral("Order")), 28);
     }
 };
 
