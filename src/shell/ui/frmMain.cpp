@@ -185,6 +185,8 @@ void frmMain::connectViewCommands() {
         frmNAContextReminder dialog(m_ctx, this);
         dialog.exec();
     };
+    for (TaskGrid* grid : {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG})
+        HoldInGridEdits(grid);
     connect(m_viewButtons, &ViewButtons::modeClicked, this, &frmMain::SwitchView);
     for (int mode = 0; mode <= 9; ++mode) {
         if (mode == 8)

@@ -110,3 +110,7 @@ void FitDescriptionColumn(TaskGrid* grid) {
     const int room = grid->columnRoom() - others - 1;
     grid->setColumnWidth(key, qMax(150, room));
 }
+
+void HoldInGridEdits(TaskGrid* grid) {
+    QObject::connect(grid, &TaskGrid::beforeEdit, grid, [](int, const QString&, bool* cancel) { *cancel = true; });
+}

@@ -1,6 +1,6 @@
 // The project view under the mouse and the keyboard, on the real main window: a click on a project
-// loads it once the button is up, "Tasks To Show" after a restart, and the project grid's columns
-// fitting the grid.
+// loads it once the button is up, the Done box and the cells keep their values, "Tasks To Show"
+// after a restart, and the project grid's columns fitting the grid.
 //
 // Mouse events go through the window system layer, as a user's do, so that the program sees the
 // button held down between press and release.
@@ -14,10 +14,17 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+
+namespace {
+QPoint inViewport(const TaskGrid* grid, int row, const QString& key) {
+    return grid->view()->viewport()->mapFromGlobal(grid->cellRect(row, key).center());
+}
+} // namespace
 
 class TestProjectViewInput : public QObject {
     Q_OBJECT
@@ -52,6 +59,27 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(loads.count(), 2);
         QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Finish Q3 Report - Incomplete Tasks"));
+    }
+
+    void doneBoxAndCellsKeepTheirValues() {
+        // Nothing in the grids is written to the data file yet, so nothing may look changed.
+        WindowEnv env;
+        QVERIFY(QTest::qWaitForWindowExposed(env.window.get()));
+        TaskGrid* grid = env.grid();
+        QWidget* viewport = grid->view()->viewport();
+        const QString done = QStringLiteral("TaskCompleted");
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, inViewport(grid, 2, done));
+        QCOMPARE(grid->currentRow(), 2);
+        QCOMPARE(grid->currentColumnKey(), done);
+        QCOMPARE(grid->value(2, done).toBool(), false);
+        QTest::keyClick(grid->view(), Qt::Key_Space);
+        QCOMPARE(grid->value(2, done).toBool(), false);
+
+        const QString name = grid->value(2, QStringLiteral("TaskName")).toString();
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, inViewport(grid, 2, QStringLiteral("TaskName")));
+        QTest::keyClick(grid->view(), Qt::Key_F2);
+        QVERIFY(!viewport->findChild<QLineEdit*>());
+        QCOMPARE(grid->value(2, QStringLiteral("TaskName")).toString(), name);
     }
 
     void tasksToShowHasAChoiceAfterARestart_data() {
