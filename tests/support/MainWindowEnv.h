@@ -1,16 +1,19 @@
 #pragma once
 // For widget tests of the main window: the window on a copy of the template data file, loaded,
-// shown and activated as at start-up, with the modal reminders recorded instead of shown.
+// shown and activated as at start-up, with the modal reminders recorded instead of shown. The
+// window is the active one, so that keys reach it.
 #include "DataFixtures.h"
 #include "FakeSeams.h"
 #include "data/DataFileLifecycle.h"
 #include "shell/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
+#include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/ViewSwitcher.h"
 
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -34,11 +37,11 @@ struct WindowEnv : TestEnv {
         window->show();
         window->firstActivation();
         settle();
+        // Keys go to the active window only.
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
-    void settle() {
-        // The deferred selection runs 50 ms later.
-        QTest::qWait(120);
-    }
+    // Waits for the deferred selection of a project (50 ms after it was asked for).
+    void settle() { QTRY_VERIFY(!window->projectView()->tmrHack->isActive() || ctx.DialogMessage.isEmpty()); }
     WorkAreas* areas() const { return window->workAreas(); }
     TaskGrid* grid() const { return areas()->grdSplitView; }
     QStringList column(const QString& key) const {

@@ -65,7 +65,6 @@ private Q_SLOTS:
         QFETCH(int, modifiers);
         QFETCH(QStringList, forward);
         WindowEnv env({}, [mode](SettingsStore& s) { s.writeInt(QStringLiteral("Mode"), mode); });
-        QVERIFY(QTest::qWaitForWindowActive(env.window.get()));
         env.window->resize(1100, 700); // wide enough for every toolbar control
         // Start-up leaves the focus in the view's grid; the walk starts and ends there.
         QCOMPARE(focusName(), forward.last());
@@ -78,7 +77,6 @@ private Q_SLOTS:
 
     void focusedGridAndListShowIt() {
         WindowEnv env;
-        QVERIFY(QTest::qWaitForWindowActive(env.window.get()));
         TaskGrid* grid = env.grid();
         QTableView* view = grid->view();
         QCOMPARE(focusName(), QStringLiteral("grdSplitView"));
@@ -116,7 +114,6 @@ private Q_SLOTS:
     void archivedListKey() {
         QFETCH(QString, control);
         WindowEnv env;
-        QVERIFY(QTest::qWaitForWindowActive(env.window.get()));
         auto* widget = env.window->findChild<QWidget*>(control);
         QVERIFY(widget);
         widget->setFocus();
@@ -134,7 +131,6 @@ private Q_SLOTS:
 
     void previewPaneKey() {
         WindowEnv env;
-        QVERIFY(QTest::qWaitForWindowActive(env.window.get()));
         PictureButton* toggle = env.window->toolbar()->cmdPreviewPane;
         QTest::keyClick(env.grid()->view(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!toggle->isChecked());

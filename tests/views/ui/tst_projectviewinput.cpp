@@ -31,7 +31,6 @@ class TestProjectViewInput : public QObject {
 private Q_SLOTS:
     void clickLoadsTheProjectOnceTheButtonIsUp() {
         WindowEnv env;
-        QVERIFY(QTest::qWaitForWindowExposed(env.window.get()));
         QListWidget* list = env.areas()->DList1;
         QSignalSpy loads(env.window->projectView(), &ProjectView::tasksLoaded);
         const QPoint line = list->visualItemRect(env.project(QStringLiteral("Fix bathroom shower"))).center();
@@ -64,7 +63,6 @@ private Q_SLOTS:
     void doneBoxAndCellsKeepTheirValues() {
         // Nothing in the grids is written to the data file yet, so nothing may look changed.
         WindowEnv env;
-        QVERIFY(QTest::qWaitForWindowExposed(env.window.get()));
         TaskGrid* grid = env.grid();
         QWidget* viewport = grid->view()->viewport();
         const QString done = QStringLiteral("TaskCompleted");
@@ -109,7 +107,6 @@ private Q_SLOTS:
                 s.exec(QStringLiteral("INSERT INTO tblTasks (TaskName, ProjectName) VALUES (?, 'Big')"),
                        {QStringLiteral("Task %1 with a description long enough to be cut short").arg(i)});
         });
-        QVERIFY(QTest::qWaitForWindowExposed(env.window.get()));
         env.window->resize(1100, 700); // room for every column beside a description of 150 pixels
         env.selectProject(QStringLiteral("Big"));
         TaskGrid* grid = env.grid();
