@@ -127,11 +127,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
     p.setPen(QPen(border, lit ? 1.2 : 1.0));
     p.drawPath(shape);
     if (hasFocus()) {
+        // The keyboard's mark: a dotted ring in the text colour, plain on any face, pressed or not.
         QPainterPath inner;
-        inner.addRoundedRect(r.adjusted(2, 2, -2, -2), kRadius - 1.5, kRadius - 1.5);
-        QColor ring = highlight;
-        ring.setAlpha(150);
-        p.setPen(QPen(ring, 1.0));
+        inner.addRoundedRect(r.adjusted(3, 3, -3, -3), kRadius - 1.5, kRadius - 1.5);
+        p.setPen(QPen(pal.color(QPalette::ButtonText), 1.0, Qt::DotLine));
         p.drawPath(inner);
     }
 

@@ -10,6 +10,7 @@
 #include "shell/ToolbarLayout.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/CommandState.h"
+#include "shell/ui/MainKeys.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/TrayController.h"
@@ -85,6 +86,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     m_tray->mnuTrayQuickAlarms->setEnabled(false);
     connectViewCommands();
     m_dataFileCommands = new DataFileCommands(ctx, this);
+    new MainKeys(ctx, *this);
 }
 
 frmMain::~frmMain() = default;
@@ -185,6 +187,8 @@ void frmMain::connectViewCommands() {
         frmNAContextReminder dialog(m_ctx, this);
         dialog.exec();
     };
+    for (TaskGrid* grid : {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG})
+        HoldInGridEdits(grid);
     connect(m_viewButtons, &ViewButtons::modeClicked, this, &frmMain::SwitchView);
     for (int mode = 0; mode <= 9; ++mode) {
         if (mode == 8)

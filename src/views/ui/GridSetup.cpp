@@ -5,7 +5,6 @@
 #include "views/ui/TaskGrid.h"
 
 #include <QIcon>
-#include <QTableView>
 
 void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists) {
     grid->setDropDownList(QStringLiteral("cboImportance"), lists.importance);
@@ -74,7 +73,7 @@ void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppCont
             grid->addColumn(c.key, c.header);
             grid->setColumnAlignment(c.key, Qt::AlignCenter);
             grid->setColumnBackColor(c.key, QColor(236, 233, 216));
-            grid->setColumnWidth(c.key, 28);
+            grid->holdColumnWidth(c.key, 28);
             break;
         case GridColumnKind::Check:
             grid->addColumn(c.key, c.header, TaskGrid::CellKind::CheckBox);
@@ -102,15 +101,16 @@ void FitDescriptionColumn(TaskGrid* grid) {
     const QString key = QStringLiteral("TaskName");
     if (!grid->columnIndex(key))
         return;
-    auto* view = grid->findChild<QTableView*>();
-    if (!view)
-        return;
     int others = 0;
     for (int c = 1; c <= grid->columnCount(); ++c) {
         const QString k = grid->columnKey(c);
         if (k != key && !grid->isColumnHidden(k))
             others += grid->columnWidth(k);
     }
-    const int room = view->viewport()->width() - others - 1;
+    const int room = grid->columnRoom() - others - 1;
     grid->setColumnWidth(key, qMax(150, room));
+}
+
+void HoldInGridEdits(TaskGrid* grid) {
+    QObject::connect(grid, &TaskGrid::beforeEdit, grid, [](int, const QString&, bool* cancel) { *cancel = true; });
 }

@@ -17,3 +17,7 @@ void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists);
 // After the columns were sized to their contents: the description column takes the room left in
 // the grid, or gives up room (down to 150 pixels) so the grid needs no horizontal scroll bar.
 void FitDescriptionColumn(TaskGrid* grid);
+
+// Until in-grid editing writes to the data file, the main window's grids change no cell: the Done
+// box and the cells show their values but cannot be ticked or edited.
+void HoldInGridEdits(TaskGrid* grid);

@@ -13,12 +13,14 @@
 #include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
+#include "views/ui/ViewSwitcher.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTimer>
 
 ProjectView::ProjectView(AppContext& ctx, WorkAreas& areas, MainMenus& menus, QComboBox& whichTasks, QObject* parent)
@@ -27,7 +29,13 @@ ProjectView::ProjectView(AppContext& ctx, WorkAreas& areas, MainMenus& menus, QC
     tmrHack->setObjectName(QStringLiteral("tmrHack"));
     tmrHack->setInterval(50);
     connect(tmrHack, &QTimer::timeout, this, &ProjectView::tickHack);
-    connect(m_areas.DList1, &QListWidget::currentRowChanged, this, [this] { projectListClick(); });
+    // The list's Click: a key that moves the selection loads at once; a mouse press selects the
+    // line, and its release loads it.
+    connect(m_areas.DList1, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_listPressed)
+            projectListClick();
+    });
+    m_areas.DList1->viewport()->installEventFilter(this);
     // Tasks in this view keep the order the user gave them: the headers do not sort.
     connect(m_areas.grdSplitView, &TaskGrid::headerClicked, this, [this](const QString&, bool* cancel) {
         *cancel = true;
@@ -70,9 +78,23 @@ void ProjectView::LoadProjectsFromDB() {
     SetCommandEnabled(m_menus.mnuUnarchiveProject, any && m_ctx.ShowingArchived);
 }
 
+bool ProjectView::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (watched == m_areas.DList1->viewport() && (press || event->type() == QEvent::MouseButtonRelease) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        m_listPressed = press;
+        if (!press)
+            projectListClick();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void ProjectView::projectListClick() {
+    // While the button is down the line is not chosen yet: nothing is loaded or remembered.
+    if (m_listPressed || (QApplication::mouseButtons() & Qt::LeftButton))
+        return;
     const int index = selectedIndex();
-    if (index != m_rememberedIndex && !(QApplication::mouseButtons() & Qt::LeftButton)) {
+    if (index != m_rememberedIndex) {
         m_ctx.settings->writeText(QStringLiteral("LastPV"), selectedProject());
         m_rememberedIndex = index;
         LoadSplitView();
@@ -96,8 +118,7 @@ void ProjectView::LoadSplitView() {
     TaskGrid* grid = m_areas.grdSplitView;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     grid->suspendRedraw();
-    if (m_whichTasks.currentIndex() < 0)
-        m_whichTasks.setCurrentIndex(kShowIncomplete);
+    const bool firstChoice = ChooseIncompleteWhenNone(m_whichTasks);
     const int show = m_whichTasks.currentIndex();
     SetUpTaskGrid(grid, SplitViewColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
     const QString project = selectedProject();
@@ -118,6 +139,8 @@ void ProjectView::LoadSplitView() {
     FitDescriptionColumn(grid);
     if (grid->rowCount() > 0)
         grid->setCurrentRow(1);
+    if (firstChoice)
+        grid->setFocusToGrid();
     QApplication::restoreOverrideCursor();
     SetCommandEnabled(m_menus.mnuEditTask, grid->rowCount() > 0);
     SetCommandEnabled(m_menus.mnuDeleteTask, grid->rowCount() > 0);

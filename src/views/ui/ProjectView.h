@@ -37,10 +37,14 @@ Q_SIGNALS:
     // After a load, with the number of rows shown.
     void tasksLoaded(int rows);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     AppContext& m_ctx;
     WorkAreas& m_areas;
     MainMenus& m_menus;
     QComboBox& m_whichTasks;
     int m_rememberedIndex = -2; // no load yet
+    bool m_listPressed = false; // the left button went down on the project list
 };

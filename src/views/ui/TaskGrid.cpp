@@ -1,6 +1,7 @@
 // TaskGrid: construction, set-up, columns, rows and keeping the view in step with the rows.
 #include "views/ui/TaskGrid.h"
 
+#include "views/ui/SelectionTint.h"
 #include "views/ui/TaskGridDelegate.h"
 #include "views/ui/TaskGridShownRows.h"
 #include "views/ui/TaskGridView.h"
@@ -29,6 +30,9 @@ TaskGrid::TaskGrid(QWidget* parent) : QWidget(parent) {
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setWordWrap(false);
+    // Tab moves on to the window's next control; the arrow keys walk the cells.
+    m_view->setTabKeyNavigation(false);
+    TintSelectionWhileUnfocused(m_view);
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setCornerButtonEnabled(false);
 
@@ -237,6 +241,14 @@ void TaskGrid::setColumnMaxLength(const QString& key, int maxLength) {
     const int c = col0(key);
     if (c >= 0)
         m_model->setColumnMaxLength(c, qMax(0, maxLength));
+}
+
+void TaskGrid::holdColumnWidth(const QString& key, int pixels) {
+    const int c = col0(key);
+    if (c < 0)
+        return;
+    m_model->setColumnWidthHeld(c, true);
+    setColumnWidth(key, pixels);
 }
 
 void TaskGrid::clear() {

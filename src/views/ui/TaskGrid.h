@@ -80,8 +80,10 @@ public:
     void setColumnAlignment(const QString& key, Qt::Alignment alignment);
     void setColumnBackColor(const QString& key, const QColor& color);
     void setColumnMaxLength(const QString& key, int maxLength); // text editor limit, 0 = none
+    // Sets the width and keeps it when columns are fitted to their contents.
+    void holdColumnWidth(const QString& key, int pixels);
     // Width fitted to the header and to the cells of the rows that fit in the grid from the top
-    // shown row (never every row).
+    // shown row (never every row). A held width stays.
     void autoFitColumn(const QString& key);
     void autoFitColumns(); // every shown column
     void clear();          // every row
@@ -157,6 +159,9 @@ public:
     int rowAtGlobal(const QPoint& globalPos) const;                                // 0 when none
     QString columnKeyAtGlobal(const QPoint& globalPos) const;
     bool horizontalScrollBarVisible() const;
+    // The width the shown columns can take without a horizontal scroll bar: the grid's inside, less
+    // the vertical scroll bar when the rows need one.
+    int columnRoom() const;
     void suspendRedraw();
     void resumeRedraw();
     bool redrawSuspended() const { return m_suspendCount > 0; }

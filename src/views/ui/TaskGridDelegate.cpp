@@ -65,6 +65,17 @@ QColor textColor(const QStyleOptionViewItem& option, const TaskGridCellStyle& st
     return option.palette.color(group, QPalette::Text);
 }
 
+// The keyboard's cell: a frame inside the current cell while the grid has the focus.
+void drawFocusFrame(QPainter* painter, const QStyleOptionViewItem& option, bool selected) {
+    if (!(option.state & QStyle::State_HasFocus))
+        return;
+    const QPalette::ColorGroup group = (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+    painter->setPen(
+        QPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Highlight), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+}
+
 QFont cellFont(const QFont& base, const TaskGridCellStyle& style) {
     QFont font = base;
     if (style.has(TaskGridCellStyle::Bold))
@@ -119,6 +130,7 @@ void TaskGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         box.state |= m_model->value(r, c).toBool() ? QStyle::State_On : QStyle::State_Off;
         const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, option.widget);
+        drawFocusFrame(painter, option, selected);
         painter->restore();
         return;
     }
@@ -140,10 +152,16 @@ void TaskGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const QFont font = cellFont(option.font, style);
         painter->setFont(font);
         painter->setPen(textColor(option, style, selected));
-        const QRect textRect(x + 2, rect.top(), rect.right() - x - 3, rect.height());
-        const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width());
+        QRect textRect(x + 2, rect.top(), rect.right() - x - 3, rect.height());
+        const QFontMetrics metrics(font);
+        // Centred text of a narrow column ("100" in the `#` column) may use the cell's margins.
+        if ((column.alignment & Qt::AlignHCenter) && x == rect.left() + 1 &&
+            metrics.horizontalAdvance(text) <= rect.width() - 2)
+            textRect = rect.adjusted(1, 0, -1, 0);
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, textRect.width());
         painter->drawText(textRect, int(column.alignment | Qt::AlignVCenter) & ~Qt::AlignTop & ~Qt::AlignBottom, shown);
     }
+    drawFocusFrame(painter, option, selected);
     painter->restore();
 }
 

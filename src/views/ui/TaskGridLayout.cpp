@@ -110,7 +110,7 @@ void TaskGrid::onHeaderClicked(int logical, Qt::KeyboardModifiers modifiers) {
 
 void TaskGrid::autoFitColumn(const QString& key) {
     const int c = col0(key);
-    if (c < 0 || m_model->resetPending())
+    if (c < 0 || m_model->resetPending() || m_model->column(c).widthHeld)
         return;
     flushShown();
     QStyleOptionViewItem option = m_view->itemOption();
@@ -153,21 +153,23 @@ void TaskGrid::autoFitColumns() {
 bool TaskGrid::horizontalScrollBarVisible() const {
     // Worked out from the sizes, not read from the scroll bar: the bar catches up with column width
     // changes only once events run, and callers narrow columns in a loop until it goes away.
-    flushShown();
     if (m_view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
         return false;
     if (m_view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         return true;
+    return m_view->horizontalHeader()->length() > columnRoom();
+}
+
+int TaskGrid::columnRoom() const {
+    // From the sizes too: right after a fill or a resize the vertical bar has not caught up yet.
+    flushShown();
     const QSize room = m_view->maximumViewportSize();
-    const int contentWidth = m_view->horizontalHeader()->length();
     const int contentHeight = m_view->verticalHeader()->length();
     const QStyle* style = m_view->style();
     const int barExtent = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view->verticalScrollBar());
     const bool transient = style->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, m_view->verticalScrollBar());
-    const int verticalBar = transient ? 0 : barExtent;
     const bool verticalShown =
         m_view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
         (m_view->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && contentHeight > room.height());
-    const bool horizontalShown = contentWidth > room.width() - (verticalShown ? verticalBar : 0);
-    return horizontalShown;
+    return room.width() - (verticalShown && !transient ? barExtent : 0);
 }

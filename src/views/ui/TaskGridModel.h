@@ -22,8 +22,9 @@ struct TaskGridColumn {
     TaskGridCellKind kind = TaskGridCellKind::Text;
     QString dropDownList; // name of the list offered when editing
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QColor backColor;  // invalid: the grid's base colour
-    int maxLength = 0; // longest text the editor accepts, 0 = no limit
+    QColor backColor;       // invalid: the grid's base colour
+    int maxLength = 0;      // longest text the editor accepts, 0 = no limit
+    bool widthHeld = false; // fitting to the contents leaves the width alone
 };
 
 // The look of one cell beyond the grid's defaults.
@@ -84,6 +85,7 @@ public:
     void setColumnAlignment(int c, Qt::Alignment alignment);
     void setColumnBackColor(int c, const QColor& color);
     void setColumnMaxLength(int c, int maxLength) { m_columns[c].maxLength = maxLength; }
+    void setColumnWidthHeld(int c, bool held) { m_columns[c].widthHeld = held; }
     void setColumnHiddenFlag(int c, bool hidden) { m_columns[c].hidden = hidden; }
 
     // Rows.

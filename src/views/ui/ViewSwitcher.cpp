@@ -27,6 +27,14 @@ const QString kArch = QStringLiteral("arch");
 const QString kNoNAContextReminder = QStringLiteral("NoNAContextReminder");
 } // namespace
 
+bool ChooseIncompleteWhenNone(QComboBox& whichTasks) {
+    if (whichTasks.currentIndex() >= 0)
+        return false;
+    const QSignalBlocker block(&whichTasks);
+    whichTasks.setCurrentIndex(kShowIncomplete);
+    return true;
+}
+
 ViewSwitcher::ViewSwitcher(AppContext& ctx, frmMain& window, ProjectView& projects)
     : QObject(&window), m_ctx(ctx), m_window(window), m_projects(projects) {}
 
@@ -114,6 +122,7 @@ void ViewSwitcher::showNextActionArea(int mode) {
     WorkAreas* areas = m_window.workAreas();
     if (mode != 9)
         checkViewItem(mode);
+    bool firstChoice = false;
     if (mode == 1 || mode == 9) {
         if (t->cboWhichTasks->currentIndex() != kShowIncomplete) {
             m_ctx.DialogMessage = kNoComboClick;
@@ -122,8 +131,11 @@ void ViewSwitcher::showNextActionArea(int mode) {
         t->cboWhichTasks->setEnabled(false);
     } else {
         t->cboWhichTasks->setEnabled(true);
+        firstChoice = ChooseIncompleteWhenNone(*t->cboWhichTasks);
     }
     areas->showArea(1);
+    if (firstChoice)
+        areas->grdNA->setFocusToGrid();
     setPromoteDemoteShown(false);
     areas->lblNATasksTitle->setText(NextActionTitle(mode, qMax(0, t->cboWhichTasks->currentIndex()),
                                                     m_ctx.ContextColName, m_ctx.AssigneeColName));
@@ -155,7 +167,10 @@ void ViewSwitcher::showUngroupedArea() {
     SetCommandEnabled(t->cmdEditTask, true);
     SetCommandEnabled(t->cmdDeleteTask, true);
     t->cboWhichTasks->setEnabled(true);
+    const bool firstChoice = ChooseIncompleteWhenNone(*t->cboWhichTasks);
     areas->showArea(3);
+    if (firstChoice)
+        areas->grdAllTasksATUG->setFocusToGrid();
     setPromoteDemoteShown(false);
     areas->lblAllTasksTitle->setText(UngroupedTitle(qMax(0, t->cboWhichTasks->currentIndex())));
     areas->placePreviewPane(3);

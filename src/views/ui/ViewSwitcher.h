@@ -7,7 +7,13 @@
 
 class frmMain;
 class ProjectView;
+class QComboBox;
 struct AppContext;
+
+// "Tasks To Show" starts with no choice; the first load of a view chooses "Incomplete". The box's
+// own Click does not run (the load is under way); the caller gives its grid the focus as the Click
+// would. True when the choice was made here.
+bool ChooseIncompleteWhenNone(QComboBox& whichTasks);
 
 class ViewSwitcher : public QObject {
     Q_OBJECT

@@ -1,5 +1,4 @@
-#include "DataFixtures.h"
-#include "FakeSeams.h"
+#include "MainWindowEnv.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
@@ -19,45 +18,6 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace {
-// The main window on a copy of the template, with the modal reminders recorded instead of shown.
-struct WindowEnv : TestEnv {
-    std::unique_ptr<frmMain> window;
-    QStringList reminders;
-    explicit WindowEnv(const std::function<void(const QString&)>& prepare = {}) {
-        const QString path = MakeTemplateFile(dir.path());
-        if (prepare)
-            prepare(path);
-        SetDataFile(ctx, path);
-        settings->writeText(QStringLiteral("SkipArchiveReminder"), QStringLiteral("0"));
-        window = std::make_unique<frmMain>(ctx);
-        window->viewSwitcher()->showArchiveReminder = [this] { reminders << QStringLiteral("archive"); };
-        window->viewSwitcher()->showNAContextReminder = [this] { reminders << QStringLiteral("context"); };
-        window->load(nullptr);
-        window->show();
-        window->firstActivation();
-        settle();
-    }
-    void settle() {
-        // The deferred selection runs 50 ms later.
-        QTest::qWait(120);
-    }
-    WorkAreas* areas() const { return window->workAreas(); }
-    TaskGrid* grid() const { return areas()->grdSplitView; }
-    QStringList column(const QString& key) const {
-        QStringList out;
-        for (int r = 1; r <= grid()->rowCount(); ++r)
-            out << grid()->value(r, key).toString();
-        return out;
-    }
-    void selectProject(const QString& name) {
-        const auto items = areas()->DList1->findItems(name, Qt::MatchExactly);
-        QVERIFY(!items.isEmpty());
-        areas()->DList1->setCurrentItem(items.first());
-    }
-};
-} // namespace
 
 class TestViewSwitching : public QObject {
     Q_OBJECT

@@ -1,0 +1,101 @@
+#include "shell/ui/MainKeys.h"
+
+#include "shell/AppContext.h"
+#include "shell/ui/MainMenus.h"
+#include "shell/ui/MainToolbar.h"
+#include "shell/ui/PictureButton.h"
+#include "shell/ui/ViewButtons.h"
+#include "shell/ui/WorkAreas.h"
+#include "shell/ui/frmMain.h"
+#include "views/ui/SelectionTint.h"
+#include "views/ui/TaskGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTableView>
+
+MainKeys::MainKeys(AppContext& ctx, frmMain& window) : QObject(&window), m_ctx(ctx), m_window(window) {
+    WorkAreas* areas = window.workAreas();
+    setTabOrder();
+    TintSelectionWhileUnfocused(areas->DList1);
+    // The grids pass their keys on through their key-down event; every other control that Tab
+    // reaches has its key presses looked at here first. Key presses, not key releases: a release
+    // carries the modifiers still held then, and Ctrl+Shift+A let go of Ctrl first would be lost.
+    for (TaskGrid* grid : {areas->grdSplitView, areas->grdNA, areas->grdAllTasksATUG}) {
+        m_grids << grid->view();
+        connect(grid, &TaskGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers modifiers, bool* handled) {
+            *handled = HandleMainKey(key, modifiers);
+        });
+    }
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            w->installEventFilter(this);
+    }
+}
+
+void MainKeys::setTabOrder() {
+    // Left to right along the toolbar, down the view buttons, then the work area: the project list,
+    // the grids (one shows at a time) and the preview pane's notes box after them.
+    MainToolbar* t = m_window.toolbar();
+    WorkAreas* areas = m_window.workAreas();
+    QList<QWidget*> order = {t->cmdNewProject, t->cmdEditProject, t->cmdDeleteProject, t->cmdNewTask, t->cmdEditTask,
+                             t->cmdDeleteTask, t->cmdMoveUp,      t->cmdMoveDown,      t->cmdSearch,  t->cmdAlarms,
+                             t->cboWhichTasks, t->cmdPrint,       t->cmdPreviewPane};
+    for (PictureButton* b : m_window.viewButtons()->buttons())
+        order << b;
+    order << areas->DList1 << areas->grdSplitView << areas->grdNA << areas->grdAllTasksATUG;
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void MainKeys::moveFocus(bool forward) {
+    QWidget* from = QApplication::focusWidget();
+    if (!from)
+        return;
+    for (QWidget* w = from;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == from)
+            return;
+        if (w->window() == &m_window && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            !w->focusProxy()) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers) {
+    modifiers &= ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    if (key == Qt::Key_A && modifiers == ctrlShift) {
+        MainMenus& m = m_window.menus();
+        QAction* entry = m_ctx.ShowingArchived ? m.mnuSwitchToActive : m.mnuSwitchToArchived;
+        if (entry->isEnabled())
+            entry->trigger();
+        return true;
+    }
+    if (key == Qt::Key_P && modifiers == ctrlShift) {
+        PictureButton* toggle = m_window.toolbar()->cmdPreviewPane;
+        if (toggle->isEnabled())
+            toggle->click(); // flips its pressed state and runs it
+        return true;
+    }
+    return false;
+}
+
+bool MainKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl+Tab moves on from every control, before the control can take it as a character.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier)) {
+        moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    if (!m_grids.contains(watched) && HandleMainKey(key->key(), key->modifiers()))
+        return true;
+    return QObject::eventFilter(watched, event);
+}

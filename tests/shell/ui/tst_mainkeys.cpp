@@ -1,0 +1,150 @@
+// The main window with the keyboard alone: Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab visit its
+// controls in order and leave the grids; the focused grid or list shows it; Ctrl+Shift+A and
+// Ctrl+Shift+P work from the controls whose keys the window dispatches.
+#include "MainWindowEnv.h"
+#include "shell/ui/MainMenus.h"
+#include "shell/ui/MainToolbar.h"
+#include "shell/ui/PictureButton.h"
+#include "shell/ui/ViewButtons.h"
+#include "views/ui/PreviewPane.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+QString focusName() {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("(none)");
+}
+
+// Presses the key until the focus is back where it started; the names of the controls on the way.
+QStringList walk(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    const QString start = focusName();
+    QStringList visited;
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        visited << focusName();
+        if (visited.last() == start)
+            break;
+    }
+    return visited;
+}
+
+QImage look(QWidget* widget, const QRect& rect) {
+    return widget->grab(rect).toImage();
+}
+} // namespace
+
+class TestMainKeys : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tabVisitsTheControlsInOrder_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QStringList>("forward");
+        const QStringList buttons = {"cmdMode0", "cmdMode1", "cmdMode2", "cmdMode3",
+                                     "cmdMode4", "cmdMode5", "cmdMode6", "cmdMode7"};
+        const QStringList project = QStringList{"txtPreviewTaskNotes", "cboWhichTasks", "cmdPreviewPane"} + buttons +
+                                    QStringList{"DList1", "grdSplitView"};
+        // The ungrouped view's grid has no rows yet, so the pane shows no notes box.
+        const QStringList ungrouped =
+            QStringList{"cboWhichTasks", "cmdPreviewPane"} + buttons + QStringList{"grdAllTasksATUG"};
+        QTest::newRow("Tab") << 0 << int(Qt::Key_Tab) << int(Qt::NoModifier) << project;
+        QTest::newRow("Ctrl+Tab") << 0 << int(Qt::Key_Tab) << int(Qt::ControlModifier) << project;
+        QTest::newRow("Shift+Tab") << 0 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << project;
+        QTest::newRow("Ctrl+Shift+Tab") << 0 << int(Qt::Key_Tab) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                        << project;
+        QTest::newRow("Tab, ungrouped view") << 7 << int(Qt::Key_Tab) << int(Qt::NoModifier) << ungrouped;
+    }
+    void tabVisitsTheControlsInOrder() {
+        QFETCH(int, mode);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QStringList, forward);
+        WindowEnv env({}, [mode](SettingsStore& s) { s.writeInt(QStringLiteral("Mode"), mode); });
+        env.window->resize(1100, 700); // wide enough for every toolbar control
+        // Start-up leaves the focus in the view's grid; the walk starts and ends there.
+        QCOMPARE(focusName(), forward.last());
+        QStringList expected = forward;
+        if (modifiers & Qt::ShiftModifier) {
+            std::reverse(expected.begin(), expected.end() - 1);
+        }
+        QCOMPARE(walk(Qt::Key(key), Qt::KeyboardModifiers(modifiers)), expected);
+    }
+
+    void focusedGridAndListShowIt() {
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        QTableView* view = grid->view();
+        QCOMPARE(focusName(), QStringLiteral("grdSplitView"));
+        const QString due = QStringLiteral("TaskDueDateString");
+        const QRect dueCell(view->viewport()->mapFromGlobal(grid->cellRect(1, due).topLeft()),
+                            grid->cellRect(1, due).size());
+        // The keyboard's cell carries a mark: the empty due date cell of the current row looks
+        // different once the arrow keys made it the current cell.
+        const QImage elsewhere = look(view->viewport(), dueCell);
+        while (grid->currentColumnKey() != due)
+            QTest::keyClick(view, Qt::Key_Right);
+        const QImage current = look(view->viewport(), dueCell);
+        QVERIFY(current != elsewhere);
+        QTest::keyClick(view, Qt::Key_Right);
+
+        // The current row shows whether the grid has the focus; so does the list's selected line.
+        QListWidget* list = env.areas()->DList1;
+        const QRect line = list->visualItemRect(list->currentItem());
+        const QImage rowFocused = look(view->viewport(), dueCell);
+        const QImage lineUnfocused = look(list->viewport(), line);
+        QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("DList1"));
+        QVERIFY(look(view->viewport(), dueCell) != rowFocused);
+        QVERIFY(look(list->viewport(), line) != lineUnfocused);
+    }
+
+    void archivedListKey_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("grid") << "grdSplitView";
+        QTest::newRow("project list") << "DList1";
+        QTest::newRow("view button") << "cmdMode1";
+        QTest::newRow("Tasks To Show") << "cboWhichTasks";
+        QTest::newRow("notes box") << "txtPreviewTaskNotes";
+    }
+    void archivedListKey() {
+        QFETCH(QString, control);
+        WindowEnv env;
+        auto* widget = env.window->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        widget->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(env.ctx.ShowingArchived);
+        QCOMPARE(env.areas()->lblProjects->text(), QStringLiteral("Archived Projects"));
+        QCOMPARE(env.areas()->DList1->count(), 1);
+        QCOMPARE(env.reminders, QStringList{QStringLiteral("archive")});
+        // And back, from wherever the switch left the focus.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!env.ctx.ShowingArchived);
+        QCOMPARE(env.areas()->lblProjects->text(), QStringLiteral("Projects"));
+        QCOMPARE(env.areas()->DList1->count(), 6);
+    }
+
+    void previewPaneKey() {
+        WindowEnv env;
+        PictureButton* toggle = env.window->toolbar()->cmdPreviewPane;
+        QTest::keyClick(env.grid()->view(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!toggle->isChecked());
+        QVERIFY(!env.areas()->picPPHolder0->isVisible());
+        QCOMPARE(env.settings->readBool(QStringLiteral("ShowPreviewPane"), true), false);
+        QVERIFY(env.window->menus().mnuPreviewPane->text().startsWith(QStringLiteral("Show Preview Pane")));
+        QTest::keyClick(env.areas()->DList1, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(toggle->isChecked());
+        QVERIFY(env.areas()->picPPHolder0->isVisible());
+        // Only the exact keys: Ctrl+P alone is the print command's, Ctrl+Alt+Shift+P nothing.
+        QTest::keyClick(env.grid()->view(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        QVERIFY(toggle->isChecked());
+    }
+};
+
+QTEST_MAIN(TestMainKeys)
+#include "tst_mainkeys.moc"

@@ -1,0 +1,62 @@
+#pragma once
+// For widget tests of the main window: the window on a copy of the template data file, loaded,
+// shown and activated as at start-up, with the modal reminders recorded instead of shown. The
+// window is the active one, so that keys reach it.
+#include "DataFixtures.h"
+#include "FakeSeams.h"
+#include "data/DataFileLifecycle.h"
+#include "shell/ui/WorkAreas.h"
+#include "shell/ui/frmMain.h"
+#include "views/ui/ProjectView.h"
+#include "views/ui/TaskGrid.h"
+#include "views/ui/ViewSwitcher.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+struct WindowEnv : TestEnv {
+    std::unique_ptr<frmMain> window;
+    QStringList reminders;
+    // `prepare` may change the data file and the settings before the window starts.
+    explicit WindowEnv(const std::function<void(const QString&)>& prepare = {},
+                       const std::function<void(SettingsStore&)>& settingsBefore = {}) {
+        const QString path = MakeTemplateFile(dir.path());
+        if (prepare)
+            prepare(path);
+        SetDataFile(ctx, path);
+        settings->writeText(QStringLiteral("SkipArchiveReminder"), QStringLiteral("0"));
+        if (settingsBefore)
+            settingsBefore(*settings);
+        window = std::make_unique<frmMain>(ctx);
+        window->viewSwitcher()->showArchiveReminder = [this] { reminders << QStringLiteral("archive"); };
+        window->viewSwitcher()->showNAContextReminder = [this] { reminders << QStringLiteral("context"); };
+        window->load(nullptr);
+        window->show();
+        window->firstActivation();
+        settle();
+        // Keys go to the active window only.
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    // Waits for the deferred selection of a project (50 ms after it was asked for).
+    void settle() { QTRY_VERIFY(!window->projectView()->tmrHack->isActive() || ctx.DialogMessage.isEmpty()); }
+    WorkAreas* areas() const { return window->workAreas(); }
+    TaskGrid* grid() const { return areas()->grdSplitView; }
+    QStringList column(const QString& key) const {
+        QStringList out;
+        for (int r = 1; r <= grid()->rowCount(); ++r)
+            out << grid()->value(r, key).toString();
+        return out;
+    }
+    QListWidgetItem* project(const QString& name) const {
+        const auto items = areas()->DList1->findItems(name, Qt::MatchExactly);
+        return items.isEmpty() ? nullptr : items.first();
+    }
+    void selectProject(const QString& name) {
+        QListWidgetItem* item = project(name);
+        QVERIFY(item);
+        areas()->DList1->setCurrentItem(item);
+    }
+};

@@ -1,0 +1,137 @@
+// The project view under the mouse and the keyboard, on the real main window: a click on a project
+// loads it once the button is up, the Done box and the cells keep their values, "Tasks To Show"
+// after a restart, and the project grid's columns fitting the grid.
+//
+// Mouse events go through the window system layer, as a user's do, so that the program sees the
+// button held down between press and release.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "MainWindowEnv.h"
+#include "data/DataSession.h"
+#include "shell/ui/MainToolbar.h"
+#include "views/ui/PreviewPane.h"
+#include "views/ui/ProjectView.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+QPoint inViewport(const TaskGrid* grid, int row, const QString& key) {
+    return grid->view()->viewport()->mapFromGlobal(grid->cellRect(row, key).center());
+}
+} // namespace
+
+class TestProjectViewInput : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void clickLoadsTheProjectOnceTheButtonIsUp() {
+        WindowEnv env;
+        QListWidget* list = env.areas()->DList1;
+        QSignalSpy loads(env.window->projectView(), &ProjectView::tasksLoaded);
+        const QPoint line = list->visualItemRect(env.project(QStringLiteral("Fix bathroom shower"))).center();
+
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, line);
+        QCOMPARE(loads.count(), 0); // the button is still down
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, line);
+        QCOMPARE(loads.count(), 1);
+        QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Fix bathroom shower - Incomplete Tasks"));
+        QCOMPARE(env.settings->readText(QStringLiteral("LastPV"), QString()), QStringLiteral("Fix bathroom shower"));
+        QCOMPARE(env.grid()->value(1, QStringLiteral("ProjectName")).toString(), QStringLiteral("Fix bathroom shower"));
+        QCOMPARE(env.areas()->picPreviewPane->previewedTaskId(),
+                 env.grid()->value(1, QStringLiteral("TaskID")).toString());
+
+        // A second click on the same line reloads nothing: the task row the user went to stays.
+        QTest::keyClick(env.grid()->view(), Qt::Key_Down);
+        QTest::keyClick(env.grid()->view(), Qt::Key_Down);
+        QCOMPARE(env.grid()->currentRow(), 3);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
+        QCOMPARE(loads.count(), 1);
+        QCOMPARE(env.grid()->currentRow(), 3);
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Fix bathroom shower"));
+
+        // The keyboard still loads at once.
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(loads.count(), 2);
+        QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Finish Q3 Report - Incomplete Tasks"));
+    }
+
+    void doneBoxAndCellsKeepTheirValues() {
+        // Nothing in the grids is written to the data file yet, so nothing may look changed.
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        QWidget* viewport = grid->view()->viewport();
+        const QString done = QStringLiteral("TaskCompleted");
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, inViewport(grid, 2, done));
+        QCOMPARE(grid->currentRow(), 2);
+        QCOMPARE(grid->currentColumnKey(), done);
+        QCOMPARE(grid->value(2, done).toBool(), false);
+        QTest::keyClick(grid->view(), Qt::Key_Space);
+        QCOMPARE(grid->value(2, done).toBool(), false);
+
+        const QString name = grid->value(2, QStringLiteral("TaskName")).toString();
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, inViewport(grid, 2, QStringLiteral("TaskName")));
+        QTest::keyClick(grid->view(), Qt::Key_F2);
+        QVERIFY(!viewport->findChild<QLineEdit*>());
+        QCOMPARE(grid->value(2, QStringLiteral("TaskName")).toString(), name);
+    }
+
+    void tasksToShowHasAChoiceAfterARestart_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("ungrouped") << 7 << "grdAllTasksATUG";
+        QTest::newRow("grouped by context") << 3 << "grdNA";
+        QTest::newRow("project view") << 0 << "grdSplitView";
+    }
+    void tasksToShowHasAChoiceAfterARestart() {
+        QFETCH(int, mode);
+        QFETCH(QString, grid);
+        WindowEnv env({}, [mode](SettingsStore& s) { s.writeInt(QStringLiteral("Mode"), mode); });
+        QCOMPARE(env.ctx.ViewMode, mode);
+        QComboBox* box = env.window->toolbar()->cboWhichTasks;
+        QCOMPARE(box->currentText(), QStringLiteral("Incomplete"));
+        // The view's grid has the focus, as after a choice in the box.
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), grid);
+    }
+
+    void projectGridFitsWithoutHorizontalScrollBar() {
+        WindowEnv env([](const QString& path) {
+            DataSession s(path);
+            s.exec(QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES ('Big', 0)"));
+            for (int i = 1; i <= 120; ++i)
+                s.exec(QStringLiteral("INSERT INTO tblTasks (TaskName, ProjectName) VALUES (?, 'Big')"),
+                       {QStringLiteral("Task %1 with a description long enough to be cut short").arg(i)});
+        });
+        env.window->resize(1100, 700); // room for every column beside a description of 150 pixels
+        env.selectProject(QStringLiteral("Big"));
+        TaskGrid* grid = env.grid();
+        QTableView* view = grid->view();
+        QCOMPARE(grid->rowCount(), 120);
+        QCOMPARE(grid->columnWidth(QStringLiteral("Order")), 28); // "120" needs that much
+        const auto fitsExactly = [&] {
+            return !view->horizontalScrollBar()->isVisible() &&
+                   view->horizontalHeader()->length() == view->viewport()->width() - 1;
+        };
+        QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(fitsExactly());
+
+        // Wider and back, as when the window is maximised and restored: the description follows.
+        const QSize normal = env.window->size();
+        const int description = grid->columnWidth(QStringLiteral("TaskName"));
+        env.window->resize(normal.width() + 300, normal.height());
+        QTRY_VERIFY(grid->columnWidth(QStringLiteral("TaskName")) > description);
+        QTRY_VERIFY(fitsExactly());
+        env.window->resize(normal);
+        QTRY_VERIFY(fitsExactly());
+        QCOMPARE(grid->columnWidth(QStringLiteral("TaskName")), description);
+        QCOMPARE(grid->columnWidth(QStringLiteral("Order")), 28);
+    }
+};
+
+QTEST_MAIN(TestProjectViewInput)
+#include "tst_projectviewinput.moc"
