@@ -81,8 +81,12 @@ void WorkAreas::setTitleColours(bool archived) {
     }
 }
 
+int WorkAreas::storedPreviewShare() const {
+    return m_settings.readInt(QStringLiteral("SplitterHProportion"), 70, 0, 100);
+}
+
 void WorkAreas::createSplitters() {
-    const double share = m_settings.readInt(QStringLiteral("SplitterHProportion"), 70);
+    const double share = storedPreviewShare();
     const auto make = [&](int orientation, QWidget* container, QWidget* p1, QWidget* p2, int min1, int min2) {
         auto* s = new cSplitter(this);
         s->setOrientation(orientation);

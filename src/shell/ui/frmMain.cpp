@@ -304,7 +304,7 @@ void frmMain::tickHSplit() {
     if (!s->Panel2()->isVisible())
         return;
     const int share = qMin(90, qRound(s->Proportion()));
-    if (share != m_ctx.settings->readInt(QStringLiteral("SplitterHProportion"), 70))
+    if (share != m_areas->storedPreviewShare())
         m_ctx.settings->writeInt(QStringLiteral("SplitterHProportion"), share);
 }
 
