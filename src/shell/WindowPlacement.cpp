@@ -38,7 +38,7 @@ std::optional<Bounds> DefaultBounds(const QRect& available, const QMargins& fram
         return std::nullopt;
     }
     // The window cannot be smaller than its minimum; centre what it will be.
-    size = size.expandedTo(MinimumSize());
+    size = size.expandedTo(MinimumSizeOn(available, frame));
     const QSize outer = Outer(size, frame);
     const QPoint corner(available.x() + (available.width() - outer.width()) / 2,
                         available.y() + (available.height() - outer.height()) / 2 - lift);
@@ -60,6 +60,10 @@ QSize MinimumSize() {
     return QSize(TwipsToPixels(kMinimumWidthTwips), TwipsToPixels(kMinimumHeightTwips));
 }
 
+QSize MinimumSizeOn(const QRect& available, const QMargins& frame) {
+    return MinimumSize().boundedTo(available.size().shrunkBy(frame)).expandedTo(QSize(0, 0));
+}
+
 int TwipsToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
@@ -75,7 +79,7 @@ StoredBounds ReadDefaults(const Bounds& current) {
 }
 
 Bounds FitInto(const QRect& available, const QMargins& frame, Bounds b) {
-    const QSize minimum = MinimumSize();
+    const QSize minimum = MinimumSizeOn(available, frame);
     const QSize room = available.size().shrunkBy(frame);
     b.size = QSize(std::max(minimum.width(), std::min(b.size.width(), room.width())),
                    std::max(minimum.height(), std::min(b.size.height(), room.height())));

@@ -21,6 +21,9 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kMinimumWidthTwips = 10695;
 constexpr int kMinimumHeightTwips = 8940;
 QSize MinimumSize(); // in pixels: 713 x 596
+// The minimum size on a screen whose available area is smaller than that (with the frame around
+// the window): as large as the area allows, so that the whole window stays on the screen.
+QSize MinimumSizeOn(const QRect& available, const QMargins& frame);
 
 // Screens narrower than this many pixels get a maximised window.
 constexpr int kNarrowScreenPixels = 900;
@@ -72,7 +75,7 @@ Placement FirstActivation(const QRect& available, const QMargins& frame, const B
                           const StoredBounds& stored);
 
 // Bounds whose frame lies inside the available area: the client area shrunk until the frame is no
-// larger than the area (but never below the minimum size), then the frame moved in where it passes
+// larger than the area (but never below MinimumSizeOn), then the frame moved in where it passes
 // the area's right or bottom edge, and finally where it passes the left or top edge, so that a
 // window larger than the area keeps its title bar on it.
 Bounds FitInto(const QRect& available, const QMargins& frame, Bounds bounds);

@@ -108,8 +108,10 @@ void tst_WindowPlacement::firstActivation_data() {
         << Screen(1280, 800) << none << Stored("1500", "750", "30000", "15000") << At(0, 0, 1280, 800) << false;
     QTest::newRow("stored, larger than the screen, frame included")
         << Screen(1366, 900) << framed << Stored("0", "0", "300000", "300000") << At(0, 0, 1358, 872) << false;
-    QTest::newRow("stored, screen lower than the minimum keeps the title bar on it")
-        << QRect(0, 0, 1000, 500) << framed << Stored("1500", "750", "3000", "3000") << At(100, 0, 713, 596) << false;
+    QTest::newRow("stored, a screen lower than the minimum size takes the whole window")
+        << QRect(0, 0, 1000, 500) << framed << Stored("1500", "750", "3000", "3000") << At(100, 0, 713, 472) << false;
+    QTest::newRow("absent, a screen lower than the minimum size takes the whole window")
+        << Screen(910, 580) << framed << Absent() << At(91, 0, 720, 552) << false;
     QTest::newRow("stored, unreadable numbers fall back to the designed bounds")
         << Screen(1280, 800) << none << Stored("abc", "750", "", "9000") << At(10, 50, 713, 600) << false;
     QTest::newRow("stored, numbers no double holds fall back")

@@ -256,9 +256,7 @@ void frmMain::firstActivation() {
     stored.height = m_ctx.settings->readText(QStringLiteral("Height"), defaults.height);
     const WindowPlacement::Placement placement =
         WindowPlacement::FirstActivation(availableArea(), frameMargins(), designed, stored);
-    // A window's pos() is where its frame goes, its size() the client area.
-    resize(placement.bounds.size);
-    move(placement.bounds.position);
+    place(placement.bounds);
     if (placement.maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
     // Desktops that frame a window only once it is on the screen leave the frame unknown here.
@@ -306,11 +304,17 @@ void frmMain::placeOnceFramed() {
     m_placeOnceFramed.reset();
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    const WindowPlacement::Bounds fitted = WindowPlacement::FitInto(availableArea(), frameMargins(), placed);
-    if (fitted.size != size())
-        resize(fitted.size);
-    if (fitted.position != pos())
-        move(fitted.position);
+    place(WindowPlacement::FitInto(availableArea(), frameMargins(), placed));
+}
+
+void frmMain::place(const WindowPlacement::Bounds& bounds) {
+    // A screen too small for the minimum size lowers it, so that the whole window fits.
+    setMinimumSize(WindowPlacement::MinimumSizeOn(availableArea(), frameMargins()));
+    // A window's pos() is where its frame goes, its size() the client area.
+    if (bounds.size != size())
+        resize(bounds.size);
+    if (bounds.position != pos())
+        move(bounds.position);
 }
 
 void frmMain::watchPreviewShare(QWidget* holder) {

@@ -76,6 +76,7 @@ private:
     QRect availableArea() const;
     QMargins frameMargins() const;
     void placeOnceFramed();
+    void place(const WindowPlacement::Bounds& bounds);
 
     AppContext& m_ctx;
     MainMenus m_menus;
