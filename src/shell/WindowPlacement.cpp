@@ -103,19 +103,18 @@ Placement FirstActivation(const QRect& available, const QMargins& frame, const B
     if (stored.left.trimmed() == kMaximisedMarker)
         return {FitInto(available, frame, DefaultBounds(available, frame, designed, true).value_or(designed)), true};
 
-    const Bounds read{QPoint(ReadTwips(stored.left, designed.position.x()), ReadTwips(stored.top, designed.position.y())),
-                      QSize(ReadTwips(stored.width, designed.size.width()),
-                            ReadTwips(stored.height, designed.size.height()))};
+    const Bounds read{
+        QPoint(ReadTwips(stored.left, designed.position.x()), ReadTwips(stored.top, designed.position.y())),
+        QSize(ReadTwips(stored.width, designed.size.width()), ReadTwips(stored.height, designed.size.height()))};
     return {FitInto(available, frame, read), false};
 }
 
 std::optional<StoredBounds> BoundsToSave(WindowState state, const Bounds& b) {
     switch (state) {
     case WindowState::Normal:
-        return StoredBounds{QString::number(PixelsToTwips(b.position.x())),
-                            QString::number(PixelsToTwips(b.position.y())),
-                            QString::number(PixelsToTwips(b.size.width())),
-                            QString::number(PixelsToTwips(b.size.height()))};
+        return StoredBounds{
+            QString::number(PixelsToTwips(b.position.x())), QString::number(PixelsToTwips(b.position.y())),
+            QString::number(PixelsToTwips(b.size.width())), QString::number(PixelsToTwips(b.size.height()))};
     case WindowState::Maximised:
         return StoredBounds{kMaximisedMarker, kMaximisedMarker, kMaximisedMarker, kMaximisedMarker};
     case WindowState::Minimised:

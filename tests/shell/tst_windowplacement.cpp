@@ -87,8 +87,7 @@ void tst_WindowPlacement::firstActivation_data() {
     QTest::newRow("stored, right edge beyond a smaller screen")
         << Screen(1280, 800) << none << Stored("30000", "1500", "15000", "9000") << At(280, 100, 1000, 600) << false;
     QTest::newRow("stored, the frame's right edge stays on the screen")
-        << Screen(1280, 800) << framed << Stored("30000", "1500", "15000", "9000") << At(272, 100, 1000, 600)
-        << false;
+        << Screen(1280, 800) << framed << Stored("30000", "1500", "15000", "9000") << At(272, 100, 1000, 600) << false;
     QTest::newRow("stored, negative top")
         << Screen(1280, 800) << none << Stored("1500", "-450", "12000", "9000") << At(100, 0, 800, 600) << false;
     QTest::newRow("stored top of -600 pixels keeps the title bar on the screen")
@@ -100,8 +99,7 @@ void tst_WindowPlacement::firstActivation_data() {
     QTest::newRow("stored, the frame's bottom edge stays on the screen")
         << Screen(1280, 800) << framed << Stored("1500", "6000", "12000", "9000") << At(100, 172, 800, 600) << false;
     QTest::newRow("stored, above a top panel")
-        << QRect(0, 30, 1280, 770) << framed << Stored("1500", "0", "12000", "9000") << At(100, 30, 800, 600)
-        << false;
+        << QRect(0, 30, 1280, 770) << framed << Stored("1500", "0", "12000", "9000") << At(100, 30, 800, 600) << false;
     QTest::newRow("stored, smaller than the minimum size")
         << Screen(1280, 800) << none << Stored("1500", "750", "3000", "3000") << At(100, 50, 713, 596) << false;
     QTest::newRow("stored, larger than the screen is shrunk to it")

@@ -21,8 +21,8 @@ QString SingleInstance::defaultName() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
         return QDir(runtime).filePath(QStringLiteral("ORVA1"));
-    // A name without a folder: the local socket goes to the temporary folder.
 #ifdef Q_OS_UNIX
+    // A name without a folder: the local socket goes to the temporary folder.
     return QStringLiteral("ORVA1-") + QString::number(static_cast<qulonglong>(::getuid()));
 #else
     return QStringLiteral("ORVA1-") + qEnvironmentVariable("USERNAME");

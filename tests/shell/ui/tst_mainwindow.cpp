@@ -71,10 +71,8 @@ private Q_SLOTS:
             << QStringList{"30000", "1500", "12000", "9000"} << QRect(562, 100, 804, 604);
         QTest::newRow("beyond the bottom edge")
             << QStringList{"1500", "12000", "12000", "9000"} << QRect(100, 296, 804, 604);
-        QTest::newRow("larger than the screen")
-            << QStringList{"0", "0", "60000", "60000"} << QRect(0, 0, 1366, 900);
-        QTest::newRow("numbers no int holds")
-            << QStringList{"nan", "1e309", "-inf", "-2147483648"} << QRect();
+        QTest::newRow("larger than the screen") << QStringList{"0", "0", "60000", "60000"} << QRect(0, 0, 1366, 900);
+        QTest::newRow("numbers no int holds") << QStringList{"nan", "1e309", "-inf", "-2147483648"} << QRect();
     }
 
     void storedBoundsKeepTheFrameOnTheScreen() {

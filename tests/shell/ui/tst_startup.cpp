@@ -66,10 +66,10 @@ private Q_SLOTS:
         if (screen.width() < WindowPlacement::kNarrowScreenPixels)
             QVERIFY(w->isMaximized());
         else
-            QCOMPARE(w->size(), WindowPlacement::FirstActivation(w->screen()->availableGeometry(), QMargins(),
-                                                                 {QPoint(), QSize(960, 680)},
-                                                                 WindowPlacement::ReadDefaults({}))
-                                    .bounds.size);
+            QCOMPARE(w->size(),
+                     WindowPlacement::FirstActivation(w->screen()->availableGeometry(), QMargins(),
+                                                      {QPoint(), QSize(960, 680)}, WindowPlacement::ReadDefaults({}))
+                         .bounds.size);
         QVERIFY(w->tmrAlarms->isActive());
         QVERIFY(!w->stDate->text().isEmpty());
         // The grids carry their columns and drop-down lists.
