@@ -9,7 +9,10 @@
 
 namespace {
 const QString kGroup = QStringLiteral("Settings");
-}
+// No setting holds a number this large; anything beyond is a damaged value, and keeping numbers
+// well inside int leaves room for the arithmetic done with them.
+constexpr int kLargestNumber = 1000000000;
+} // namespace
 
 SettingsStore::SettingsStore(const QString& iniPath)
     : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
@@ -40,12 +43,19 @@ QString SettingsStore::readText(const QString& key, const QString& defaultValue)
 }
 
 int SettingsStore::readInt(const QString& key, int defaultValue) const {
+    return readInt(key, defaultValue, -kLargestNumber, kLargestNumber);
+}
+
+int SettingsStore::readInt(const QString& key, int defaultValue, int minimum, int maximum) const {
     const QVariant v = m_settings->value(storedKey(key));
     if (!v.isValid())
         return defaultValue;
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? static_cast<int>(d) : defaultValue;
+    // Written so that NaN fails too; only a value inside the range is converted.
+    if (!ok || !(d >= minimum && d <= maximum))
+        return defaultValue;
+    return static_cast<int>(d);
 }
 
 bool SettingsStore::readBool(const QString& key, bool defaultValue) const {

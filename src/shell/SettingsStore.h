@@ -17,7 +17,10 @@ public:
     static QString defaultPath();
 
     QString readText(const QString& key, const QString& defaultValue) const;
+    // A number that cannot be read (not a number, not finite, or beyond any setting's range of
+    // +-1,000,000,000) gives the default; so does one outside [minimum, maximum].
     int readInt(const QString& key, int defaultValue) const;
+    int readInt(const QString& key, int defaultValue, int minimum, int maximum) const;
     bool readBool(const QString& key, bool defaultValue) const;
     bool contains(const QString& key) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace SplitterMath {
 
@@ -10,15 +11,19 @@ int Extent(int orientation, QSize client) {
 }
 
 int ClampPosition(int position, int extent, int splitterSize, const PanelLimits& limits) {
-    if (limits.maximum2 > 0 && extent - position - splitterSize > limits.maximum2)
-        position = extent - limits.maximum2 - splitterSize;
-    if (limits.maximum1 > 0 && limits.maximum1 < position)
-        position = limits.maximum1;
-    if (limits.minimum2 > 0 && extent - position - splitterSize < limits.minimum2)
-        position = extent - limits.minimum2 - splitterSize;
-    if (limits.minimum1 > 0 && position < limits.minimum1)
-        position = limits.minimum1;
-    return position;
+    // Worked out in 64 bits, so that any position handed in (the smallest int included) compares
+    // correctly instead of overflowing.
+    long long p = position;
+    const long long room = static_cast<long long>(extent) - splitterSize; // panel 2's length is room - p
+    if (limits.maximum2 > 0 && room - p > limits.maximum2)
+        p = room - limits.maximum2;
+    if (limits.maximum1 > 0 && limits.maximum1 < p)
+        p = limits.maximum1;
+    if (limits.minimum2 > 0 && room - p < limits.minimum2)
+        p = room - limits.minimum2;
+    if (limits.minimum1 > 0 && p < limits.minimum1)
+        p = limits.minimum1;
+    return static_cast<int>(std::clamp<long long>(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double PercentFromPosition(int position, int extent, double fallback) {

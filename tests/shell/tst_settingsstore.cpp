@@ -57,10 +57,38 @@ private Q_SLOTS:
         QCOMPARE(env.settings->readText(QStringLiteral("grdNA_SortOrder3"), QStringLiteral("none")), QStringLiteral("none"));
     }
 
+    void unreadableNumbersFallBackToTheDefault_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("share");    // read with the range 0 to 100 and the default 70
+        QTest::addColumn<int>("position"); // read without a range, default 150
+        QTest::newRow("a word") << QStringLiteral("two") << 70 << 150;
+        QTest::newRow("not a number") << QStringLiteral("nan") << 70 << 150;
+        QTest::newRow("infinite") << QStringLiteral("-inf") << 70 << 150;
+        QTest::newRow("beyond a double") << QStringLiteral("1e309") << 70 << 150;
+        QTest::newRow("smallest int") << QStringLiteral("-2147483648") << 70 << 150;
+        QTest::newRow("largest int") << QStringLiteral("2147483647") << 70 << 150;
+        QTest::newRow("beyond the range") << QStringLiteral("101") << 70 << 101;
+        QTest::newRow("below the range") << QStringLiteral("-1") << 70 << -1;
+        QTest::newRow("in range, with blanks") << QStringLiteral(" 85 ") << 85 << 85;
+        QTest::newRow("range end") << QStringLiteral("100") << 100 << 100;
+    }
+
     void unreadableNumbersFallBackToTheDefault() {
+        QFETCH(QString, stored);
         TestEnv env;
-        env.settings->writeText(QStringLiteral("NANum"), QStringLiteral("two"));
-        QCOMPARE(env.settings->readInt(QStringLiteral("NANum"), 2), 2);
+        // Written by hand into the file, as a damaged or edited settings file holds them.
+        {
+            QSettings raw(env.settings->path(), QSettings::IniFormat);
+            raw.setValue(QStringLiteral("Settings/SplitterHProportion"), stored);
+            raw.setValue(QStringLiteral("Settings/SplitterVPosition"), stored);
+        }
+        SettingsStore store(env.settings->path());
+        QTEST(store.readInt(QStringLiteral("SplitterHProportion"), 70, 0, 100), "share");
+        QTEST(store.readInt(QStringLiteral("SplitterVPosition"), 150), "position");
+    }
+
+    void textToBoolean() {
+        TestEnv env;
         env.settings->writeText(QStringLiteral("ToolTips"), QStringLiteral("0"));
         QCOMPARE(env.settings->readBool(QStringLiteral("ToolTips"), true), false);
     }

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using SplitterMath::PanelLimits;
 
 Q_DECLARE_METATYPE(PanelLimits)
@@ -53,6 +55,14 @@ void tst_SplitterMath::clampPosition_data() {
         << 300 << 600 << 4 << PanelLimits{250, 8, 200, 0} << 250;
     QTest::newRow("minimum of panel 1 beats everything") << 50 << 100 << 4 << PanelLimits{90, 50, 0, 10} << 90;
     QTest::newRow("unset maximums do nothing") << 590 << 600 << 4 << PanelLimits{0, 0, 0, 0} << 590;
+
+    // Positions from a damaged settings file: the extremes of int compare without overflowing.
+    constexpr int smallest = std::numeric_limits<int>::min();
+    constexpr int largest = std::numeric_limits<int>::max();
+    QTest::newRow("smallest int, list minimum") << smallest << 800 << 3 << projectList << 150;
+    QTest::newRow("smallest int, maximum of panel 2") << smallest << 600 << 3 << PanelLimits{0, 0, 0, 100} << 497;
+    QTest::newRow("largest int, tasks minimum") << largest << 800 << 3 << projectList << 389;
+    QTest::newRow("largest int, no limits") << largest << 800 << 3 << PanelLimits{0, 0, 0, 0} << largest;
 }
 
 void tst_SplitterMath::clampPosition() {

@@ -11,6 +11,7 @@ constexpr int kPadY = 5;
 constexpr int kGap = 6;
 constexpr qreal kRadius = 4.0;
 constexpr int kMinTextButtonWidth = 84;
+constexpr qreal kDisabledPictureOpacity = 0.35;
 
 QColor mix(const QColor& a, const QColor& b, qreal t) {
     return QColor::fromRgbF(a.redF() * (1 - t) + b.redF() * t, a.greenF() * (1 - t) + b.greenF() * t,
@@ -101,27 +102,30 @@ void PictureButton::paintEvent(QPaintEvent*) {
     const QColor face = pal.color(QPalette::Button);
     const QColor base = pal.color(QPalette::Base);
 
-    // Face: a quiet gradient at rest, tinted with the highlight colour under the mouse and when pressed.
+    // Face: a quiet gradient at rest, tinted with the highlight colour under the mouse and when
+    // pressed. A disabled button has no face at all, only a faint outline, so that it cannot be
+    // taken for one that answers.
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(r, kRadius, kRadius);
-    QLinearGradient grad(r.topLeft(), r.bottomLeft());
-    if (!enabled) {
-        grad.setColorAt(0, mix(base, face, 0.3));
-        grad.setColorAt(1, mix(base, face, 0.3));
-    } else if (sunken) {
-        grad.setColorAt(0, mix(face, highlight, 0.30));
-        grad.setColorAt(1, mix(face, highlight, 0.18));
-    } else if (m_hovered) {
-        grad.setColorAt(0, mix(base, highlight, 0.10));
-        grad.setColorAt(1, mix(face, highlight, 0.22));
-    } else {
-        grad.setColorAt(0, base);
-        grad.setColorAt(1, mix(base, face, 0.75));
+    if (enabled) {
+        QLinearGradient grad(r.topLeft(), r.bottomLeft());
+        if (sunken) {
+            grad.setColorAt(0, mix(face, highlight, 0.30));
+            grad.setColorAt(1, mix(face, highlight, 0.18));
+        } else if (m_hovered) {
+            grad.setColorAt(0, mix(base, highlight, 0.10));
+            grad.setColorAt(1, mix(face, highlight, 0.22));
+        } else {
+            grad.setColorAt(0, base);
+            grad.setColorAt(1, mix(base, face, 0.75));
+        }
+        p.fillPath(shape, grad);
     }
-    p.fillPath(shape, grad);
 
-    QColor border = enabled ? mix(pal.color(QPalette::Mid), face, 0.25) : mix(pal.color(QPalette::Mid), face, 0.6);
+    QColor border = mix(pal.color(QPalette::Mid), face, 0.25);
+    if (!enabled)
+        border.setAlpha(70);
     if (lit || (isDefault() && enabled))
         border = highlight;
     p.setPen(QPen(border, lit ? 1.2 : 1.0));
@@ -155,7 +159,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
     }
     if (!i.isEmpty()) {
         const QIcon::Mode mode = !enabled ? QIcon::Disabled : (lit ? QIcon::Active : QIcon::Normal);
+        // The desktop's disabled picture alone is often barely paler than the normal one.
+        p.setOpacity(enabled ? 1.0 : kDisabledPictureOpacity);
         icon().paint(&p, iconRect, Qt::AlignCenter, mode, isChecked() ? QIcon::On : QIcon::Off);
+        p.setOpacity(1.0);
     }
     if (!t.isEmpty()) {
         p.setPen(pal.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));

@@ -1,6 +1,7 @@
 #include "shell/ui/SingleInstance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -17,7 +18,11 @@ constexpr int kLockTimeoutMs = 5000;
 } // namespace
 
 QString SingleInstance::defaultName() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
+        return QDir(runtime).filePath(QStringLiteral("ORVA1"));
 #ifdef Q_OS_UNIX
+    // A name without a folder: the local socket goes to the temporary folder.
     return QStringLiteral("ORVA1-") + QString::number(static_cast<qulonglong>(::getuid()));
 #else
     return QStringLiteral("ORVA1-") + qEnvironmentVariable("USERNAME");
@@ -41,7 +46,8 @@ bool SingleInstance::tryBecomePrimary() {
         return true;
 
     // Two starts at the same moment must not both decide they are first: the check and the
-    // listening happen under a lock file (one a crashed process left behind is taken over).
+    // listening happen under a lock file beside the socket (one a crashed process left behind is
+    // taken over).
     QLockFile lock(QDir::temp().filePath(m_name + QStringLiteral(".lock")));
     lock.setStaleLockTime(kLockTimeoutMs * 2);
     const bool locked = lock.tryLock(kLockTimeoutMs);

@@ -1,6 +1,8 @@
 #pragma once
-// One running program per user: the first start listens on a local socket named after "ORVA1" and
-// the user; a later start finds it there, asks it to bring its window back, and ends.
+// One running program per login session: the first start listens on a local socket named after
+// "ORVA1" in the session's runtime folder; a later start of the same session finds it there, asks
+// it to bring its window back, and ends. Another session (with a runtime folder of its own) starts
+// its own window instead of raising one that nobody there can see.
 #include <QObject>
 #include <QString>
 
@@ -11,7 +13,8 @@ class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    // "ORVA1-" followed by the user's id.
+    // "ORVA1" in the folder named by XDG_RUNTIME_DIR; without one, "ORVA1-" followed by the user's
+    // id in the temporary folder.
     static QString defaultName();
 
     explicit SingleInstance(const QString& name = defaultName(), QObject* parent = nullptr);

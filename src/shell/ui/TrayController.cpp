@@ -7,7 +7,14 @@
 #include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+// How long the balloon waits for the tray to take the icon in: 30 tries, 100 ms apart.
+constexpr int kBalloonTries = 30;
+constexpr int kBalloonRetryMs = 100;
+} // namespace
 
 TrayController::TrayController(AppContext& ctx, QWidget* window) : QObject(window), m_ctx(ctx), m_window(window) {
     m_menu = new QMenu(window);
@@ -38,8 +45,8 @@ bool TrayController::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvail
 
 bool TrayController::isInTray() const { return m_icon && m_icon->isVisible(); }
 
-bool TrayController::sendToTray() {
-    if (!trayAvailable())
+bool TrayController::sendToTray(Qt::WindowStates back) {
+    if (!desktopHasTray())
         return false;
     if (!m_icon) {
         m_icon = new QSystemTrayIcon(m_window->windowIcon(), this);
@@ -48,24 +55,41 @@ bool TrayController::sendToTray() {
         connect(m_icon, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) { activated(reason); });
     }
+    // Hidden, the window is withdrawn from the desktop, which may forget that it was maximised.
+    m_stateBeforeTray = back & ~(Qt::WindowMinimized | Qt::WindowActive);
     m_icon->show();
     m_window->hide();
-    const int count = m_ctx.settings->readInt(QStringLiteral("TrayBalloonCount"), 0);
-    if (count < 5) {
-        const QString text = QString(8, QLatin1Char(' ')) + QString(19, QChar(0x00AF)) + QLatin1Char('\n') +
-                             QStringLiteral("Orvane is now in your system tray.\n") +
-                             QStringLiteral("To bring it back, right-click or double-click on\n") +
-                             QStringLiteral("the red check mark icon.");
-        m_icon->showMessage(QStringLiteral("Orvane %1.%2").arg(ORVANE_VERSION_MAJOR).arg(ORVANE_VERSION_MINOR), text,
-                            QSystemTrayIcon::Information, 7000);
-        m_ctx.settings->writeInt(QStringLiteral("TrayBalloonCount"), count + 1);
-    }
+    ++m_trip;
+    if (m_ctx.settings->readInt(QStringLiteral("TrayBalloonCount"), 0) < 5)
+        showBalloonAtIcon(m_trip, kBalloonTries);
     return true;
+}
+
+void TrayController::showBalloonAtIcon(int trip, int triesLeft) {
+    if (!isInTray() || trip != m_trip)
+        return;
+    // The tray takes a new icon in a moment after it is shown; until then the icon sits at the
+    // screen's top-left corner, and a balloon shown now would point there. An icon whose messages
+    // go to the desktop's notification service has no place of its own.
+    const QRect icon = m_icon->geometry();
+    if (icon.isValid() && icon.topLeft() == QPoint(0, 0)) {
+        if (triesLeft > 0)
+            QTimer::singleShot(kBalloonRetryMs, this, [=, this] { showBalloonAtIcon(trip, triesLeft - 1); });
+        return;
+    }
+    const QString text = QString(8, QLatin1Char(' ')) + QString(19, QChar(0x00AF)) + QLatin1Char('\n') +
+                         QStringLiteral("Orvane is now in your system tray.\n") +
+                         QStringLiteral("To bring it back, right-click or double-click on\n") +
+                         QStringLiteral("the red check mark icon.");
+    m_icon->showMessage(QStringLiteral("Orvane %1.%2").arg(ORVANE_VERSION_MAJOR).arg(ORVANE_VERSION_MINOR), text,
+                        QSystemTrayIcon::Information, 7000);
+    const int count = m_ctx.settings->readInt(QStringLiteral("TrayBalloonCount"), 0);
+    m_ctx.settings->writeInt(QStringLiteral("TrayBalloonCount"), count + 1);
 }
 
 void TrayController::restore() {
     removeIcon();
-    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->setWindowState(m_stateBeforeTray);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -78,16 +102,19 @@ void TrayController::removeIcon() {
 
 bool TrayController::anyWindowVisible() const {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->isWindow() && !w->inherits("QMenu") && w->windowType() != Qt::ToolTip)
+        // Menus, tool tips and balloons are no windows of the program; nor is the icon's own
+        // window in the tray, which the window manager never sees.
+        if (w->isVisible() && w->isWindow() && !w->inherits("QMenu") && w->windowType() != Qt::ToolTip &&
+            !w->windowFlags().testFlag(Qt::BypassWindowManagerHint))
             return true;
     }
     return false;
 }
 
 void TrayController::activated(int reason) {
-    // With a dialog of the program open, a double-click does nothing.
+    // With a dialog of the program open, a double-click does nothing. The right button opens the
+    // icon's menu (its context menu); a single left click does nothing, as a menu opened by it would
+    // take the second click of a double-click.
     if (reason == QSystemTrayIcon::DoubleClick && !anyWindowVisible())
         restore();
-    else if (reason == QSystemTrayIcon::Trigger && !anyWindowVisible())
-        m_menu->popup(QCursor::pos());
 }

@@ -3,6 +3,7 @@
 // tray the window is minimised normally instead, so that it can always be brought back.
 #include <QObject>
 #include <functional>
+#include <qnamespace.h>
 
 class QAction;
 class QMenu;
@@ -17,11 +18,14 @@ public:
     ~TrayController() override;
 
     static bool trayAvailable();
+    // Whether the desktop offers a system tray now; the desktop's answer unless a test sets it.
+    std::function<bool()> desktopHasTray = &TrayController::trayAvailable;
+
     bool isInTray() const;
-    // Hides the window in the tray (with the balloon on the first five trips). False when there is
-    // no tray, in which case the window stays minimised.
-    bool sendToTray();
-    // Brings the window back from the tray to its normal state.
+    // Hides the window in the tray (with the balloon on the first five trips); it comes back in the
+    // state `back` (maximised or not). False when there is no tray, in which case nothing changes.
+    bool sendToTray(Qt::WindowStates back);
+    // Brings the window back from the tray in the state it went there with.
     void restore();
     // Takes the tray icon away (closing for good).
     void removeIcon();
@@ -38,8 +42,12 @@ Q_SIGNALS:
 private:
     void activated(int reason);
     bool anyWindowVisible() const;
+    // The balloon of one trip to the tray, shown once the tray has taken the icon in.
+    void showBalloonAtIcon(int trip, int triesLeft);
     AppContext& m_ctx;
     QWidget* m_window;
     QSystemTrayIcon* m_icon = nullptr;
     QMenu* m_menu = nullptr;
+    Qt::WindowStates m_stateBeforeTray = Qt::WindowNoState;
+    int m_trip = 0; // counts the trips to the tray
 };

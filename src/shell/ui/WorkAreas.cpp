@@ -81,8 +81,12 @@ void WorkAreas::setTitleColours(bool archived) {
     }
 }
 
+int WorkAreas::storedPreviewShare() const {
+    return m_settings.readInt(QStringLiteral("SplitterHProportion"), 70, 0, 100);
+}
+
 void WorkAreas::createSplitters() {
-    const double share = m_settings.readInt(QStringLiteral("SplitterHProportion"), 70);
+    const double share = storedPreviewShare();
     const auto make = [&](int orientation, QWidget* container, QWidget* p1, QWidget* p2, int min1, int min2) {
         auto* s = new cSplitter(this);
         s->setOrientation(orientation);
@@ -96,13 +100,24 @@ void WorkAreas::createSplitters() {
         s->Bind(p1, p2);
         return s;
     };
+    // The bars take the mouse over the whole gap between the panels' contents: the free margin
+    // under the grid (or beside the project list) and above the preview pane.
+    const QSize probe(1000, 1000);
+    const auto freeBelow = [&](const WorkAreaGeometry::PanelRects& r) { return probe.height() - r.body.bottom() - 1; };
+    const int aboveTheHolder0Pane = WorkAreaGeometry::PreviewPane(0, probe).top();
+    const int aboveTheOtherPanes = WorkAreaGeometry::PreviewPane(1, probe).top();
+
     m_cSplitRight = make(1, Picture2, picGrid0, picPPHolder0, 120, 245);
+    m_cSplitRight->setGrabMargins(freeBelow(WorkAreaGeometry::ProjectGridPanel(probe)), aboveTheHolder0Pane);
     m_cSplitRight->setProportion(share);
     m_cSplitMain = make(2, m_area[0], Picture1, Picture2, 150, 408);
+    m_cSplitMain->setGrabMargins(probe.width() - WorkAreaGeometry::ProjectListPanel(probe).body.right() - 1, 0);
     m_cSplitMain->setPosition(150);
     m_cSplitATUG = make(1, m_area[3], picGrid3, picPPHolder3, 120, 245);
+    m_cSplitATUG->setGrabMargins(freeBelow(WorkAreaGeometry::GridPanel(probe)), aboveTheOtherPanes);
     m_cSplitATUG->setProportion(share);
     m_cSplitNA = make(1, m_area[1], picGrid1, picPPHolder1, 120, 245);
+    m_cSplitNA->setGrabMargins(freeBelow(WorkAreaGeometry::GridPanel(probe)), aboveTheOtherPanes);
     m_cSplitNA->setProportion(share);
     connect(m_cSplitMain, &cSplitter::positionChanged, this, &WorkAreas::picture2Moved);
 }

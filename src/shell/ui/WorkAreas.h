@@ -52,6 +52,9 @@ public:
 
     // Creates the four splitters in their order, reading the preview share from the settings.
     void createSplitters();
+    // The stored share of the grid above the preview pane in percent ("SplitterHProportion"); a
+    // value that is no share gives the default, 70.
+    int storedPreviewShare() const;
     // The splitter whose proportion is the preview height of the visible area, or null.
     cSplitter* previewSplitter() const;
     // Moves the preview pane into the holder of the area and places it there.

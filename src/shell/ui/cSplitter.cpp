@@ -31,6 +31,67 @@ protected:
     }
 };
 
+// The handle over a bar. It takes the mouse over the whole grab area (the bar and the free margins
+// of the panels beside it) with the resize pointer, and draws a grip on the bar itself; the rest of
+// its area stays unpainted, so the panels' margins beneath it look as they did.
+class SplitterHandle : public QWidget {
+public:
+    SplitterHandle(cSplitter* splitter, QWidget* container) : QWidget(container), m_splitter(splitter) {
+        setObjectName(QStringLiteral("cSplitterHandle"));
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    // The bar inside the handle, in the handle's coordinates.
+    void setBar(const QRect& bar, int orientation) {
+        m_bar = bar;
+        m_orientation = orientation;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (m_bar.isEmpty())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool vertical = m_orientation == SplitterMath::kVerticalBar;
+        const QRectF bar(m_bar);
+        // A quiet line along the whole bar, and a grip of dots in its middle.
+        QColor line = palette().color(QPalette::Mid);
+        line.setAlpha(120);
+        const qreal thickness = std::min<qreal>(1.0, vertical ? bar.width() : bar.height());
+        if (vertical)
+            p.fillRect(QRectF(bar.center().x() - thickness / 2, bar.top(), thickness, bar.height()), line);
+        else
+            p.fillRect(QRectF(bar.left(), bar.center().y() - thickness / 2, bar.width(), thickness), line);
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().color(QPalette::Dark));
+        const qreal dot = std::clamp<qreal>(vertical ? bar.width() : bar.height(), 1.0, 3.0);
+        constexpr int kDots = 5;
+        constexpr qreal kDotSpacing = 5.0;
+        for (int i = 0; i < kDots; ++i) {
+            const qreal along = (i - (kDots - 1) / 2.0) * kDotSpacing;
+            const QPointF centre = vertical ? QPointF(bar.center().x(), bar.center().y() + along)
+                                            : QPointF(bar.center().x() + along, bar.center().y());
+            p.drawEllipse(centre, dot / 2, dot / 2);
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (!m_splitter->MouseDown(event->button(), inContainer(event)))
+            event->ignore();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override { m_splitter->MouseMove(event->buttons(), inContainer(event)); }
+    void mouseReleaseEvent(QMouseEvent* event) override { m_splitter->MouseUp(event->button(), inContainer(event)); }
+
+private:
+    QPoint inContainer(const QMouseEvent* event) const { return mapToParent(event->position().toPoint()); }
+
+    cSplitter* m_splitter;
+    QRect m_bar;
+    int m_orientation = SplitterMath::kHorizontalBar;
+};
+
 } // namespace
 
 cSplitter::cSplitter(QObject* parent) : QObject(parent) {}
@@ -44,6 +105,7 @@ cSplitter::~cSplitter() {
         if (panel)
             panel->removeEventFilter(this);
     delete m_dragBar.data();
+    delete m_handle.data();
 }
 
 QString cSplitter::ErrorText(int number) {
@@ -184,6 +246,7 @@ void cSplitter::layOut() {
         SplitterMath::LayOutPanels(m_orientation, client.size(), m_position, m_splitterSize, client.topLeft());
     m_panel1->setGeometry(rects.panel1);
     m_panel2->setGeometry(rects.panel2);
+    placeHandle();
     emit positionChanged();
 }
 
@@ -192,6 +255,39 @@ QRect cSplitter::BarRect() const {
         return QRect();
     const QRect client = m_container->contentsRect();
     return SplitterMath::LayOutPanels(m_orientation, client.size(), m_position, m_splitterSize, client.topLeft()).bar;
+}
+
+void cSplitter::setGrabMargins(int before, int after) {
+    m_grabBefore = std::max(0, before);
+    m_grabAfter = std::max(0, after);
+    placeHandle();
+}
+
+QRect cSplitter::GrabRect() const {
+    const QRect bar = BarRect();
+    if (bar.isNull())
+        return bar;
+    // Never further than the panels reach.
+    const int before = std::min(m_grabBefore, std::max(0, m_position));
+    const int after = std::min(m_grabAfter, std::max(0, extent() - m_position - m_splitterSize));
+    return m_orientation == SplitterMath::kVerticalBar ? bar.adjusted(-before, 0, after, 0)
+                                                       : bar.adjusted(0, -before, 0, after);
+}
+
+void cSplitter::placeHandle() {
+    if (!m_handle)
+        return;
+    // A hidden panel (the preview pane switched off) leaves no bar to drag.
+    if (!m_container || !m_panel1 || !m_panel2 || m_panel1->isHidden() || m_panel2->isHidden()) {
+        m_handle->hide();
+        return;
+    }
+    const QRect grab = GrabRect();
+    m_handle->setGeometry(grab);
+    static_cast<SplitterHandle*>(m_handle.data())->setBar(BarRect().translated(-grab.topLeft()), m_orientation);
+    m_handle->setCursor(m_orientation == SplitterMath::kVerticalBar ? Qt::SplitHCursor : Qt::SplitVCursor);
+    m_handle->raise();
+    m_handle->show();
 }
 
 int cSplitter::axisOf(QPoint pos) const {
@@ -215,7 +311,7 @@ int cSplitter::dragTarget(QPoint pos) const {
 bool cSplitter::MouseDown(Qt::MouseButton button, QPoint pos) {
     if (button != Qt::LeftButton || m_dragging || !m_container || !m_panel1 || !m_panel2)
         return false;
-    if (!BarRect().contains(pos))
+    if (!GrabRect().contains(pos))
         return false;
     bool cancel = false;
     emit beforeDrag(&cancel);
@@ -236,7 +332,7 @@ bool cSplitter::MouseMove(Qt::MouseButtons buttons, QPoint pos) {
     if (!m_container)
         return false;
     if (!m_dragging) {
-        showResizeCursor(m_panel1 && m_panel2 && BarRect().contains(pos));
+        showResizeCursor(m_panel1 && m_panel2 && GrabRect().contains(pos));
         return false;
     }
     const int target = dragTarget(pos);
@@ -254,7 +350,7 @@ bool cSplitter::MouseUp(Qt::MouseButton button, QPoint pos) {
     endDrag();
     applyPosition(target);
     if (m_container)
-        showResizeCursor(BarRect().contains(pos));
+        showResizeCursor(GrabRect().contains(pos));
     return true;
 }
 
@@ -314,14 +410,22 @@ void cSplitter::installOn(QWidget* container) {
         watchPanel(m_panel1);
         watchPanel(m_panel2);
     }
+    if (m_handle && m_handle->parentWidget() != container)
+        delete m_handle.data();
+    if (container && !m_handle)
+        m_handle = new SplitterHandle(this, container);
     setContainer(container);
+    placeHandle();
 }
 
 bool cSplitter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_filtered.data()) {
-        // A panel: the mouse left the bar for the panel, so the bar's cursor goes.
+        // A panel: the mouse left the bar for the panel, so the bar's cursor goes; a panel shown or
+        // hidden shows or hides the handle.
         if (event->type() == QEvent::Enter && !m_dragging)
             showResizeCursor(false);
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            placeHandle();
         return false;
     }
     switch (event->type()) {

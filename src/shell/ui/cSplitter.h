@@ -4,7 +4,10 @@
 //
 // The owner binds the two panels and forwards the container's mouse events and resizes, either by
 // calling MouseDown/MouseMove/MouseUp/Resize itself or by letting installOn() do it through an event
-// filter. Property setters that can fail return false, change nothing and leave the error number
+// filter. Installed, the splitter also lays a handle over the bar: it draws a grip so the bar can be
+// seen, shows the resize pointer, and takes the mouse over the whole gap between the panels'
+// contents (the bar and the free margins the panels keep beside it, see setGrabMargins).
+// Property setters that can fail return false, change nothing and leave the error number
 // in LastError() (380, "Invalid property value"); no exception leaves the class.
 #include "shell/SplitterMath.h"
 
@@ -91,6 +94,15 @@ public:
     // The bar's rectangle in the container's coordinates, at the current Position.
     QRect BarRect() const;
 
+    // How far the bar answers the mouse beyond its own thickness: `before` pixels into panel 1 and
+    // `after` pixels into panel 2, where the panels leave that much free beside the bar. The bar's
+    // thickness, and so the layout, stays as it is. Negative values count as 0.
+    void setGrabMargins(int before, int after);
+    // The bar with those margins: where a press starts a drag.
+    QRect GrabRect() const;
+    // The handle laid over the bar once installed (null before).
+    QWidget* Handle() const { return m_handle; }
+
     // Makes `container` the Container and forwards its mouse events and resizes to this splitter
     // through an event filter (turning on mouse tracking for the resize cursor). Calling it again
     // with another widget moves the filter.
@@ -116,6 +128,7 @@ private:
     int dragTarget(QPoint pos) const;
     void showResizeCursor(bool show);
     void showDragBar(int position);
+    void placeHandle();
     void hideDragBar();
     void endDrag();
     bool fail();
@@ -135,6 +148,9 @@ private:
     QPointer<QWidget> m_panel2;
     QPointer<QWidget> m_filtered; // the container installOn() watches
     QPointer<QWidget> m_dragBar;  // the dotted bar of a drag without full drag
+    QPointer<QWidget> m_handle;   // the grip over the bar, once installed
+    int m_grabBefore = 0;
+    int m_grabAfter = 0;
     int m_lastError = kNoError;
 
     bool m_dragging = false;

@@ -251,20 +251,21 @@ void frmMain::firstActivation() {
     if (!m_ctx.FirstActivation)
         return;
     setToolbarEnabled(false);
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1366, 768);
-    const QRect designed = geometry();
+    const WindowPlacement::Bounds designed{pos(), size()};
     const WindowPlacement::StoredBounds defaults = WindowPlacement::ReadDefaults(designed);
     WindowPlacement::StoredBounds stored;
     stored.left = m_ctx.settings->readText(QStringLiteral("Left"), defaults.left);
     stored.top = m_ctx.settings->readText(QStringLiteral("Top"), defaults.top);
     stored.width = m_ctx.settings->readText(QStringLiteral("Width"), defaults.width);
     stored.height = m_ctx.settings->readText(QStringLiteral("Height"), defaults.height);
-    const WindowPlacement::Placement placement = WindowPlacement::FirstActivation(screenSize, designed, stored);
-    const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
-    setGeometry(placement.geometry.translated(origin));
+    const WindowPlacement::Placement placement =
+        WindowPlacement::FirstActivation(availableArea(), frameMargins(), designed, stored);
+    place(placement.bounds);
     if (placement.maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
+    // Desktops that frame a window only once it is on the screen leave the frame unknown here.
+    if (!placement.maximised && frameMargins().isNull())
+        m_placeOnceFramed = placement.bounds;
     layOutWorkArea();
     m_areas->m_cSplitMain->setPosition(m_ctx.settings->readInt(QStringLiteral("SplitterVPosition"), 150));
     m_ctx.FirstActivation = false;
@@ -281,9 +282,43 @@ void frmMain::firstActivation() {
 }
 
 bool frmMain::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && !m_ctx.FirstActivation)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate && !m_ctx.FirstActivation)
         layOutWorkArea();
+    if (m_placeOnceFramed && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate) &&
+        !frameMargins().isNull())
+        placeOnceFramed();
     return QMainWindow::event(event);
+}
+
+QRect frmMain::availableArea() const {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+}
+
+QMargins frmMain::frameMargins() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+void frmMain::placeOnceFramed() {
+    const WindowPlacement::Bounds placed = *m_placeOnceFramed;
+    m_placeOnceFramed.reset();
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    place(WindowPlacement::FitInto(availableArea(), frameMargins(), placed));
+}
+
+void frmMain::place(const WindowPlacement::Bounds& bounds) {
+    // A screen too small for the minimum size lowers it, so that the whole window fits.
+    setMinimumSize(WindowPlacement::MinimumSizeOn(availableArea(), frameMargins()));
+    // A window's pos() is where its frame goes, its size() the client area.
+    if (bounds.size != size())
+        resize(bounds.size);
+    if (bounds.position != pos())
+        move(bounds.position);
 }
 
 void frmMain::watchPreviewShare(QWidget* holder) {
@@ -308,7 +343,7 @@ void frmMain::tickHSplit() {
     if (!s->Panel2()->isVisible())
         return;
     const int share = qMin(90, qRound(s->Proportion()));
-    if (share != m_ctx.settings->readInt(QStringLiteral("SplitterHProportion"), 70))
+    if (share != m_areas->storedPreviewShare())
         m_ctx.settings->writeInt(QStringLiteral("SplitterHProportion"), share);
 }
 
@@ -335,7 +370,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
                                                : isMaximized() ? WindowPlacement::WindowState::Maximised
                                                                : WindowPlacement::WindowState::Normal;
     if (isVisible()) {
-        if (const auto bounds = WindowPlacement::BoundsToSave(state, normalGeometry())) {
+        if (const auto bounds = WindowPlacement::BoundsToSave(state, {pos(), size()})) {
             m_ctx.settings->writeText(QStringLiteral("Left"), bounds->left);
             m_ctx.settings->writeText(QStringLiteral("Top"), bounds->top);
             m_ctx.settings->writeText(QStringLiteral("Width"), bounds->width);
@@ -346,6 +381,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (!fromSystem && m_ctx.settings->readBool(QStringLiteral("ExitToTray"), true) &&
         m_ctx.DialogMessage != QLatin1String("OverrideUnload")) {
         event->ignore();
+        // Where the desktop has a tray the window goes straight there. Minimised on the way, it would
+        // stay minimised for the desktop, which then showed it iconified when it came back, and no
+        // longer maximised.
+        if (isVisible() && m_tray->sendToTray(windowState() & ~Qt::WindowMinimized))
+            return;
         if (!m_ctx.settings->readBool(QStringLiteral("MinToTray"), false))
             m_ctx.DialogMessage = QStringLiteral("ForceMinToTray");
         showMinimized();
@@ -370,15 +410,20 @@ void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
+    // A window hidden in the tray is withdrawn from the desktop, which may then report it as no
+    // longer minimised or maximised; that is no way back from the tray, and the icon stays.
+    if (m_tray->isInTray() && !isVisible())
+        return;
     if (isMinimized()) {
         const bool forced = m_ctx.DialogMessage == QLatin1String("ForceMinToTray");
         if (forced || m_ctx.settings->readBool(QStringLiteral("MinToTray"), false)) {
             if (forced)
                 m_ctx.DialogMessage.clear();
             // Without a system tray the window stays minimised where the desktop can bring it back.
-            QTimer::singleShot(0, this, [this] {
-                if (isMinimized())
-                    m_tray->sendToTray();
+            const Qt::WindowStates back = windowState() & ~Qt::WindowMinimized;
+            QTimer::singleShot(0, this, [this, back] {
+                if (isMinimized() && isVisible())
+                    m_tray->sendToTray(back);
             });
         }
     } else if (m_tray->isInTray()) {

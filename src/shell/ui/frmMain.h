@@ -1,9 +1,11 @@
 #pragma once
 // The main window: toolbar, view buttons, work areas, status bar and menus. Commands live in
 // collaborators of their subsystems; the window owns the widgets, the splitters and the timers.
+#include "shell/WindowPlacement.h"
 #include "shell/ui/MainMenus.h"
 
 #include <QMainWindow>
+#include <optional>
 
 class MainToolbar;
 class ViewButtons;
@@ -71,6 +73,10 @@ private:
     void connectViewCommands();
     void tickHSplit();
     void closeForGood();
+    QRect availableArea() const;
+    QMargins frameMargins() const;
+    void placeOnceFramed();
+    void place(const WindowPlacement::Bounds& bounds);
 
     AppContext& m_ctx;
     MainMenus m_menus;
@@ -85,4 +91,7 @@ private:
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;
+    // The first placement happened before the desktop framed the window, so neither where the frame
+    // went nor whether it fits the screen is known: placed again once the frame is there.
+    std::optional<WindowPlacement::Bounds> m_placeOnceFramed;
 };

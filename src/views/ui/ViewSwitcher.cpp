@@ -194,7 +194,7 @@ void ViewSwitcher::setPreviewPaneShown(bool shown) {
     QWidget* holder = splitter->Panel2();
     if (shown) {
         splitter->setMinimumSize(2, 245);
-        splitter->setProportion(m_ctx.settings->readInt(QStringLiteral("SplitterHProportion"), 70));
+        splitter->setProportion(areas->storedPreviewShare());
         holder->show();
     } else {
         splitter->setMinimumSize(2, 0);

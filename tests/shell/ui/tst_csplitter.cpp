@@ -64,6 +64,7 @@ private slots:
     void hidingAndShowingThePreviewPane();
     void resizeCursorOverTheBar();
     void framedContainerUsesItsClientArea();
+    void handleCoversTheBarAndTheFreeMargins();
 };
 
 void tst_cSplitter::defaults() {
@@ -393,6 +394,30 @@ void tst_cSplitter::framedContainerUsesItsClientArea() {
     QCOMPARE(left->geometry(), QRect(2, 2, 100, 300));
     QCOMPARE(right->geometry(), QRect(105, 2, 297, 300));
     QCOMPARE(s.BarRect(), QRect(102, 2, 3, 300));
+}
+
+void tst_cSplitter::handleCoversTheBarAndTheFreeMargins() {
+    Fixture f(1, QSize(400, 1000), 120, 245);
+    f.splitter.setProportion(70);
+    f.splitter.setGrabMargins(4, 6);
+    QWidget* handle = f.splitter.Handle();
+    QVERIFY(handle && handle->isVisible());
+    QCOMPARE(f.splitter.BarRect(), QRect(0, 700, 400, 3));
+    QCOMPARE(handle->geometry(), QRect(0, 696, 400, 13));
+    QCOMPARE(handle->cursor().shape(), Qt::SplitVCursor);
+
+    // A press on the handle's first row, in panel 1's margin, drags the bar.
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(200, 0));
+    QTest::mouseMove(handle, QPoint(200, -100));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFrom(f.container.get(), QPoint(200, 596)));
+    QCOMPARE(f.splitter.Position(), 600);
+    QCOMPARE(handle->geometry(), QRect(0, 596, 400, 13));
+
+    // A hidden lower panel leaves no bar to take.
+    f.panel2->hide();
+    QVERIFY(!handle->isVisible());
+    f.panel2->show();
+    QVERIFY(handle->isVisible());
 }
 
 QTEST_MAIN(tst_cSplitter)

@@ -1,11 +1,14 @@
-// One running program per user: a later start activates the first and is told to end; the name is
-// freed when the first ends, also when it left a dead socket behind.
+// One running program per login session: a later start activates the first and is told to end; the
+// name is freed when the first ends, also when it left a dead socket behind; another session runs
+// its own.
 #include "shell/ui/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
 #include <memory>
@@ -25,6 +28,8 @@ private slots:
     void endingTheFirstFreesTheName();
     void deadSocketLeftByACrashIsTakenOver();
     void nameIsPerUser();
+    void nameIsPerSession();
+    void anotherSessionStartsItsOwn();
 
 private:
     QString m_name;
@@ -99,8 +104,50 @@ void TestSingleInstance::deadSocketLeftByACrashIsTakenOver() {
 }
 
 void TestSingleInstance::nameIsPerUser() {
+    // Without a session runtime folder: the temporary folder, under a name with the user's id.
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
     QCOMPARE(SingleInstance::defaultName(), QStringLiteral("ORVA1-%1").arg(::getuid()));
     QCOMPARE(SingleInstance().name(), SingleInstance::defaultName());
+    qputenv("XDG_RUNTIME_DIR", QByteArrayLiteral("/no/such/folder"));
+    QCOMPARE(SingleInstance::defaultName(), QStringLiteral("ORVA1-%1").arg(::getuid()));
+    qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+void TestSingleInstance::nameIsPerSession() {
+    QTemporaryDir runtime;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QCOMPARE(SingleInstance::defaultName(), runtime.filePath(QStringLiteral("ORVA1")));
+    {
+        SingleInstance first;
+        QVERIFY(first.tryBecomePrimary());
+        QVERIFY(QFileInfo(runtime.filePath(QStringLiteral("ORVA1"))).exists()); // the socket is there
+    }
+    qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+void TestSingleInstance::anotherSessionStartsItsOwn() {
+    // Two login sessions of the same user, each with its runtime folder.
+    QTemporaryDir sessionA;
+    QTemporaryDir sessionB;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sessionA.path()));
+    SingleInstance inA;
+    QSignalSpy activated(&inA, &SingleInstance::activateRequested);
+    QVERIFY(inA.tryBecomePrimary());
+
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sessionB.path()));
+    SingleInstance inB;
+    QVERIFY(inB.tryBecomePrimary());
+    QVERIFY(inB.isPrimary());
+
+    // A second start in session A still raises A's window.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sessionA.path()));
+    SingleInstance againInA;
+    QVERIFY(!againInA.tryBecomePrimary());
+    QVERIFY(activated.wait(5000));
+    qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 QTEST_MAIN(TestSingleInstance)

@@ -69,7 +69,10 @@ private Q_SLOTS:
         if (screen.width() < WindowPlacement::kNarrowScreenPixels)
             QVERIFY(w->isMaximized());
         else
-            QCOMPARE(w->size(), WindowPlacement::FirstActivation(screen, QRect(0, 0, 960, 680), {}).geometry.size());
+            QCOMPARE(w->size(),
+                     WindowPlacement::FirstActivation(w->screen()->availableGeometry(), QMargins(),
+                                                      {QPoint(), QSize(960, 680)}, WindowPlacement::ReadDefaults({}))
+                         .bounds.size);
         QVERIFY(w->tmrAlarms->isActive());
         QVERIFY(!w->stDate->text().isEmpty());
         // The grids carry their columns and drop-down lists.
