@@ -1,10 +1,10 @@
 // View loads on the generated data file, each against the bare query on the same rows.
 #include "Bench.h"
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "app/SettingsStore.h"
 #include "data/DataFileLifecycle.h"
 #include "data/TaskStore.h"
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
-#include "shell/SettingsStore.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/QtMessages.h"
 #include "shell/ui/Startup.h"

@@ -5,12 +5,17 @@
 #include <QLatin1StringView>
 #include <QString>
 
-template <typename T> struct SettingKey {
+struct BoolKey {
     QLatin1StringView name;
-    T defaultValue;
+    bool defaultValue;
 };
-using BoolKey = SettingKey<bool>;
-using IntKey = SettingKey<int>;
+// A number outside [minimum, maximum], or one that cannot be read, gives the default.
+struct IntKey {
+    QLatin1StringView name;
+    int defaultValue;
+    int minimum = -1'000'000'000;
+    int maximum = 1'000'000'000;
+};
 // Text defaults are Latin-1 literals; QString is not a literal type.
 struct TextKey {
     QLatin1StringView name;
@@ -29,7 +34,7 @@ inline constexpr TextKey Top{"Top"_L1, "xxx"_L1};
 inline constexpr TextKey Width{"Width"_L1, "xxx"_L1};
 inline constexpr TextKey Height{"Height"_L1, "xxx"_L1};
 inline constexpr IntKey SplitterVPosition{"SplitterVPosition"_L1, 150};
-inline constexpr IntKey SplitterHProportion{"SplitterHProportion"_L1, 70};
+inline constexpr IntKey SplitterHProportion{"SplitterHProportion"_L1, 70, 0, 100};
 
 // Views
 inline constexpr IntKey Mode{"Mode"_L1, 0};

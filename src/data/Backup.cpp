@@ -1,9 +1,10 @@
 #include "data/Backup.h"
 
+#include "app/AppContext.h"
+#include "app/DialogMarkers.h"
+#include "app/Seams.h"
 #include "data/DataFileLifecycle.h"
 #include "data/Maintenance.h"
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +73,7 @@ void BackUpToEmail(AppContext& ctx) {
 }
 
 void BackUpDataFile(AppContext& ctx) {
-    if (ctx.DialogMessage == kEmailMarker)
+    if (ctx.DialogMessage == Marker::Email)
         BackUpToEmail(ctx);
     else
         BackUpToDisk(ctx);

@@ -6,8 +6,6 @@
 
 struct AppContext;
 
-inline const QString kEmailMarker = QStringLiteral("Email");
-
 // The name proposed for a backup: the data file's name without its last four characters ("Work"
 // of "Work.orv"), "_" and the date as month-day-year without leading zeros: "Work_5-3-2011".
 QString ProposedBackupName(const QString& dataFilePath, const QDate& today);

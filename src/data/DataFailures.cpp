@@ -1,8 +1,8 @@
 #include "data/DataFailures.h"
 
+#include "app/AppContext.h"
+#include "app/Seams.h"
 #include "data/DataSession.h"
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
 
 #include <QDir>
 

@@ -1,13 +1,14 @@
 #include "data/DataFileLifecycle.h"
 
+#include "app/AppContext.h"
+#include "app/DialogMarkers.h"
+#include "app/Seams.h"
+#include "app/SettingsStore.h"
 #include "data/DataQueries.h"
 #include "data/Maintenance.h"
 #include "data/RecentFiles.h"
 #include "data/Schema.h"
 #include "data/Template.h"
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
-#include "shell/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +54,7 @@ bool CreateDefaultDataFile(AppContext& ctx, const std::function<void()>& askSamp
         return true;
     if (!WriteTemplate(ctx.DataFilePath))
         return false; // not reported at start-up; the first read reports the missing file
-    if (ctx.StartupMarker == kOpenMarker)
+    if (ctx.StartupMarker == Marker::StartupOpen)
         DeleteAllData(ctx.DataFilePath);
     else if (askSampleData)
         askSampleData();
@@ -62,7 +63,7 @@ bool CreateDefaultDataFile(AppContext& ctx, const std::function<void()>& askSamp
 
 bool ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotFound,
                            const std::function<void()>& askSampleData, const std::function<bool()>& askUnusable) {
-    QString first = ctx.settings->readText(kRecentFilesKey, kNoRecentFiles).split(kListSeparator).first();
+    QString first = ctx.settings->read(Key::MRUList).split(kListSeparator).first();
     if (first.isEmpty())
         first = kNoRecentFiles;
     QString problem;
@@ -83,7 +84,7 @@ bool ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotF
         if (askNotFound)
             askNotFound();
         CreateDefaultDataFile(ctx, askSampleData);
-        if (ctx.StartupMarker == kNewMarker)
+        if (ctx.StartupMarker == Marker::StartupNew)
             ctx.StartupMarker.clear();
         problem = DataFileProblem(ctx.DataFilePath);
     }
@@ -93,7 +94,7 @@ bool ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotF
         ctx.messages->warning(problem);
         if (!askUnusable || !askUnusable())
             return false;
-        const bool browse = ctx.StartupMarker == kOpenMarker;
+        const bool browse = ctx.StartupMarker == Marker::StartupOpen;
         ctx.StartupMarker.clear();
         const QString chosen =
             browse ? ctx.fileDialogs->openFile(kOpenDataFileTitle, OpenDialogStart(ctx), kDataFileFilter) : QString();

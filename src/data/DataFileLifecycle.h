@@ -8,8 +8,6 @@
 struct AppContext;
 
 inline const QString kDefaultDataFileName = QStringLiteral("ORVADefaultDB.orv");
-inline const QString kOpenMarker = QStringLiteral("\u00A4OPEN\u00A4");
-inline const QString kNewMarker = QStringLiteral("\u00A4NEW\u00A4");
 
 // The user's documents folder with a trailing "/" (the home folder when there is none).
 QString DocumentsFolder();

@@ -1,8 +1,8 @@
 #include "data/DataQueries.h"
 
+#include "app/AppContext.h"
 #include "data/DataSession.h"
 #include "data/Names.h"
-#include "shell/AppContext.h"
 
 bool DeleteAllData(const QString& path) {
     DataSession session(path);
@@ -25,7 +25,8 @@ bool IsProjectArchived(AppContext& ctx, const QString& projectName) {
 static int countTasks(AppContext& ctx, const QString& projectName, bool completed) {
     if (projectName.isEmpty())
         return 0;
-    RecordSet rs = PopRS(ctx, QStringLiteral("SELECT TaskCompleted FROM tblTasks WHERE ProjectName = ?"), {projectName});
+    RecordSet rs =
+        PopRS(ctx, QStringLiteral("SELECT TaskCompleted FROM tblTasks WHERE ProjectName = ?"), {projectName});
     int count = 0;
     for (; !rs.eof(); rs.moveNext()) {
         if (rs.boolean(0) == completed)
@@ -34,6 +35,10 @@ static int countTasks(AppContext& ctx, const QString& projectName, bool complete
     return count;
 }
 
-int CountCompletedTasks(AppContext& ctx, const QString& projectName) { return countTasks(ctx, projectName, true); }
+int CountCompletedTasks(AppContext& ctx, const QString& projectName) {
+    return countTasks(ctx, projectName, true);
+}
 
-int CountOpenTasks(AppContext& ctx, const QString& projectName) { return countTasks(ctx, projectName, false); }
+int CountOpenTasks(AppContext& ctx, const QString& projectName) {
+    return countTasks(ctx, projectName, false);
+}

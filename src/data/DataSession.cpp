@@ -1,8 +1,8 @@
 #include "data/DataSession.h"
 
+#include "app/AppContext.h"
+#include "app/Seams.h"
 #include "data/DataFailures.h"
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -176,16 +176,22 @@ RecordSet::RecordSet(std::unique_ptr<DataSession> session, QSqlQuery query)
 RecordSet::RecordSet(RecordSet&&) noexcept = default;
 RecordSet& RecordSet::operator=(RecordSet&&) noexcept = default;
 
-RecordSet::~RecordSet() { close(); }
+RecordSet::~RecordSet() {
+    close();
+}
 
 void RecordSet::moveNext() {
     if (m_hasRow)
         m_hasRow = m_query->next();
 }
 
-QVariant RecordSet::value(int column) const { return m_hasRow ? m_query->value(column) : QVariant(); }
+QVariant RecordSet::value(int column) const {
+    return m_hasRow ? m_query->value(column) : QVariant();
+}
 
-QVariant RecordSet::value(const QString& field) const { return m_hasRow ? m_query->value(field) : QVariant(); }
+QVariant RecordSet::value(const QString& field) const {
+    return m_hasRow ? m_query->value(field) : QVariant();
+}
 
 QStringList RecordSet::fieldNames() const {
     QStringList names;
@@ -225,8 +231,8 @@ std::unique_ptr<DataSession> openPopQuery(AppContext& ctx, const QString& sql, c
         return nullptr;
     }
     if (!query.isActive()) {
-        ctx.messages->information(QStringLiteral("Error in PopRS - ") + session->errorNumber() +
-                                  QStringLiteral(" - ") + session->errorText() + QStringLiteral("\n\n") +
+        ctx.messages->information(QStringLiteral("Error in PopRS - ") + session->errorNumber() + QStringLiteral(" - ") +
+                                  session->errorText() + QStringLiteral("\n\n") +
                                   QStringLiteral("VLM --> SQL Statement: \"") + sql + QLatin1Char('"'));
         if (ctx.endProgram)
             ctx.endProgram();

@@ -1,10 +1,10 @@
 #include "data/Maintenance.h"
 
+#include "app/AppContext.h"
+#include "app/Seams.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
 #include "data/Schema.h"
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +22,9 @@ constexpr DateColumn kDateColumns[] = {
     {"AlarmDateTime", "AlarmDateTimeString"},
 };
 
-QString str(const char* s) { return QString::fromLatin1(s); }
+QString str(const char* s) {
+    return QString::fromLatin1(s);
+}
 
 // An old date column held a date-time value: a day number with the time as a fraction, as a real,
 // or (written by other tools) a text date.
@@ -84,8 +86,8 @@ bool ConvertDateColumn(DataSession& session, const QString& oldColumn, const QSt
 
 void BackupBeforeConversion(AppContext& ctx, const QString& path) {
     const QFileInfo info(path);
-    const QString proposed = info.fileName().section(QLatin1Char('.'), 0, 0) +
-                             QStringLiteral("-original-v1-datafile") + QStringLiteral(".orv");
+    const QString proposed = info.fileName().section(QLatin1Char('.'), 0, 0) + QStringLiteral("-original-v1-datafile") +
+                             QStringLiteral(".orv");
     const QString chosen = ctx.fileDialogs->saveFile(QStringLiteral("Save copy of original data file"),
                                                      info.absolutePath(), proposed, kDataFileFilter);
     if (!chosen.isEmpty())

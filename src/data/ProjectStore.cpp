@@ -1,10 +1,10 @@
 #include "data/ProjectStore.h"
 
+#include "app/AppContext.h"
 #include "data/DataSession.h"
 #include "data/Names.h"
 #include "data/Task.h"
 #include "data/TextFold.h"
-#include "shell/AppContext.h"
 
 #include <QSqlQuery>
 

@@ -1,11 +1,11 @@
 #include "data/RecentFiles.h"
 
-#include "shell/AppContext.h"
-#include "shell/SettingsStore.h"
+#include "app/AppContext.h"
+#include "app/SettingsStore.h"
 
 namespace {
 QString readList(const AppContext& ctx) {
-    return ctx.settings->readText(kRecentFilesKey, kNoRecentFiles);
+    return ctx.settings->read(Key::MRUList);
 }
 } // namespace
 
@@ -42,7 +42,7 @@ void AddToRecentFiles(AppContext& ctx, const QString& path) {
     }
     while (joined.endsWith(kListSeparator))
         joined.chop(1);
-    ctx.settings->writeText(kRecentFilesKey, joined);
+    ctx.settings->write(Key::MRUList, joined);
 }
 
 void RemoveFromRecentFiles(AppContext& ctx, const QString& path) {
@@ -53,7 +53,7 @@ void RemoveFromRecentFiles(AppContext& ctx, const QString& path) {
     }
     if (joined.endsWith(kListSeparator))
         joined.chop(1);
-    ctx.settings->writeText(kRecentFilesKey, joined);
+    ctx.settings->write(Key::MRUList, joined);
 }
 
 QStringList RecentFileList(const AppContext& ctx) {
@@ -70,6 +70,6 @@ QStringList RecentFileList(const AppContext& ctx) {
 }
 
 void DeleteEmptyRecentFileList(AppContext& ctx) {
-    if (ctx.settings->contains(kRecentFilesKey) && readList(ctx).isEmpty())
-        ctx.settings->remove(kRecentFilesKey);
+    if (ctx.settings->contains(Key::MRUList) && readList(ctx).isEmpty())
+        ctx.settings->remove(Key::MRUList);
 }

@@ -2,13 +2,14 @@
 // The recent-files list: the setting "MRU List", up to three data file paths joined by "¤", most
 // recent first; "XXX" (the default) means there is no list. Paths are compared exactly, with
 // regard to letter case, as the file system does.
+#include "app/SettingsKeys.h"
+
 #include <QString>
 #include <QStringList>
 
 struct AppContext;
 
-inline const QString kRecentFilesKey = QStringLiteral("MRU List");
-inline const QString kNoRecentFiles = QStringLiteral("XXX");
+inline const QString kNoRecentFiles = QString(Key::MRUList.defaultValue);
 
 // Puts the path first in the list. A path already first leaves the setting unwritten; a path
 // further down moves up with the others keeping their order; a new path pushes the third out. A

@@ -1,10 +1,10 @@
 #include "data/SampleData.h"
 
+#include "app/AppContext.h"
+#include "app/Seams.h"
 #include "data/DataQueries.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
 
 const SampleTaskDate kSampleDueDates[6] = {
     {QStringLiteral("Waiting for Dana to send her preferred format"), false, 2},

@@ -1,7 +1,7 @@
 #include "data/TaskStore.h"
 
+#include "app/AppContext.h"
 #include "data/DataSession.h"
-#include "shell/AppContext.h"
 
 #include <QSqlQuery>
 

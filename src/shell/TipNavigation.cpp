@@ -1,13 +1,12 @@
 #include "shell/TipNavigation.h"
 
-#include "shell/SettingsStore.h"
+#include "app/SettingsStore.h"
 
 #include <QFile>
 #include <QTextStream>
 
 namespace {
-const QString kLastTipKey = QStringLiteral("LastTip");
-const QString kBlank = QStringLiteral("Blank");
+const QString kBlank = QString(Key::LastTip.defaultValue);
 
 // The leading whole number of a stored value, as a number conversion of text reads it: "3" is 3,
 // " 7x" is 7, anything without leading digits is 0.
@@ -72,21 +71,21 @@ int TipNavigation::previous() {
 int TipNavigation::step(int delta) {
     if (!hasTips())
         return m_current;
-    const QString stored = m_settings.readText(kLastTipKey, kBlank);
+    const QString stored = m_settings.read(Key::LastTip);
     if (stored == kBlank) {
         m_current = 1;
-        m_settings.writeText(kLastTipKey, QStringLiteral("1"));
+        m_settings.write(Key::LastTip, QStringLiteral("1"));
         return m_current;
     }
     const int last = leadingNumber(stored);
     if (last > count())
-        m_settings.writeText(kLastTipKey, QStringLiteral("1"));
+        m_settings.write(Key::LastTip, QStringLiteral("1"));
     int tip = last + delta;
     if (tip > count())
         tip = 1;
     else if (tip < 1)
         tip = delta < 0 ? count() : 1;
     m_current = tip;
-    m_settings.writeText(kLastTipKey, QString::number(tip));
+    m_settings.write(Key::LastTip, QString::number(tip));
     return m_current;
 }

@@ -1,5 +1,6 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
+#include "app/DialogMarkers.h"
 #include "data/Backup.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
@@ -144,7 +145,7 @@ private Q_SLOTS:
         // A copy of the same name left by an earlier run is replaced.
         writeBytes(copy, "left from an earlier run");
 
-        env.ctx.DialogMessage = kEmailMarker;
+        env.ctx.DialogMessage = Marker::Email;
         BackUpDataFile(env.ctx);
         QVERIFY(env.ctx.DialogMessage.isEmpty());
         QCOMPARE(FileBytes(copy), FileBytes(env.ctx.DataFilePath));
@@ -157,7 +158,7 @@ private Q_SLOTS:
     void emailWithoutADataFileIsSilent() {
         TestEnv env;
         env.ctx.DataFilePath = env.path(QStringLiteral("Gone.orv"));
-        env.ctx.DialogMessage = kEmailMarker;
+        env.ctx.DialogMessage = Marker::Email;
         BackUpDataFile(env.ctx);
         QVERIFY(env.ctx.DialogMessage.isEmpty());
         QVERIFY(env.desktop.mailed.isEmpty());

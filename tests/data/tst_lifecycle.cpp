@@ -1,5 +1,6 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
+#include "app/DialogMarkers.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DateStrings.h"
 #include "data/RecentFiles.h"
@@ -18,7 +19,7 @@ int rows(const QString& path, const char* table) {
     return QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
 }
 QString mru(const TestEnv& env) {
-    return env.settings->readText(kRecentFilesKey, QStringLiteral("XXX"));
+    return env.settings->read(Key::MRUList, QStringLiteral("XXX"));
 }
 } // namespace
 
@@ -78,11 +79,11 @@ private Q_SLOTS:
 
     void defaultDataFileAfterBrowseIsEmptyWithoutAsking() {
         TestEnv env;
-        env.ctx.StartupMarker = kOpenMarker;
+        env.ctx.StartupMarker = Marker::StartupOpen;
         int asked = 0;
         QVERIFY(CreateDefaultDataFile(env.ctx, [&] { ++asked; }));
         QCOMPARE(asked, 0);
-        QCOMPARE(env.ctx.StartupMarker, kOpenMarker); // the first activation still needs it
+        QCOMPARE(env.ctx.StartupMarker, Marker::StartupOpen); // the first activation still needs it
         for (const char* table : {"tblProjects", "tblTasks", "tblContexts", "tblAssignees"})
             QCOMPARE(rows(env.ctx.DataFilePath, table), 0);
     }
@@ -116,7 +117,7 @@ private Q_SLOTS:
         TestEnv env;
         const QString work = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
         const QString other = env.path(QStringLiteral("Other.orv"));
-        env.settings->writeText(kRecentFilesKey, work + kListSeparator + other);
+        env.settings->write(Key::MRUList, work + kListSeparator + other);
         int notFound = 0, asked = 0;
         ChooseStartupDataFile(
             env.ctx, [&] { ++notFound; }, [&] { ++asked; });
@@ -132,9 +133,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("markerAfter");
         QTest::addColumn<int>("sampleQuestions");
         QTest::addColumn<int>("tasks");
-        QTest::newRow("open default data file") << kNewMarker << QString() << 1 << 46;
+        QTest::newRow("open default data file") << Marker::StartupNew << QString() << 1 << 46;
         QTest::newRow("window closed otherwise") << QString() << QString() << 1 << 46;
-        QTest::newRow("browse for data file") << kOpenMarker << kOpenMarker << 0 << 0;
+        QTest::newRow("browse for data file") << Marker::StartupOpen << Marker::StartupOpen << 0 << 0;
     }
     void startUpWithTheMostRecentFileMissing() {
         QFETCH(QString, answer);
@@ -143,7 +144,7 @@ private Q_SLOTS:
         QFETCH(int, tasks);
         TestEnv env;
         const QString gone = env.path(QStringLiteral("Gone.orv"));
-        env.settings->writeText(kRecentFilesKey, gone);
+        env.settings->write(Key::MRUList, gone);
         int notFound = 0, asked = 0;
         ChooseStartupDataFile(
             env.ctx,
@@ -168,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("shopping list\n");
         file.close();
-        env.settings->writeText(kRecentFilesKey, notes);
+        env.settings->write(Key::MRUList, notes);
         int notFound = 0, asked = 0;
         ChooseStartupDataFile(
             env.ctx, [&] { ++notFound; }, [&] { ++asked; });
@@ -217,12 +218,12 @@ private Q_SLOTS:
                 if (choice == QLatin1String("exit"))
                     return false;
                 if (choice == QLatin1String("browse")) {
-                    env.ctx.StartupMarker = kOpenMarker;
+                    env.ctx.StartupMarker = Marker::StartupOpen;
                 } else {
                     // The user mends the file meanwhile and tries the default again.
                     QFile::remove(defaultFile);
                     MakeTemplateFile(DefaultDataFolder(), kDefaultDataFileName);
-                    env.ctx.StartupMarker = kNewMarker;
+                    env.ctx.StartupMarker = Marker::StartupNew;
                 }
                 return true;
             });
@@ -232,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(env.messages.shown.size(), 1);
         QCOMPARE(env.messages.shown[0].kind, QStringLiteral("warning"));
         QVERIFY(env.messages.shown[0].text.contains(fault == QLatin1String("damaged") ? QStringLiteral("damaged")
-                                                                                       : QStringLiteral("read-only")));
+                                                                                      : QStringLiteral("read-only")));
         QCOMPARE(env.ctx.StartupMarker, QString());
         QCOMPARE(started, choice != QLatin1String("exit"));
         if (choice == QLatin1String("browse")) {
@@ -245,7 +246,7 @@ private Q_SLOTS:
             QCOMPARE(env.ctx.DataFilePath, DefaultDataFilePath());
             QCOMPARE(mru(env), DefaultDataFilePath());
         } else {
-            QVERIFY(!env.settings->contains(kRecentFilesKey));
+            QVERIFY(!env.settings->contains(Key::MRUList));
         }
         if (choice != QLatin1String("retry"))
             QCOMPARE(FileBytes(defaultFile), before);
@@ -270,7 +271,7 @@ private Q_SLOTS:
         int choices = 0;
         QVERIFY(ChooseStartupDataFile(env.ctx, {}, {}, [&] {
             ++choices;
-            env.ctx.StartupMarker = kOpenMarker;
+            env.ctx.StartupMarker = Marker::StartupOpen;
             return true;
         }));
         QCOMPARE(choices, 3);
@@ -291,7 +292,7 @@ private Q_SLOTS:
 
     void newDataFileIsCreatedAndOpened() {
         TestEnv env;
-        env.settings->writeText(kRecentFilesKey, QStringLiteral("/a/Old.orv"));
+        env.settings->write(Key::MRUList, QStringLiteral("/a/Old.orv"));
         const QString path = NewDataFilePath(env.dir.path() + QLatin1Char('/'), QStringLiteral("Q3 & Q4's Plans"));
         QStringList steps;
         const auto result = CreateNewDataFile(
@@ -354,7 +355,7 @@ private Q_SLOTS:
             QCOMPARE(env.ctx.DataFilePath, env.path(QStringLiteral("Current.orv")));
             QCOMPARE(asked, 0);
             QVERIFY(env.sounds.played.isEmpty());
-            QVERIFY(!env.settings->contains(kRecentFilesKey));
+            QVERIFY(!env.settings->contains(Key::MRUList));
         } else {
             QCOMPARE(result, NewDataFileResult::Created);
             QCOMPARE(asked, 1);
@@ -382,7 +383,7 @@ private Q_SLOTS:
         QCOMPARE(env.ctx.DataFolder, env.dir.path() + QLatin1Char('/'));
         QVERIFY(!QFile::exists(path));
         QVERIFY(env.sounds.played.isEmpty());
-        QVERIFY(!env.settings->contains(kRecentFilesKey));
+        QVERIFY(!env.settings->contains(Key::MRUList));
     }
 
     // A path SQLite cannot take is refused with a message that says so; the program goes on.
@@ -425,7 +426,7 @@ private Q_SLOTS:
         QCOMPARE(calls, 0);
         QVERIFY(!left);
         QCOMPARE(env.ctx.DataFilePath, env.path(QStringLiteral("Current.orv")));
-        QVERIFY(!env.settings->contains(kRecentFilesKey));
+        QVERIFY(!env.settings->contains(Key::MRUList));
     }
 
     void newDataFileOverAFileThatCannotBeDeleted() {

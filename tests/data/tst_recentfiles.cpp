@@ -44,61 +44,61 @@ private Q_SLOTS:
         QFETCH(QString, after);
         TestEnv env;
         if (present)
-            env.settings->writeText(kRecentFilesKey, before);
+            env.settings->write(Key::MRUList, before);
         AddToRecentFiles(env.ctx, path);
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QStringLiteral("none")), after);
+        QCOMPARE(env.settings->read(Key::MRUList, QStringLiteral("none")), after);
     }
 
     void pathAlreadyFirstWritesNothing() {
         TestEnv env;
         // A fourth entry would be dropped by any rewrite of the list.
         const QString before = list("A|B|C|Z");
-        env.settings->writeText(kRecentFilesKey, before);
+        env.settings->write(Key::MRUList, before);
         AddToRecentFiles(env.ctx, QStringLiteral("A"));
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QString()), before);
+        QCOMPARE(env.settings->read(Key::MRUList, QString()), before);
         AddToRecentFiles(env.ctx, QStringLiteral("B"));
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QString()), list("B|A|C"));
+        QCOMPARE(env.settings->read(Key::MRUList, QString()), list("B|A|C"));
     }
 
     void removalsDownToTheEmptyList() {
         TestEnv env;
-        env.settings->writeText(kRecentFilesKey, list("A|B|C"));
+        env.settings->write(Key::MRUList, list("A|B|C"));
         RemoveFromRecentFiles(env.ctx, QStringLiteral("B"));
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QString()), list("A|C"));
+        QCOMPARE(env.settings->read(Key::MRUList, QString()), list("A|C"));
         RemoveFromRecentFiles(env.ctx, QStringLiteral("Q")); // not in the list
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QString()), list("A|C"));
+        QCOMPARE(env.settings->read(Key::MRUList, QString()), list("A|C"));
         RemoveFromRecentFiles(env.ctx, QStringLiteral("A"));
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QString()), list("C"));
+        QCOMPARE(env.settings->read(Key::MRUList, QString()), list("C"));
         RemoveFromRecentFiles(env.ctx, QStringLiteral("c")); // letter case counts
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QString()), list("C"));
+        QCOMPARE(env.settings->read(Key::MRUList, QString()), list("C"));
         RemoveFromRecentFiles(env.ctx, QStringLiteral("C"));
-        QVERIFY(env.settings->contains(kRecentFilesKey));
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QStringLiteral("XXX")), QString());
+        QVERIFY(env.settings->contains(Key::MRUList));
+        QCOMPARE(env.settings->read(Key::MRUList, QStringLiteral("XXX")), QString());
         QCOMPARE(RecentFileList(env.ctx), QStringList());
 
         // The next start-up deletes the emptied list; a path added later starts a new one.
         DeleteEmptyRecentFileList(env.ctx);
-        QVERIFY(!env.settings->contains(kRecentFilesKey));
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QStringLiteral("XXX")), QStringLiteral("XXX"));
+        QVERIFY(!env.settings->contains(Key::MRUList));
+        QCOMPARE(env.settings->read(Key::MRUList, QStringLiteral("XXX")), QStringLiteral("XXX"));
         AddToRecentFiles(env.ctx, QStringLiteral("D"));
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QString()), list("D"));
+        QCOMPARE(env.settings->read(Key::MRUList, QString()), list("D"));
     }
 
     void removalDropsEveryCopy() {
         TestEnv env;
-        env.settings->writeText(kRecentFilesKey, list("A|B|A"));
+        env.settings->write(Key::MRUList, list("A|B|A"));
         RemoveFromRecentFiles(env.ctx, QStringLiteral("A"));
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QString()), list("B"));
+        QCOMPARE(env.settings->read(Key::MRUList, QString()), list("B"));
     }
 
     void startUpKeepsAListWithEntries() {
         TestEnv env;
-        env.settings->writeText(kRecentFilesKey, list("A|B"));
+        env.settings->write(Key::MRUList, list("A|B"));
         DeleteEmptyRecentFileList(env.ctx);
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QString()), list("A|B"));
-        env.settings->writeText(kRecentFilesKey, QStringLiteral("XXX"));
+        QCOMPARE(env.settings->read(Key::MRUList, QString()), list("A|B"));
+        env.settings->write(Key::MRUList, QStringLiteral("XXX"));
         DeleteEmptyRecentFileList(env.ctx);
-        QCOMPARE(env.settings->readText(kRecentFilesKey, QString()), QStringLiteral("XXX"));
+        QCOMPARE(env.settings->read(Key::MRUList, QString()), QStringLiteral("XXX"));
     }
 
     void listEntries_data() {
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QFETCH(QStringList, entries);
         TestEnv env;
         if (present)
-            env.settings->writeText(kRecentFilesKey, stored);
+            env.settings->write(Key::MRUList, stored);
         QCOMPARE(RecentFileList(env.ctx), entries);
     }
 };

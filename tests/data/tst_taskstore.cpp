@@ -207,7 +207,7 @@ private Q_SLOTS:
             const ReadOnlyFile readOnly(path);
             const WriteResult onReadOnly = store.updateNotes(1, t.notes);
             QCOMPARE(onReadOnly.status(), WriteResult::Status::Failed);
-            QVERIFY2(onReadOnly.errorText().contains(QStringLiteral("readonly")), qPrintable(onReadOnly.errorText()));
+            QVERIFY2(onReadOnly.errorText().contains(QStringLiteral("read-only")), qPrintable(onReadOnly.errorText()));
             QCOMPARE(store.update(t).status(), WriteResult::Status::Failed);
         }
         QCOMPARE(FileBytes(path), before);

@@ -1,8 +1,8 @@
 #pragma once
 // Fakes of the desktop seams: they record what the program asked and answer from a script.
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
-#include "shell/SettingsStore.h"
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "app/SettingsStore.h"
 
 #include <QDateTime>
 #include <QQueue>
@@ -18,11 +18,15 @@ public:
         QString title;
     };
     QList<Shown> shown;
-    QQueue<bool> answers;      // answers to questions, in order
+    QQueue<bool> answers;       // answers to questions, in order
     bool defaultAnswer = false; // when the script has run out
 
-    void information(const QString& text, const QString& title) override { shown.append({QStringLiteral("information"), text, title}); }
-    void warning(const QString& text, const QString& title) override { shown.append({QStringLiteral("warning"), text, title}); }
+    void information(const QString& text, const QString& title) override {
+        shown.append({QStringLiteral("information"), text, title});
+    }
+    void warning(const QString& text, const QString& title) override {
+        shown.append({QStringLiteral("warning"), text, title});
+    }
     bool question(const QString& text, const QString& title) override {
         shown.append({QStringLiteral("question"), text, title});
         return answers.isEmpty() ? defaultAnswer : answers.dequeue();
@@ -80,7 +84,7 @@ class FakeDesktop : public Desktop {
 public:
     QStringList opened;
     QStringList mailed;
-    bool mailStarts = true;  // false: the mail program cannot be started
+    bool mailStarts = true;   // false: the mail program cannot be started
     bool mailGivesUp = false; // true: it starts, then finds no mail program set up
     bool openUrl(const QString& address) override {
         opened << address;

@@ -1,13 +1,14 @@
 #include "data/ui/DataFileCommands.h"
 
+#include "app/AppContext.h"
+#include "app/DialogMarkers.h"
+#include "app/Seams.h"
 #include "data/Backup.h"
 #include "data/DataFileLifecycle.h"
 #include "data/Maintenance.h"
 #include "data/RecentFiles.h"
 #include "data/Schema.h"
 #include "data/ui/frmNewDataFile.h"
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
 #include "shell/ui/SplashProgress.h"
 #include "shell/ui/frmMain.h"
 
@@ -45,13 +46,13 @@ void DataFileCommands::openRecentFile(int index) {
     const QStringList paths = RecentFileList(m_ctx);
     if (index < 0 || index >= paths.size())
         return;
-    m_ctx.DialogMessage = kRecentOpenMarker + paths.at(index);
+    m_ctx.DialogMessage = Marker::MRUOpen + paths.at(index);
     openDataFile();
 }
 
 void DataFileCommands::openDataFile() {
-    if (m_ctx.DialogMessage.startsWith(kRecentOpenMarker)) {
-        const QString path = m_ctx.DialogMessage.mid(kRecentOpenMarker.size());
+    if (m_ctx.DialogMessage.startsWith(Marker::MRUOpen)) {
+        const QString path = m_ctx.DialogMessage.mid(Marker::MRUOpen.size());
         m_ctx.DialogMessage.clear();
         if (path == m_ctx.DataFilePath)
             return;
@@ -103,6 +104,6 @@ void DataFileCommands::backUpToDisk() {
 }
 
 void DataFileCommands::backUpToEmail() {
-    m_ctx.DialogMessage = kEmailMarker;
+    m_ctx.DialogMessage = Marker::Email;
     BackUpDataFile(m_ctx);
 }

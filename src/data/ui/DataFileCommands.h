@@ -9,8 +9,6 @@
 struct AppContext;
 class frmMain;
 
-inline const QString kRecentOpenMarker = QStringLiteral("\u00A4MRUOPEN\u00A4");
-
 class DataFileCommands : public QObject {
     Q_OBJECT
 public:

@@ -1,9 +1,10 @@
 #include "data/ui/DataFileDialogs.h"
 
+#include "app/AppContext.h"
+#include "app/DialogMarkers.h"
+#include "app/Seams.h"
 #include "data/DataFileLifecycle.h"
 #include "data/SampleData.h"
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
 #include "shell/ui/FramedPanel.h"
 #include "shell/ui/PictureButton.h"
 
@@ -106,11 +107,11 @@ frmDataFileNotFound::frmDataFileNotFound(AppContext& ctx, QWidget* parent, Reaso
         });
     }
     connect(browse, &PictureButton::clicked, this, [this] {
-        m_ctx.StartupMarker = kOpenMarker;
+        m_ctx.StartupMarker = Marker::StartupOpen;
         accept();
     });
     connect(useDefault, &PictureButton::clicked, this, [this] {
-        m_ctx.StartupMarker = kNewMarker;
+        m_ctx.StartupMarker = Marker::StartupNew;
         accept();
     });
 }

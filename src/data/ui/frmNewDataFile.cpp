@@ -1,10 +1,10 @@
 #include "data/ui/frmNewDataFile.h"
 
+#include "app/AppContext.h"
+#include "app/Seams.h"
 #include "data/DataFileLifecycle.h"
 #include "data/FileNames.h"
 #include "data/ui/DataFileDialogs.h"
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
 #include "shell/ui/FramedPanel.h"
 #include "shell/ui/PictureButton.h"
 

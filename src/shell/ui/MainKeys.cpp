@@ -1,6 +1,6 @@
 #include "shell/ui/MainKeys.h"
 
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/PictureButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's handlers: addresses and documents open in their programs; files go to a new mail.
-#include "shell/Seams.h"
+#include "app/Seams.h"
 
 class QtDesktop : public Desktop {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's file dialogs: open, save and choose folder.
-#include "shell/Seams.h"
+#include "app/Seams.h"
 
 class QtFileDialogs : public FileDialogs {
 public:

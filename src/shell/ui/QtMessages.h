@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes: information, warnings and Yes/No questions, modal over the active window.
-#include "shell/Seams.h"
+#include "app/Seams.h"
 
 class QtMessages : public Messages {
 public:

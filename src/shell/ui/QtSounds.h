@@ -1,7 +1,7 @@
 #pragma once
 // Sound playback: the three sounds of the per-user application folder, played without waiting and
 // without cutting a sound that is still playing; silent when a file or the audio output is missing.
-#include "shell/Seams.h"
+#include "app/Seams.h"
 
 #include <QObject>
 

@@ -1,12 +1,12 @@
 #include "shell/ui/Startup.h"
 
+#include "app/AppContext.h"
+#include "app/SettingsStore.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
 #include "data/Maintenance.h"
 #include "data/RecentFiles.h"
 #include "data/ui/DataFileDialogs.h"
-#include "shell/AppContext.h"
-#include "shell/SettingsStore.h"
 #include "shell/ui/QtDesktop.h"
 #include "shell/ui/QtFileDialogs.h"
 #include "shell/ui/QtMessages.h"
@@ -42,11 +42,11 @@ QString PrepareAppDataFolder() {
 }
 
 void ReadStartupFlags(AppContext& ctx) {
-    ctx.ToolTips = ctx.settings->readBool(QStringLiteral("ToolTips"), true);
-    ctx.CrossOut = ctx.settings->readBool(QStringLiteral("CrossOut"), true);
-    ctx.ShowPopupInfo = ctx.settings->readBool(QStringLiteral("ShowPopupInfo"), true);
-    ctx.AssigneeColName = ctx.settings->readText(QStringLiteral("AssigneeColName"), QStringLiteral("Assignee"));
-    ctx.ContextColName = ctx.settings->readText(QStringLiteral("ContextColName"), QStringLiteral("Context"));
+    ctx.ToolTips = ctx.settings->read(Key::ToolTips);
+    ctx.CrossOut = ctx.settings->read(Key::CrossOut);
+    ctx.ShowPopupInfo = ctx.settings->read(Key::ShowPopupInfo);
+    ctx.AssigneeColName = ctx.settings->read(Key::AssigneeColName);
+    ctx.ContextColName = ctx.settings->read(Key::ContextColName);
     ctx.ShowingArchived = false;
     ctx.FirstActivation = true;
 }
@@ -84,7 +84,7 @@ StartupHooks DialogStartupHooks(AppContext& ctx) {
 
 std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks) {
     DeleteEmptyRecentFileList(ctx);
-    if (ctx.settings->readBool(QStringLiteral("TipOfTheDay"), true))
+    if (ctx.settings->read(Key::TipOfTheDay))
         hooks.showTipOfTheDay();
     if (!ChooseStartupDataFile(ctx, hooks.askDataFileNotFound, hooks.askSampleData, hooks.askDataFileUnusable))
         return nullptr;
@@ -130,7 +130,8 @@ int RunOrvane(int argc, char** argv) {
     ctx.fileDialogs = &fileDialogs;
     ctx.clock = &clock;
     ctx.desktop = &desktop;
-    ctx.AppDataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ORVA/");
+    ctx.AppDataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ORVA/");
     QtSounds sounds(ctx.AppDataFolder);
     ctx.sounds = &sounds;
     ctx.endProgram = [] {

@@ -1,7 +1,7 @@
 #include "shell/ui/TrayController.h"
 
-#include "shell/AppContext.h"
-#include "shell/SettingsStore.h"
+#include "app/AppContext.h"
+#include "app/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,11 +39,17 @@ TrayController::TrayController(AppContext& ctx, QWidget* window) : QObject(windo
     });
 }
 
-TrayController::~TrayController() { removeIcon(); }
+TrayController::~TrayController() {
+    removeIcon();
+}
 
-bool TrayController::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TrayController::trayAvailable() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
-bool TrayController::isInTray() const { return m_icon && m_icon->isVisible(); }
+bool TrayController::isInTray() const {
+    return m_icon && m_icon->isVisible();
+}
 
 bool TrayController::sendToTray(Qt::WindowStates back) {
     if (!desktopHasTray())
@@ -60,7 +66,7 @@ bool TrayController::sendToTray(Qt::WindowStates back) {
     m_icon->show();
     m_window->hide();
     ++m_trip;
-    if (m_ctx.settings->readInt(QStringLiteral("TrayBalloonCount"), 0) < 5)
+    if (m_ctx.settings->read(Key::TrayBalloonCount) < 5)
         showBalloonAtIcon(m_trip, kBalloonTries);
     return true;
 }
@@ -83,8 +89,8 @@ void TrayController::showBalloonAtIcon(int trip, int triesLeft) {
                          QStringLiteral("the red check mark icon.");
     m_icon->showMessage(QStringLiteral("Orvane %1.%2").arg(ORVANE_VERSION_MAJOR).arg(ORVANE_VERSION_MINOR), text,
                         QSystemTrayIcon::Information, 7000);
-    const int count = m_ctx.settings->readInt(QStringLiteral("TrayBalloonCount"), 0);
-    m_ctx.settings->writeInt(QStringLiteral("TrayBalloonCount"), count + 1);
+    const int count = m_ctx.settings->read(Key::TrayBalloonCount);
+    m_ctx.settings->write(Key::TrayBalloonCount, count + 1);
 }
 
 void TrayController::restore() {

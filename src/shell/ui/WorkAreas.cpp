@@ -1,7 +1,7 @@
 #include "shell/ui/WorkAreas.h"
 
-#include "shell/AppContext.h"
-#include "shell/SettingsStore.h"
+#include "app/AppContext.h"
+#include "app/SettingsStore.h"
 #include "shell/ToolbarLayout.h"
 #include "shell/ui/cSplitter.h"
 #include "views/ui/PreviewPane.h"
@@ -82,7 +82,7 @@ void WorkAreas::setTitleColours(bool archived) {
 }
 
 int WorkAreas::storedPreviewShare() const {
-    return m_settings.readInt(QStringLiteral("SplitterHProportion"), 70, 0, 100);
+    return m_settings.read(Key::SplitterHProportion);
 }
 
 void WorkAreas::createSplitters() {
@@ -161,7 +161,9 @@ void WorkAreas::placePreviewPane(int areaIndex) {
     picPreviewPane->show();
 }
 
-int WorkAreas::picture2Left() const { return m_area[0]->x() + Picture2->x(); }
+int WorkAreas::picture2Left() const {
+    return m_area[0]->x() + Picture2->x();
+}
 
 void WorkAreas::layOutInside(QWidget* panel) {
     if (panel == Picture1) {

@@ -1,12 +1,13 @@
 #include "shell/ui/frmMain.h"
 
+#include "app/AppContext.h"
+#include "app/DialogMarkers.h"
+#include "app/Seams.h"
+#include "app/SettingsStore.h"
 #include "data/DataFileLifecycle.h"
+#include "data/FileNames.h"
 #include "data/RecentFiles.h"
 #include "data/ui/DataFileCommands.h"
-#include "data/FileNames.h"
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
-#include "shell/SettingsStore.h"
 #include "shell/ToolbarLayout.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/CommandState.h"
@@ -114,7 +115,9 @@ void frmMain::refreshStatusClock() {
     stTime->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
-void frmMain::setToolbarEnabled(bool enabled) { m_toolbar->setEnabled(enabled); }
+void frmMain::setToolbarEnabled(bool enabled) {
+    m_toolbar->setEnabled(enabled);
+}
 
 void frmMain::load(frmSplash* splash) {
     const auto step = [&](const QString& caption) {
@@ -170,7 +173,9 @@ void frmMain::SetMRUMenu() {
     setWindowTitle(QStringLiteral(" Orvane: ") + m_ctx.DataFilePath);
 }
 
-void frmMain::SwitchView(int mode) { m_switcher->SwitchView(mode); }
+void frmMain::SwitchView(int mode) {
+    m_switcher->SwitchView(mode);
+}
 
 void frmMain::connectViewCommands() {
     m_projectView = new ProjectView(m_ctx, *m_areas, m_menus, *m_toolbar->cboWhichTasks, this);
@@ -200,7 +205,7 @@ void frmMain::connectViewCommands() {
             item->setEnabled(true);
             connect(item, &QAction::triggered, this, [this, mode] {
                 // A checkable entry toggles itself; the switch sets the checks.
-                m_menus.mnuViewMode[mode]->setChecked(m_ctx.ViewMode == mode);
+                m_menus.mnuViewMode[mode]->setChecked(toInt(m_ctx.viewMode) == mode);
                 SwitchView(mode);
             });
         }
@@ -236,7 +241,8 @@ void frmMain::reloadAfterDataFileSwitch() {
 
 void frmMain::layOutWorkArea() {
     m_toolbar->setGeometry(0, 0, m_client->width(), m_toolbar->height());
-    m_viewButtons->setGeometry(0, m_toolbar->height(), m_viewButtons->width(), m_client->height() - m_toolbar->height());
+    m_viewButtons->setGeometry(0, m_toolbar->height(), m_viewButtons->width(),
+                               m_client->height() - m_toolbar->height());
     m_areas->setGeometry(WorkAreaGeometry::WorkArea(m_client->size(), 0));
     m_toolbar->layOut(m_areas->picture2Left());
 }
@@ -254,10 +260,10 @@ void frmMain::firstActivation() {
     const WindowPlacement::Bounds designed{pos(), size()};
     const WindowPlacement::StoredBounds defaults = WindowPlacement::ReadDefaults(designed);
     WindowPlacement::StoredBounds stored;
-    stored.left = m_ctx.settings->readText(QStringLiteral("Left"), defaults.left);
-    stored.top = m_ctx.settings->readText(QStringLiteral("Top"), defaults.top);
-    stored.width = m_ctx.settings->readText(QStringLiteral("Width"), defaults.width);
-    stored.height = m_ctx.settings->readText(QStringLiteral("Height"), defaults.height);
+    stored.left = m_ctx.settings->read(Key::Left, defaults.left);
+    stored.top = m_ctx.settings->read(Key::Top, defaults.top);
+    stored.width = m_ctx.settings->read(Key::Width, defaults.width);
+    stored.height = m_ctx.settings->read(Key::Height, defaults.height);
     const WindowPlacement::Placement placement =
         WindowPlacement::FirstActivation(availableArea(), frameMargins(), designed, stored);
     place(placement.bounds);
@@ -267,15 +273,15 @@ void frmMain::firstActivation() {
     if (!placement.maximised && frameMargins().isNull())
         m_placeOnceFramed = placement.bounds;
     layOutWorkArea();
-    m_areas->m_cSplitMain->setPosition(m_ctx.settings->readInt(QStringLiteral("SplitterVPosition"), 150));
+    m_areas->m_cSplitMain->setPosition(m_ctx.settings->read(Key::SplitterVPosition));
     m_ctx.FirstActivation = false;
-    const int mode = m_ctx.settings->readInt(QStringLiteral("Mode"), 0);
+    const int mode = m_ctx.settings->read(Key::Mode);
     SwitchView((mode >= 0 && mode <= 7) || mode == 9 ? mode : 0);
     layOutWorkArea();
     setToolbarEnabled(true);
     tmrAlarms->start();
     // "Browse for Data File" at start-up opens the open dialog now.
-    if (m_ctx.StartupMarker == kOpenMarker) {
+    if (m_ctx.StartupMarker == Marker::StartupOpen) {
         m_ctx.StartupMarker.clear();
         m_dataFileCommands->openDataFile();
     }
@@ -323,7 +329,7 @@ void frmMain::place(const WindowPlacement::Bounds& bounds) {
 
 void frmMain::watchPreviewShare(QWidget* holder) {
     // The project view's holder counts only while the project view shows.
-    if (holder == m_areas->picPPHolder0 && m_ctx.ViewMode != 0)
+    if (holder == m_areas->picPPHolder0 && toInt(m_ctx.viewMode) != 0)
         return;
     if (m_areas->previewSplitter())
         tmrHSplit->start();
@@ -344,7 +350,7 @@ void frmMain::tickHSplit() {
         return;
     const int share = qMin(90, qRound(s->Proportion()));
     if (share != m_areas->storedPreviewShare())
-        m_ctx.settings->writeInt(QStringLiteral("SplitterHProportion"), share);
+        m_ctx.settings->write(Key::SplitterHProportion, share);
 }
 
 void frmMain::bringBack() {
@@ -365,20 +371,20 @@ void frmMain::exitProgram() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    m_ctx.settings->writeInt(QStringLiteral("SplitterVPosition"), m_areas->m_cSplitMain->Position());
+    m_ctx.settings->write(Key::SplitterVPosition, m_areas->m_cSplitMain->Position());
     const WindowPlacement::WindowState state = isMinimized()   ? WindowPlacement::WindowState::Minimised
                                                : isMaximized() ? WindowPlacement::WindowState::Maximised
                                                                : WindowPlacement::WindowState::Normal;
     if (isVisible()) {
         if (const auto bounds = WindowPlacement::BoundsToSave(state, {pos(), size()})) {
-            m_ctx.settings->writeText(QStringLiteral("Left"), bounds->left);
-            m_ctx.settings->writeText(QStringLiteral("Top"), bounds->top);
-            m_ctx.settings->writeText(QStringLiteral("Width"), bounds->width);
-            m_ctx.settings->writeText(QStringLiteral("Height"), bounds->height);
+            m_ctx.settings->write(Key::Left, bounds->left);
+            m_ctx.settings->write(Key::Top, bounds->top);
+            m_ctx.settings->write(Key::Width, bounds->width);
+            m_ctx.settings->write(Key::Height, bounds->height);
         }
     }
     const bool fromSystem = qApp->isSavingSession();
-    if (!fromSystem && m_ctx.settings->readBool(QStringLiteral("ExitToTray"), true) &&
+    if (!fromSystem && m_ctx.settings->read(Key::ExitToTray) &&
         m_ctx.DialogMessage != QLatin1String("OverrideUnload")) {
         event->ignore();
         // Where the desktop has a tray the window goes straight there. Minimised on the way, it would
@@ -386,7 +392,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         // longer maximised.
         if (isVisible() && m_tray->sendToTray(windowState() & ~Qt::WindowMinimized))
             return;
-        if (!m_ctx.settings->readBool(QStringLiteral("MinToTray"), false))
+        if (!m_ctx.settings->read(Key::MinToTray))
             m_ctx.DialogMessage = QStringLiteral("ForceMinToTray");
         showMinimized();
         return;
@@ -399,8 +405,8 @@ void frmMain::closeForGood() {
     if (m_closingForGood)
         return;
     m_closingForGood = true;
-    m_ctx.settings->writeText(QStringLiteral("LastSearch"), QString());
-    m_ctx.settings->writeText(QStringLiteral("LastSnoozeInterval"), QStringLiteral("0"));
+    m_ctx.settings->write(Key::LastSearch, QString());
+    m_ctx.settings->write(Key::LastSnoozeInterval, 0);
     m_tray->removeIcon();
     QApplication::closeAllWindows();
     QCoreApplication::quit();
@@ -416,7 +422,7 @@ void frmMain::changeEvent(QEvent* event) {
         return;
     if (isMinimized()) {
         const bool forced = m_ctx.DialogMessage == QLatin1String("ForceMinToTray");
-        if (forced || m_ctx.settings->readBool(QStringLiteral("MinToTray"), false)) {
+        if (forced || m_ctx.settings->read(Key::MinToTray)) {
             if (forced)
                 m_ctx.DialogMessage.clear();
             // Without a system tray the window stays minimised where the desktop can bring it back.

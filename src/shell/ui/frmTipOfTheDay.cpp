@@ -1,7 +1,7 @@
 #include "shell/ui/frmTipOfTheDay.h"
 
-#include "shell/AppContext.h"
-#include "shell/SettingsStore.h"
+#include "app/AppContext.h"
+#include "app/SettingsStore.h"
 #include "shell/ui/FramedPanel.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/ProgramFiles.h"
@@ -127,7 +127,7 @@ void frmTipOfTheDay::showCurrentTip() {
 
 void frmTipOfTheDay::writeStartupChoice() {
     if (!m_showAtStartup->isChecked())
-        m_ctx.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
+        m_ctx.settings->write(Key::TipOfTheDay, false);
 }
 
 void frmTipOfTheDay::keyReleaseEvent(QKeyEvent* event) {

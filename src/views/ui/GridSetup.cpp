@@ -1,7 +1,7 @@
 #include "views/ui/GridSetup.h"
 
-#include "shell/AppContext.h"
-#include "shell/SettingsStore.h"
+#include "app/AppContext.h"
+#include "app/SettingsStore.h"
 #include "views/ui/TaskGrid.h"
 
 #include <QIcon>
@@ -27,7 +27,9 @@ TaskGrid::CellKind cellKind(GridColumnKind kind) {
     }
 }
 
-bool isHidden(GridColumnKind kind) { return kind == GridColumnKind::Hidden || kind == GridColumnKind::RowText; }
+bool isHidden(GridColumnKind kind) {
+    return kind == GridColumnKind::Hidden || kind == GridColumnKind::RowText;
+}
 
 // Whether the grid already has exactly these columns (the user may have resized them since).
 bool hasColumns(const TaskGrid* grid, const QList<GridColumnSpec>& columns) {
@@ -53,12 +55,11 @@ void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppCont
         grid->setHeaderFont(header);
     }
     grid->setDefaultRowHeight(20);
-    grid->setEditingAllowed(ctx.settings->readBool(QStringLiteral("InCellEditing"), true));
+    grid->setEditingAllowed(ctx.settings->read(Key::InCellEditing));
     // Made once: every load sets its grid up again.
-    static const QList<QIcon> icons = {QIcon(QStringLiteral(":/icons/reminder.svg")),
-                                       QIcon(QStringLiteral(":/icons/notes.svg")),
-                                       QIcon(QStringLiteral(":/icons/group_expanded.svg")),
-                                       QIcon(QStringLiteral(":/icons/group_collapsed.svg"))};
+    static const QList<QIcon> icons = {
+        QIcon(QStringLiteral(":/icons/reminder.svg")), QIcon(QStringLiteral(":/icons/notes.svg")),
+        QIcon(QStringLiteral(":/icons/group_expanded.svg")), QIcon(QStringLiteral(":/icons/group_collapsed.svg"))};
     grid->setIconList(icons);
     // The same columns again: emptying the rows and the sort gives the same grid as rebuilding it.
     if (hasColumns(grid, columns)) {

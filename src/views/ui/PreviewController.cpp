@@ -1,10 +1,10 @@
 #include "views/ui/PreviewController.h"
 
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
+#include "shell/ui/BalloonTip.h"
 #include "shell/ui/WorkAreas.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"
-#include "shell/ui/BalloonTip.h"
 #include "views/ui/TaskHoverBalloon.h"
 
 PreviewController::PreviewController(AppContext& ctx, WorkAreas& areas, QObject* parent)
@@ -16,7 +16,7 @@ PreviewController::PreviewController(AppContext& ctx, WorkAreas& areas, QObject*
 }
 
 TaskGrid* PreviewController::currentGrid() const {
-    const int mode = m_ctx.ViewMode;
+    const int mode = toInt(m_ctx.viewMode);
     if (mode == 0)
         return m_areas.grdSplitView;
     if ((mode >= 1 && mode <= 6) || mode == 9)

@@ -1,8 +1,8 @@
 #include "views/ui/PreviewPane.h"
 
+#include "app/AppContext.h"
 #include "data/DataFailures.h"
 #include "data/DataSession.h"
-#include "shell/AppContext.h"
 #include "views/PreviewText.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"

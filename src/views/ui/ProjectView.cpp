@@ -1,10 +1,10 @@
 #include "views/ui/ProjectView.h"
 
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "app/SettingsStore.h"
 #include "data/ProjectStore.h"
 #include "data/TaskStore.h"
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
-#include "shell/SettingsStore.h"
 #include "shell/ui/CommandState.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/WorkAreas.h"
@@ -51,7 +51,9 @@ ProjectView::ProjectView(AppContext& ctx, WorkAreas& areas, MainMenus& menus, QC
     connect(m_areas.grdSplitView, &TaskGrid::gridResized, this, [this] { FitDescriptionColumn(m_areas.grdSplitView); });
 }
 
-int ProjectView::projectCount() const { return m_areas.DList1->count(); }
+int ProjectView::projectCount() const {
+    return m_areas.DList1->count();
+}
 
 int ProjectView::selectedIndex() const {
     QListWidgetItem* item = m_areas.DList1->currentItem();
@@ -95,7 +97,7 @@ void ProjectView::projectListClick() {
         return;
     const int index = selectedIndex();
     if (index != m_rememberedIndex) {
-        m_ctx.settings->writeText(QStringLiteral("LastPV"), selectedProject());
+        m_ctx.settings->write(Key::LastPV, selectedProject());
         m_rememberedIndex = index;
         LoadSplitView();
     }
@@ -128,7 +130,7 @@ void ProjectView::LoadSplitView() {
     grid->beginBulk();
     ApplyDueDateCells(grid);
     ApplyTaskIcons(grid);
-    if (m_ctx.settings->readBool(QStringLiteral("OverdueRed"), true))
+    if (m_ctx.settings->read(Key::OverdueRed))
         ApplyOverdueColours(grid, m_ctx.clock->today());
     NumberOrderColumn();
     if (m_ctx.CrossOut)

@@ -1,8 +1,8 @@
 #include "views/ui/TaskHoverBalloon.h"
 
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
-#include "shell/SettingsStore.h"
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "app/SettingsStore.h"
 #include "shell/ui/BalloonTip.h"
 #include "views/TaskMarks.h"
 #include "views/ui/GridSetup.h"
@@ -82,7 +82,7 @@ void TaskHoverBalloon::handleMouseMove(const QPoint& globalPos, int row, const Q
         break;
     case HoverAction::ShowReminder: {
         const QDate today = m_ctx.clock ? m_ctx.clock->today() : QDate::currentDate();
-        const bool use24Hour = m_ctx.settings && m_ctx.settings->readBool(QStringLiteral("Use24HourFormat"), false);
+        const bool use24Hour = m_ctx.settings && m_ctx.settings->read(Key::Use24HourFormat);
         const QString alarm = m_grid->value(row, QStringLiteral("AlarmDateTimeString")).toString();
         showBalloon(row, colKey, Place::First, QStringLiteral("Reminder:"),
                     ReminderBalloonText(alarm, today, use24Hour));

@@ -1,8 +1,8 @@
 #include "views/ui/ViewReminders.h"
 
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
-#include "shell/SettingsStore.h"
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "app/SettingsStore.h"
 #include "shell/ui/FramedPanel.h"
 #include "shell/ui/PictureButton.h"
 
@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ViewReminderDialog::ViewReminderDialog(AppContext& ctx, const QString& settingKey, int helpTopic, QWidget* parent)
+ViewReminderDialog::ViewReminderDialog(AppContext& ctx, const TextKey& settingKey, int helpTopic, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_key(settingKey), m_helpTopic(helpTopic) {
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
 }
@@ -51,7 +51,7 @@ void ViewReminderDialog::build(const QString& heading, const QString& note, cons
     connect(ok, &PictureButton::clicked, this, &QDialog::accept);
     // Every click stores the box's value at once.
     connect(m_check, &QCheckBox::clicked, this, [this](bool checked) {
-        m_ctx.settings->writeText(m_key, checked ? QStringLiteral("1") : QStringLiteral("0"));
+        m_ctx.settings->write(m_key, checked ? QStringLiteral("1") : QStringLiteral("0"));
     });
     setFixedSize(sizeHint());
 }
@@ -63,7 +63,7 @@ void ViewReminderDialog::keyReleaseEvent(QKeyEvent* event) {
 }
 
 frmArchiveReminder::frmArchiveReminder(AppContext& ctx, QWidget* parent)
-    : ViewReminderDialog(ctx, QStringLiteral("SkipArchiveReminder"), 10, parent) {
+    : ViewReminderDialog(ctx, Key::SkipArchiveReminder, 10, parent) {
     setObjectName(QStringLiteral("frmArchiveReminder"));
     setWindowTitle(QStringLiteral("Archived Projects"));
     build(QStringLiteral("Now Viewing Archived Projects"), QString(),
@@ -73,7 +73,7 @@ frmArchiveReminder::frmArchiveReminder(AppContext& ctx, QWidget* parent)
 }
 
 frmNAContextReminder::frmNAContextReminder(AppContext& ctx, QWidget* parent)
-    : ViewReminderDialog(ctx, QStringLiteral("SkipNAContextReminder"), 15, parent), m_ctx(ctx) {
+    : ViewReminderDialog(ctx, Key::SkipNAContextReminder, 15, parent), m_ctx(ctx) {
     setObjectName(QStringLiteral("frmNAContextReminder"));
     setWindowTitle(QStringLiteral(" Next Actions by Context View"));
     build(QStringLiteral("Reminder..."), QStringLiteral("Note:"),

@@ -1,6 +1,8 @@
 #pragma once
 // Two short explanations a view shows once: the archived project list, and next actions by
 // context. Each has a check box that stops it from showing again.
+#include "app/SettingsKeys.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -14,13 +16,13 @@ public:
     void setHelpHandler(std::function<void(int)> handler) { m_showHelp = std::move(handler); }
 
 protected:
-    ViewReminderDialog(AppContext& ctx, const QString& settingKey, int helpTopic, QWidget* parent);
+    ViewReminderDialog(AppContext& ctx, const TextKey& settingKey, int helpTopic, QWidget* parent);
     void build(const QString& heading, const QString& note, const QString& text);
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     AppContext& m_ctx;
-    QString m_key;
+    TextKey m_key;
     int m_helpTopic;
     std::function<void(int)> m_showHelp;
     QCheckBox* m_check = nullptr;

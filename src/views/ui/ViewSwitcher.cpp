@@ -1,8 +1,8 @@
 #include "views/ui/ViewSwitcher.h"
 
-#include "shell/AppContext.h"
-#include "shell/Seams.h"
-#include "shell/SettingsStore.h"
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "app/SettingsStore.h"
 #include "shell/ui/CommandState.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/PictureButton.h"
@@ -63,12 +63,12 @@ void ViewSwitcher::SwitchView(int n) {
         return;
     }
     m_window.viewButtons()->showPressed(n, m_ctx.ShowingArchived);
-    if (m_modeApplied && n == m_ctx.ViewMode && m_ctx.DialogMessage != kArch)
+    if (m_modeApplied && n == toInt(m_ctx.viewMode) && m_ctx.DialogMessage != kArch)
         return;
     m_ctx.DialogMessage.clear();
     if (n != 10)
-        m_ctx.ViewMode = n;
-    m_ctx.settings->writeInt(QStringLiteral("Mode"), m_ctx.ViewMode);
+        m_ctx.viewMode = static_cast<ViewMode>(n);
+    m_ctx.settings->write(Key::Mode, toInt(m_ctx.viewMode));
 
     if (n == 0)
         showProjectViewArea();
@@ -80,7 +80,7 @@ void ViewSwitcher::SwitchView(int n) {
         m_ctx.messages->information(QStringLiteral("Warning 305b - Expand Select Statement."), QString());
     applyPreviewSetting();
     m_modeApplied = true;
-    Q_EMIT viewShown(m_ctx.ViewMode);
+    Q_EMIT viewShown(toInt(m_ctx.viewMode));
 }
 
 void ViewSwitcher::showProjectViewArea() {
@@ -102,7 +102,7 @@ void ViewSwitcher::showProjectViewArea() {
     m_projects.LoadProjectsFromDB();
     setPromoteDemoteShown(t->cboWhichTasks->currentIndex() <= kShowIncomplete);
     if (m_projects.projectCount() > 0 && m_projects.selectedIndex() < 0) {
-        const QString last = m_ctx.settings->readText(QStringLiteral("LastPV"), QString());
+        const QString last = m_ctx.settings->read(Key::LastPV);
         if (!last.isEmpty() && !areas->DList1->findItems(last, Qt::MatchExactly).isEmpty()) {
             m_ctx.DialogMessage = last;
             m_projects.tmrHack->start();
@@ -137,21 +137,20 @@ void ViewSwitcher::showNextActionArea(int mode) {
     if (firstChoice)
         areas->grdNA->setFocusToGrid();
     setPromoteDemoteShown(false);
-    areas->lblNATasksTitle->setText(NextActionTitle(mode, qMax(0, t->cboWhichTasks->currentIndex()),
-                                                    m_ctx.ContextColName, m_ctx.AssigneeColName));
+    areas->lblNATasksTitle->setText(
+        NextActionTitle(mode, qMax(0, t->cboWhichTasks->currentIndex()), m_ctx.ContextColName, m_ctx.AssigneeColName));
     afterNextActionLoad();
     areas->placePreviewPane(1);
 }
 
 void ViewSwitcher::afterNextActionLoad() {
-    if (m_ctx.ViewMode != 9)
+    if (toInt(m_ctx.viewMode) != 9)
         return;
     if (m_ctx.DialogMessage == kNoNAContextReminder) {
         m_ctx.DialogMessage.clear();
         return;
     }
-    if (m_ctx.settings->readText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("0")) == QLatin1String("0") &&
-        showNAContextReminder)
+    if (m_ctx.settings->read(Key::SkipNAContextReminder) == QLatin1String("0") && showNAContextReminder)
         showNAContextReminder();
 }
 
@@ -177,7 +176,7 @@ void ViewSwitcher::showUngroupedArea() {
 }
 
 void ViewSwitcher::applyPreviewSetting() {
-    const bool shown = m_ctx.settings->readBool(QStringLiteral("ShowPreviewPane"), true);
+    const bool shown = m_ctx.settings->read(Key::ShowPreviewPane);
     m_window.toolbar()->cmdPreviewPane->setChecked(shown);
     setPreviewPaneShown(shown);
 }
@@ -202,11 +201,11 @@ void ViewSwitcher::setPreviewPaneShown(bool shown) {
         holder->hide();
     }
     splitter->Resize();
-    m_ctx.settings->writeBool(QStringLiteral("Showpreviewpane"), shown);
+    m_ctx.settings->write(Key::ShowPreviewPane, shown);
     m_window.toolbar()->cmdPreviewPane->setChecked(shown);
     m_window.menus().mnuPreviewPane->setText(shown ? QStringLiteral("Hide Preview Pane\tCTRL+SHIFT+P")
                                                    : QStringLiteral("Show Preview Pane\tCTRL+SHIFT+P"));
-    Q_EMIT viewShown(m_ctx.ViewMode);
+    Q_EMIT viewShown(toInt(m_ctx.viewMode));
 }
 
 void ViewSwitcher::tasksToShowClick() {
@@ -218,7 +217,7 @@ void ViewSwitcher::tasksToShowClick() {
     }
     MainToolbar* t = m_window.toolbar();
     WorkAreas* areas = m_window.workAreas();
-    const int mode = m_ctx.ViewMode;
+    const int mode = toInt(m_ctx.viewMode);
     if (mode == 0) {
         setPromoteDemoteShown(t->cboWhichTasks->currentIndex() <= kShowIncomplete);
         m_projects.LoadSplitView();
@@ -237,12 +236,12 @@ void ViewSwitcher::tasksToShowClick() {
     } else {
         m_ctx.messages->information(QStringLiteral("Warning 205bb - Please contact Velmora Technical Support."));
     }
-    Q_EMIT viewShown(m_ctx.ViewMode);
+    Q_EMIT viewShown(toInt(m_ctx.viewMode));
 }
 
 void ViewSwitcher::reloadCurrentView() {
     WorkAreas* areas = m_window.workAreas();
-    const int mode = m_ctx.ViewMode;
+    const int mode = toInt(m_ctx.viewMode);
     if (mode == 0) {
         m_projects.LoadSplitView();
         areas->grdSplitView->setFocusToGrid();
@@ -263,14 +262,16 @@ void ViewSwitcher::setArchivedListCommands(bool archived) {
     for (int mode : {1, 2, 3, 4, 5, 6, 8, 9})
         SetCommandEnabled(buttons->button(mode), !archived);
     m_window.workAreas()->setTitleColours(archived);
-    m_window.workAreas()->lblProjects->setText(archived ? QStringLiteral("Archived Projects") : QStringLiteral("Projects"));
+    m_window.workAreas()->lblProjects->setText(archived ? QStringLiteral("Archived Projects")
+                                                        : QStringLiteral("Projects"));
     m.mnuSwitchToActive->setVisible(archived);
     m.mnuSwitchToArchived->setVisible(!archived);
     m.mnuArchiveProject->setVisible(!archived);
     m.mnuUnarchiveProject->setVisible(archived);
     SetCommandEnabled(m.mnuSwitchToActive, archived);
     SetCommandEnabled(m.mnuSwitchToArchived, !archived);
-    for (QWidget* w : std::initializer_list<QWidget*>{t->cmdNewProject, t->cmdNewTask, t->cmdEditTask, t->cmdDeleteTask})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{t->cmdNewProject, t->cmdNewTask, t->cmdEditTask, t->cmdDeleteTask})
         SetCommandEnabled(w, !archived);
     for (QAction* a : {m.mnuNewProject, m.mnuArchiveProject, m.mnuRenameProject, m.mnuNewTask, m.mnuEditTask,
                        m.mnuDeleteTask, m.mnuEditContexts, m.mnuEditAssignees})
@@ -279,7 +280,7 @@ void ViewSwitcher::setArchivedListCommands(bool archived) {
         if (m.mnuViewMode[mode])
             SetCommandEnabled(m.mnuViewMode[mode], !archived);
     }
-    if (!archived && m_ctx.ViewMode == 0) {
+    if (!archived && toInt(m_ctx.viewMode) == 0) {
         for (QWidget* w : std::initializer_list<QWidget*>{t->cmdNewProject, t->cmdEditProject, t->cmdDeleteProject})
             SetCommandEnabled(w, true);
         SetCommandEnabled(m.mnuArchiveProject, true);
@@ -299,9 +300,8 @@ void ViewSwitcher::SwitchToArchivedList() {
         box->setCurrentIndex(kShowAll);
     }
     m_ctx.DialogMessage = marker;
-    SwitchView(m_ctx.ViewMode == 7 ? 7 : 0);
-    if (m_ctx.settings->readText(QStringLiteral("SkipArchiveReminder"), QStringLiteral("0")) == QLatin1String("0") &&
-        showArchiveReminder)
+    SwitchView(toInt(m_ctx.viewMode) == 7 ? 7 : 0);
+    if (m_ctx.settings->read(Key::SkipArchiveReminder) == QLatin1String("0") && showArchiveReminder)
         showArchiveReminder();
     reloadCurrentView();
 }
@@ -316,6 +316,6 @@ void ViewSwitcher::SwitchToActiveList() {
         box->setCurrentIndex(kShowIncomplete);
     }
     m_ctx.DialogMessage = kArch;
-    SwitchView(m_ctx.ViewMode == 7 ? 7 : 0);
+    SwitchView(toInt(m_ctx.viewMode) == 7 ? 7 : 0);
     reloadCurrentView();
 }

@@ -63,9 +63,9 @@ struct CommandsEnv : TestEnv {
         window->firstActivation();
     }
     MainMenus& menus() { return window->menus(); }
-    QString recentList() const { return settings->readText(kRecentFilesKey, kNoRecentFiles); }
+    QString recentList() const { return settings->read(Key::MRUList, kNoRecentFiles); }
     void setRecentList(const QStringList& paths) {
-        settings->writeText(kRecentFilesKey, paths.join(QChar(0x00A4)));
+        settings->write(Key::MRUList, paths.join(QChar(0x00A4)));
         window->SetMRUMenu();
     }
     QStringList contextList() const { return window->workAreas()->grdNA->dropDownList(QStringLiteral("cboContext")); }
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(env.messages.shown.isEmpty());
         // The empty file's lists are in the grids, the project view shows, drawing is back on.
         QCOMPARE(env.contextList(), (QStringList{QString(), QStringLiteral("Edit List...")}));
-        QCOMPARE(env.ctx.ViewMode, 0);
+        QCOMPARE(toInt(env.ctx.viewMode), 0);
         QCOMPARE(env.window->projectView()->projectCount(), 0);
         QCOMPARE(env.window->workAreas()->grdSplitView->rowCount(), 0);
         QVERIFY(env.window->updatesEnabled());
@@ -280,9 +280,12 @@ private Q_SLOTS:
     void unusablePathsAreRefusedByName_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("pipe") << "pipe" << "is a special file";
-        QTest::newRow("device") << "device" << "is a special file";
-        QTest::newRow("path too long") << "long" << "is too long";
+        QTest::newRow("pipe") << "pipe"
+                              << "is a special file";
+        QTest::newRow("device") << "device"
+                                << "is a special file";
+        QTest::newRow("path too long") << "long"
+                                       << "is too long";
     }
     void unusablePathsAreRefusedByName() {
         QFETCH(QString, kind);

@@ -1,9 +1,10 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
+#include "ModalHelpers.h"
+#include "app/DialogMarkers.h"
 #include "data/DataFileLifecycle.h"
 #include "data/SampleData.h"
 #include "data/ui/DataFileDialogs.h"
-#include "ModalHelpers.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/PictureButton.h"
@@ -34,7 +35,7 @@ struct StartupEnv : TestEnv {
         hooks.showTipOfTheDay = [this] { order << QStringLiteral("tip"); };
         hooks.askDataFileNotFound = [this] {
             order << QStringLiteral("not found");
-            ctx.StartupMarker = kNewMarker;
+            ctx.StartupMarker = Marker::StartupNew;
         };
         hooks.askSampleData = [this] {
             order << QStringLiteral("sample data");
@@ -62,7 +63,7 @@ private Q_SLOTS:
         for (const char* sound : {"alarm.wav", "click.wav", "pop.wav"})
             QVERIFY(QFile::exists(env.ctx.AppDataFolder + QLatin1String(sound)));
         // Project view, in the default placement for this screen.
-        QCOMPARE(env.ctx.ViewMode, 0);
+        QCOMPARE(toInt(env.ctx.viewMode), 0);
         QCOMPARE(w->workAreas()->visibleArea(), 0);
         QVERIFY(!env.ctx.FirstActivation);
         const QSize screen = w->screen()->availableGeometry().size();
@@ -140,7 +141,7 @@ private Q_SLOTS:
         env.settings->writeInt(QStringLiteral("Mode"), 7);
         env.settings->writeInt(QStringLiteral("SplitterVPosition"), 200);
         std::unique_ptr<frmMain> w = StartOrvane(env.ctx, env.hooks);
-        QCOMPARE(env.ctx.ViewMode, 7);
+        QCOMPARE(toInt(env.ctx.viewMode), 7);
         QCOMPARE(w->workAreas()->visibleArea(), 3);
         QCOMPARE(w->workAreas()->m_cSplitMain->Position(), 200);
         QVERIFY(w->menus().mnuViewMode[7]->isChecked());
@@ -164,9 +165,11 @@ private Q_SLOTS:
         w->menus().mnuExit->trigger();
         QVERIFY(!w->isVisible());
         QCOMPARE(env.settings->readText(QStringLiteral("LastSearch"), QStringLiteral("x")), QString());
-        QCOMPARE(env.settings->readText(QStringLiteral("LastSnoozeInterval"), QStringLiteral("x")), QStringLiteral("0"));
+        QCOMPARE(env.settings->readText(QStringLiteral("LastSnoozeInterval"), QStringLiteral("x")),
+                 QStringLiteral("0"));
         QVERIFY(env.settings->contains(QStringLiteral("Left")));
-        QCOMPARE(env.settings->readInt(QStringLiteral("SplitterVPosition"), 0), w->workAreas()->m_cSplitMain->Position());
+        QCOMPARE(env.settings->readInt(QStringLiteral("SplitterVPosition"), 0),
+                 w->workAreas()->m_cSplitMain->Position());
     }
 
     void maximisedWindowIsRememberedAsSuch() {
@@ -195,8 +198,9 @@ private Q_SLOTS:
         const QRect bar = split->BarRect();
         const QPoint start = bar.center();
         QTest::mousePress(container, Qt::LeftButton, Qt::NoModifier, start);
-        QMouseEvent move(QEvent::MouseMove, QPointF(start.x(), container->height() - 2), container->mapToGlobal(QPointF(start.x(), container->height() - 2)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start.x(), container->height() - 2),
+                         container->mapToGlobal(QPointF(start.x(), container->height() - 2)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(container, &move);
         QTest::mouseRelease(container, Qt::LeftButton, Qt::NoModifier, QPoint(start.x(), container->height() - 2));
         QVERIFY(split->Proportion() > 90);
@@ -204,11 +208,13 @@ private Q_SLOTS:
         // A drag to the middle is saved as it is.
         const QPoint again = split->BarRect().center();
         QTest::mousePress(container, Qt::LeftButton, Qt::NoModifier, again);
-        QMouseEvent back(QEvent::MouseMove, QPointF(again.x(), container->height() / 2), container->mapToGlobal(QPointF(again.x(), container->height() / 2)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent back(QEvent::MouseMove, QPointF(again.x(), container->height() / 2),
+                         container->mapToGlobal(QPointF(again.x(), container->height() / 2)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(container, &back);
         QTest::mouseRelease(container, Qt::LeftButton, Qt::NoModifier, QPoint(again.x(), container->height() / 2));
-        QTRY_COMPARE_WITH_TIMEOUT(env.settings->readInt(QStringLiteral("SplitterHProportion"), 0), qRound(split->Proportion()), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(env.settings->readInt(QStringLiteral("SplitterHProportion"), 0),
+                                  qRound(split->Proportion()), 2000);
         QVERIFY(qAbs(split->Proportion() - 50) < 3);
     }
 

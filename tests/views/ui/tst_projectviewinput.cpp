@@ -91,7 +91,7 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(QString, grid);
         WindowEnv env({}, [mode](SettingsStore& s) { s.writeInt(QStringLiteral("Mode"), mode); });
-        QCOMPARE(env.ctx.ViewMode, mode);
+        QCOMPARE(toInt(env.ctx.viewMode), mode);
         QComboBox* box = env.window->toolbar()->cboWhichTasks;
         QCOMPARE(box->currentText(), QStringLiteral("Incomplete"));
         // The view's grid has the focus, as after a choice in the box.

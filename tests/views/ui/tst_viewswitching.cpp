@@ -24,7 +24,7 @@ class TestViewSwitching : public QObject {
 private Q_SLOTS:
     void projectViewOnTheSampleData() {
         WindowEnv env;
-        QCOMPARE(env.ctx.ViewMode, 0);
+        QCOMPARE(toInt(env.ctx.viewMode), 0);
         QCOMPARE(env.areas()->visibleArea(), 0);
         QCOMPARE(env.areas()->DList1->count(), 6); // the archived project is not listed
         QCOMPARE(env.areas()->DList1->item(0)->text(), QStringLiteral("Get to know ORVA"));
@@ -36,7 +36,8 @@ private Q_SLOTS:
         QCOMPARE(env.grid()->currentRow(), 1);
         const QStringList ids = env.column(QStringLiteral("TaskID"));
         QStringList sorted = ids;
-        std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
         QCOMPARE(ids, sorted);
         QCOMPARE(env.column(QStringLiteral("Order")).first(), QStringLiteral("1"));
         QCOMPARE(env.settings->readText(QStringLiteral("LastPV"), QString()), QStringLiteral("Get to know ORVA"));
@@ -98,7 +99,8 @@ private Q_SLOTS:
             s.exec(QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES ('R&&D', 0)"));
             const QString due = EncodeDateString(QDate(2026, 5, 1));
             for (const QString& text : {QStringLiteral("72686"), NoDateString(), due})
-                s.exec(QStringLiteral("INSERT INTO tblTasks (TaskName, ProjectName, TaskDueDateString) VALUES (?, 'R&D', ?)"),
+                s.exec(QStringLiteral(
+                           "INSERT INTO tblTasks (TaskName, ProjectName, TaskDueDateString) VALUES (?, 'R&D', ?)"),
                        {text, text});
         });
         QCOMPARE(env.areas()->DList1->item(0)->text(), QStringLiteral("R&D"));
@@ -145,10 +147,10 @@ private Q_SLOTS:
         if (mode == 0)
             env.window->SwitchView(0);
         env.settle();
-        QCOMPARE(env.ctx.ViewMode, mode);
+        QCOMPARE(toInt(env.ctx.viewMode), mode);
         QCOMPARE(env.settings->readInt(QStringLiteral("Mode"), -1), mode);
         QCOMPARE(env.areas()->visibleArea(), area);
-        const QLabel* titleLabel = area == 0 ? env.areas()->lblTasks
+        const QLabel* titleLabel = area == 0   ? env.areas()->lblTasks
                                    : area == 1 ? env.areas()->lblNATasksTitle
                                                : env.areas()->lblAllTasksTitle;
         QCOMPARE(titleLabel->text(), title);
@@ -159,8 +161,9 @@ private Q_SLOTS:
             for (int m : {0, 1, 2, 3, 4, 5, 6, 7})
                 QCOMPARE(env.window->menus().mnuViewMode[m]->isChecked(), m == mode);
         }
-        QCOMPARE(env.areas()->picPreviewPane->parentWidget(),
-                 area == 0 ? env.areas()->picPPHolder0 : area == 1 ? env.areas()->picPPHolder1 : env.areas()->picPPHolder3);
+        QCOMPARE(env.areas()->picPreviewPane->parentWidget(), area == 0   ? env.areas()->picPPHolder0
+                                                              : area == 1 ? env.areas()->picPPHolder1
+                                                                          : env.areas()->picPPHolder3);
         QCOMPARE(env.reminders, mode == 9 ? QStringList{QStringLiteral("context")} : QStringList());
     }
 
@@ -174,11 +177,11 @@ private Q_SLOTS:
     void viewKeys() {
         WindowEnv env;
         QTest::keyClick(env.window.get(), Qt::Key_F8, Qt::ControlModifier);
-        QCOMPARE(env.ctx.ViewMode, 7);
+        QCOMPARE(toInt(env.ctx.viewMode), 7);
         QTest::keyClick(env.window.get(), Qt::Key_F3, Qt::ControlModifier);
-        QCOMPARE(env.ctx.ViewMode, 2);
+        QCOMPARE(toInt(env.ctx.viewMode), 2);
         QTest::keyClick(env.window.get(), Qt::Key_F1, Qt::ControlModifier);
-        QCOMPARE(env.ctx.ViewMode, 0);
+        QCOMPARE(toInt(env.ctx.viewMode), 0);
     }
 
     void archivedList_data() {
@@ -196,7 +199,7 @@ private Q_SLOTS:
         env.window->menus().mnuSwitchToArchived->trigger();
         env.settle();
         QVERIFY(env.ctx.ShowingArchived);
-        QCOMPARE(env.ctx.ViewMode, landsIn);
+        QCOMPARE(toInt(env.ctx.viewMode), landsIn);
         QCOMPARE(env.reminders, QStringList{QStringLiteral("archive")});
         QCOMPARE(env.window->toolbar()->cboWhichTasks->currentIndex(), 2);
         QCOMPARE(env.areas()->lblProjects->text(), QStringLiteral("Archived Projects"));

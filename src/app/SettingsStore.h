@@ -2,8 +2,14 @@
 // The per-user settings store: application "ORVA", section "Settings", an INI file. Key names are
 // compared without regard to letter case; every read supplies its default and creates nothing;
 // Booleans are "True"/"False"; every write reaches the file at once.
-#include <QString>
+//
+// Code reads and writes through the keys of SettingsKeys.h (read(Key::Mode), write(Key::Mode, 3)),
+// which carry each key's one spelling and default. The name-based calls are for keys built at run
+// time (a grid's name and an aspect, a view's number).
+#include "app/SettingsKeys.h"
+
 #include <QHash>
+#include <QString>
 #include <QStringList>
 #include <memory>
 
@@ -30,6 +36,17 @@ public:
     void remove(const QString& key); // an absent key is no error
 
     QString path() const;
+
+    QString read(const TextKey& key) const { return readText(key.name, key.defaultValue); }
+    // A text key whose default is worked out by the caller (the window's current bounds).
+    QString read(const TextKey& key, const QString& fallback) const { return readText(key.name, fallback); }
+    int read(const IntKey& key) const { return readInt(key.name, key.defaultValue, key.minimum, key.maximum); }
+    bool read(const BoolKey& key) const { return readBool(key.name, key.defaultValue); }
+    void write(const TextKey& key, const QString& value) { writeText(key.name, value); }
+    void write(const IntKey& key, int value) { writeInt(key.name, value); }
+    void write(const BoolKey& key, bool value) { writeBool(key.name, value); }
+    template <typename Key> bool contains(const Key& key) const { return contains(QString(key.name)); }
+    template <typename Key> void remove(const Key& key) { remove(QString(key.name)); }
 
 private:
     QString storedKey(const QString& key) const; // the spelling already in the file, if any

@@ -1,5 +1,5 @@
 #include "FakeSeams.h"
-#include "shell/SettingsStore.h"
+#include "app/SettingsStore.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -35,7 +35,8 @@ private Q_SLOTS:
 
     void valuesKeepTheirForm() {
         TestEnv env;
-        const QString list = QStringLiteral("/home/a/One.orv") + kListSeparator + QStringLiteral("/home/ü/Zwei & Drei.orv");
+        const QString list =
+            QStringLiteral("/home/a/One.orv") + kListSeparator + QStringLiteral("/home/ü/Zwei & Drei.orv");
         env.settings->writeText(QStringLiteral("MRU List"), list);
         env.settings->writeInt(QStringLiteral("SplitterHProportion"), 85);
         env.settings->writeBool(QStringLiteral("CrossOut"), false);
@@ -54,7 +55,8 @@ private Q_SLOTS:
         env.settings->remove(QStringLiteral("grdNA_SortOrder3"));
         env.settings->writeText(QStringLiteral("grdNA_SortOrder3"), QStringLiteral("TaskName:A"));
         env.settings->remove(QStringLiteral("GRDNA_SORTORDER3"));
-        QCOMPARE(env.settings->readText(QStringLiteral("grdNA_SortOrder3"), QStringLiteral("none")), QStringLiteral("none"));
+        QCOMPARE(env.settings->readText(QStringLiteral("grdNA_SortOrder3"), QStringLiteral("none")),
+                 QStringLiteral("none"));
     }
 
     void unreadableNumbersFallBackToTheDefault_data() {

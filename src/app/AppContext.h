@@ -1,6 +1,8 @@
 #pragma once
 // The application-wide values of one running program. The program owns one instance; tests make
 // their own. Windows reach it through the pointer they are given.
+#include "app/ViewMode.h"
+
 #include <QString>
 #include <functional>
 
@@ -12,12 +14,12 @@ class Desktop;
 class SettingsStore;
 
 struct AppContext {
-    QString DataFilePath;  // full path of the open data file
-    QString DataFolder;    // its folder, with a trailing separator
-    QString AppDataFolder; // per-user application folder holding the sounds, with a trailing separator
-    QString DialogMessage; // the one text through which windows pass modes, results and markers
-    QString StartupMarker; // "¤OPEN¤", "¤NEW¤" or empty
-    int ViewMode = 0;
+    QString DataFilePath;                  // full path of the open data file
+    QString DataFolder;                    // its folder, with a trailing separator
+    QString AppDataFolder;                 // per-user application folder holding the sounds, with a trailing separator
+    QString DialogMessage;                 // the one text through which windows pass modes, results and markers
+    QString StartupMarker;                 // "¤OPEN¤", "¤NEW¤" or empty
+    ViewMode viewMode = ViewMode::Project; // the view shown, stored in "Mode"
     bool ShowingArchived = false;
     bool FirstActivation = true;
 

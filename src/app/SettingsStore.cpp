@@ -1,4 +1,4 @@
-#include "shell/SettingsStore.h"
+#include "app/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,9 @@ QString SettingsStore::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/ORVA/ORVA.ini");
 }
 
-QString SettingsStore::path() const { return m_settings->fileName(); }
+QString SettingsStore::path() const {
+    return m_settings->fileName();
+}
 
 QString SettingsStore::storedKey(const QString& key) const {
     if (!m_spellingRead) {
@@ -73,7 +75,9 @@ bool SettingsStore::readBool(const QString& key, bool defaultValue) const {
     return ok ? d != 0.0 : defaultValue;
 }
 
-bool SettingsStore::contains(const QString& key) const { return m_settings->contains(storedKey(key)); }
+bool SettingsStore::contains(const QString& key) const {
+    return m_settings->contains(storedKey(key));
+}
 
 void SettingsStore::writeText(const QString& key, const QString& value) {
     const QString stored = storedKey(key);
@@ -82,7 +86,9 @@ void SettingsStore::writeText(const QString& key, const QString& value) {
     m_settings->sync();
 }
 
-void SettingsStore::writeInt(const QString& key, int value) { writeText(key, QString::number(value)); }
+void SettingsStore::writeInt(const QString& key, int value) {
+    writeText(key, QString::number(value));
+}
 
 void SettingsStore::writeBool(const QString& key, bool value) {
     writeText(key, value ? QStringLiteral("True") : QStringLiteral("False"));
