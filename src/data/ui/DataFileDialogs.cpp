@@ -5,8 +5,8 @@
 #include "app/Seams.h"
 #include "data/DataFileLifecycle.h"
 #include "data/SampleData.h"
-#include "shell/ui/FramedPanel.h"
-#include "shell/ui/PictureButton.h"
+#include "app/ui/FramedPanel.h"
+#include "app/ui/PictureButton.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

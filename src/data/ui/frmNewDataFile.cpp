@@ -5,8 +5,8 @@
 #include "data/DataFileLifecycle.h"
 #include "data/FileNames.h"
 #include "data/ui/DataFileDialogs.h"
-#include "shell/ui/FramedPanel.h"
-#include "shell/ui/PictureButton.h"
+#include "app/ui/FramedPanel.h"
+#include "app/ui/PictureButton.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "shell/ui/MainToolbar.h"
 
 #include "shell/ToolbarLayout.h"
-#include "shell/ui/PictureButton.h"
+#include "app/ui/PictureButton.h"
 
 #include <QComboBox>
 #include <QLabel>

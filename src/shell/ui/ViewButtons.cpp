@@ -1,6 +1,6 @@
 #include "shell/ui/ViewButtons.h"
 
-#include "shell/ui/PictureButton.h"
+#include "app/ui/PictureButton.h"
 
 #include <QPainter>
 

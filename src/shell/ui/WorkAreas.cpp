@@ -3,7 +3,7 @@
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
 #include "shell/ToolbarLayout.h"
-#include "shell/ui/cSplitter.h"
+#include "app/ui/cSplitter.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
-#include "shell/ui/FramedPanel.h"
-#include "shell/ui/PictureButton.h"
+#include "app/ui/FramedPanel.h"
+#include "app/ui/PictureButton.h"
 #include "shell/ui/ProgramFiles.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "views/ui/PreviewController.h"
 
 #include "app/AppContext.h"
-#include "shell/ui/BalloonTip.h"
+#include "app/ui/BalloonTip.h"
 #include "shell/ui/WorkAreas.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"

@@ -5,7 +5,7 @@
 #include "app/SettingsStore.h"
 #include "data/ProjectStore.h"
 #include "data/TaskStore.h"
-#include "shell/ui/CommandState.h"
+#include "app/ui/CommandState.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/WorkAreas.h"
 #include "views/GridColumns.h"

@@ -3,7 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
-#include "shell/ui/BalloonTip.h"
+#include "app/ui/BalloonTip.h"
 #include "views/TaskMarks.h"
 #include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"

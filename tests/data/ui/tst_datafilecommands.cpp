@@ -9,7 +9,7 @@
 #include "data/ui/DataFileCommands.h"
 #include "data/ui/DataFileDialogs.h"
 #include "data/ui/frmNewDataFile.h"
-#include "shell/ui/PictureButton.h"
+#include "app/ui/PictureButton.h"
 #include "shell/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/ProjectView.h"

@@ -2,7 +2,7 @@
 #include "FakeSeams.h"
 #include "data/DataFileLifecycle.h"
 #include "data/ui/DataFileDialogs.h"
-#include "shell/ui/PictureButton.h"
+#include "app/ui/PictureButton.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -4,8 +4,8 @@
 #include "data/RecentFiles.h"
 #include "data/ui/DataFileDialogs.h"
 #include "data/ui/frmNewDataFile.h"
-#include "shell/ui/FramedPanel.h"
-#include "shell/ui/PictureButton.h"
+#include "app/ui/FramedPanel.h"
+#include "app/ui/PictureButton.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The shared dialog look: the framed panel's painting, the picture button's hover signals and
 // access keys, and the balloon tool tip's placing and closing.
-#include "shell/ui/BalloonTip.h"
-#include "shell/ui/FramedPanel.h"
-#include "shell/ui/PictureButton.h"
+#include "app/ui/BalloonTip.h"
+#include "app/ui/FramedPanel.h"
+#include "app/ui/PictureButton.h"
 
 #include <QCheckBox>
 #include <QEnterEvent>

@@ -4,7 +4,7 @@
 #include "MainWindowEnv.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/MainToolbar.h"
-#include "shell/ui/PictureButton.h"
+#include "app/ui/PictureButton.h"
 #include "shell/ui/ViewButtons.h"
 #include "views/ui/PreviewPane.h"
 

@@ -6,7 +6,7 @@
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/TrayController.h"
 #include "shell/ui/WorkAreas.h"
-#include "shell/ui/cSplitter.h"
+#include "app/ui/cSplitter.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"

@@ -7,11 +7,11 @@
 #include "data/ui/DataFileDialogs.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/MainToolbar.h"
-#include "shell/ui/PictureButton.h"
+#include "app/ui/PictureButton.h"
 #include "shell/ui/Startup.h"
 #include "shell/ui/TrayController.h"
 #include "shell/ui/WorkAreas.h"
-#include "shell/ui/cSplitter.h"
+#include "app/ui/cSplitter.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/TaskGrid.h"
 

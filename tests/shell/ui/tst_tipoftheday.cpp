@@ -2,7 +2,7 @@
 // and F1.
 #include "FakeSeams.h"
 #include "shell/TipNavigation.h"
-#include "shell/ui/FramedPanel.h"
+#include "app/ui/FramedPanel.h"
 #include "shell/ui/ProgramFiles.h"
 #include "shell/ui/frmTipOfTheDay.h"
 

@@ -2,7 +2,7 @@
 // balloon over the reminder and notes icons.
 #include "FakeSeams.h"
 #include "data/DateStrings.h"
-#include "shell/ui/BalloonTip.h"
+#include "app/ui/BalloonTip.h"
 #include "views/GridColumns.h"
 #include "views/TaskMarks.h"
 #include "views/ui/GridSetup.h"

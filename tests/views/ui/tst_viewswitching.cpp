@@ -3,7 +3,7 @@
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
 #include "shell/ui/MainToolbar.h"
-#include "shell/ui/PictureButton.h"
+#include "app/ui/PictureButton.h"
 #include "shell/ui/ViewButtons.h"
 #include "shell/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"

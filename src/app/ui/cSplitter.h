@@ -9,7 +9,7 @@
 // contents (the bar and the free margins the panels keep beside it, see setGrabMargins).
 // Property setters that can fail return false, change nothing and leave the error number
 // in LastError() (380, "Invalid property value"); no exception leaves the class.
-#include "shell/SplitterMath.h"
+#include "app/SplitterMath.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "shell/SplitterMath.h"
+#include "app/SplitterMath.h"
 
 #include <QtTest>
 

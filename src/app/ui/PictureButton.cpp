@@ -1,4 +1,4 @@
-#include "shell/ui/PictureButton.h"
+#include "app/ui/PictureButton.h"
 
 #include <QEnterEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/ui/cSplitter.h"
+#include "app/ui/cSplitter.h"
 
 #include <QFrame>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "shell/ui/BalloonTip.h"
+#include "app/ui/BalloonTip.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "shell/ui/FramedPanel.h"
+#include "app/ui/FramedPanel.h"
 
 #include <QEvent>
 #include <QPainter>
