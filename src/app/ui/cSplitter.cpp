@@ -78,11 +78,11 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* event) override {
-        if (!m_splitter->MouseDown(event->button(), inContainer(event)))
+        if (!m_splitter->mouseDown(event->button(), inContainer(event)))
             event->ignore();
     }
-    void mouseMoveEvent(QMouseEvent* event) override { m_splitter->MouseMove(event->buttons(), inContainer(event)); }
-    void mouseReleaseEvent(QMouseEvent* event) override { m_splitter->MouseUp(event->button(), inContainer(event)); }
+    void mouseMoveEvent(QMouseEvent* event) override { m_splitter->mouseMove(event->buttons(), inContainer(event)); }
+    void mouseReleaseEvent(QMouseEvent* event) override { m_splitter->mouseUp(event->button(), inContainer(event)); }
 
 private:
     QPoint inContainer(const QMouseEvent* event) const { return mapToParent(event->position().toPoint()); }
@@ -108,7 +108,7 @@ cSplitter::~cSplitter() {
     delete m_handle.data();
 }
 
-QString cSplitter::ErrorText(int number) {
+QString cSplitter::errorText(int number) {
     if (number == kInvalidPropertyValue)
         return QStringLiteral("Invalid property value");
     return QString();
@@ -136,7 +136,7 @@ void cSplitter::setPosition(int position) {
     applyPosition(position);
 }
 
-double cSplitter::Proportion() const {
+double cSplitter::proportion() const {
     return SplitterMath::ReadablePercent(m_percent);
 }
 
@@ -156,7 +156,7 @@ bool cSplitter::setSplitterSize(int size) {
     return succeed();
 }
 
-int cSplitter::MinimumSize(int panel) const {
+int cSplitter::minimumSize(int panel) const {
     return panel == 1 || panel == 2 ? m_minimum[panel - 1] : 0;
 }
 
@@ -168,7 +168,7 @@ bool cSplitter::setMinimumSize(int panel, int size) {
     return succeed();
 }
 
-int cSplitter::MaximumSize(int panel) const {
+int cSplitter::maximumSize(int panel) const {
     return panel == 1 || panel == 2 ? m_maximum[panel - 1] : 0;
 }
 
@@ -186,7 +186,7 @@ void cSplitter::setContainer(QWidget* container) {
     layOut();
 }
 
-void cSplitter::Bind(QWidget* panel1, QWidget* panel2) {
+void cSplitter::bind(QWidget* panel1, QWidget* panel2) {
     if (!m_container && panel1)
         m_container = panel1->parentWidget();
     for (QWidget* panel : {panel1, panel2}) {
@@ -210,7 +210,7 @@ void cSplitter::Bind(QWidget* panel1, QWidget* panel2) {
     layOut();
 }
 
-void cSplitter::Resize() {
+void cSplitter::relayout() {
     layOut();
 }
 
@@ -250,7 +250,7 @@ void cSplitter::layOut() {
     emit positionChanged();
 }
 
-QRect cSplitter::BarRect() const {
+QRect cSplitter::barRect() const {
     if (!m_container)
         return QRect();
     const QRect client = m_container->contentsRect();
@@ -263,8 +263,8 @@ void cSplitter::setGrabMargins(int before, int after) {
     placeHandle();
 }
 
-QRect cSplitter::GrabRect() const {
-    const QRect bar = BarRect();
+QRect cSplitter::grabRect() const {
+    const QRect bar = barRect();
     if (bar.isNull())
         return bar;
     // Never further than the panels reach.
@@ -282,9 +282,9 @@ void cSplitter::placeHandle() {
         m_handle->hide();
         return;
     }
-    const QRect grab = GrabRect();
+    const QRect grab = grabRect();
     m_handle->setGeometry(grab);
-    static_cast<SplitterHandle*>(m_handle.data())->setBar(BarRect().translated(-grab.topLeft()), m_orientation);
+    static_cast<SplitterHandle*>(m_handle.data())->setBar(barRect().translated(-grab.topLeft()), m_orientation);
     m_handle->setCursor(m_orientation == SplitterMath::kVerticalBar ? Qt::SplitHCursor : Qt::SplitVCursor);
     m_handle->raise();
     m_handle->show();
@@ -308,10 +308,10 @@ int cSplitter::dragTarget(QPoint pos) const {
     return clamp(m_dragStartPosition + axisOf(confined(pos)) - m_dragStartAxis);
 }
 
-bool cSplitter::MouseDown(Qt::MouseButton button, QPoint pos) {
+bool cSplitter::mouseDown(Qt::MouseButton button, QPoint pos) {
     if (button != Qt::LeftButton || m_dragging || !m_container || !m_panel1 || !m_panel2)
         return false;
-    if (!GrabRect().contains(pos))
+    if (!grabRect().contains(pos))
         return false;
     bool cancel = false;
     emit beforeDrag(&cancel);
@@ -327,12 +327,12 @@ bool cSplitter::MouseDown(Qt::MouseButton button, QPoint pos) {
     return true;
 }
 
-bool cSplitter::MouseMove(Qt::MouseButtons buttons, QPoint pos) {
+bool cSplitter::mouseMove(Qt::MouseButtons buttons, QPoint pos) {
     Q_UNUSED(buttons);
     if (!m_container)
         return false;
     if (!m_dragging) {
-        showResizeCursor(m_panel1 && m_panel2 && GrabRect().contains(pos));
+        showResizeCursor(m_panel1 && m_panel2 && grabRect().contains(pos));
         return false;
     }
     const int target = dragTarget(pos);
@@ -343,14 +343,14 @@ bool cSplitter::MouseMove(Qt::MouseButtons buttons, QPoint pos) {
     return true;
 }
 
-bool cSplitter::MouseUp(Qt::MouseButton button, QPoint pos) {
+bool cSplitter::mouseUp(Qt::MouseButton button, QPoint pos) {
     if (!m_dragging || button != Qt::LeftButton)
         return false;
     const int target = m_container ? dragTarget(pos) : m_position;
     endDrag();
     applyPosition(target);
     if (m_container)
-        showResizeCursor(GrabRect().contains(pos));
+        showResizeCursor(grabRect().contains(pos));
     return true;
 }
 
@@ -431,18 +431,18 @@ bool cSplitter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        return MouseDown(mouse->button(), mouse->position().toPoint());
+        return mouseDown(mouse->button(), mouse->position().toPoint());
     }
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        return MouseMove(mouse->buttons(), mouse->position().toPoint());
+        return mouseMove(mouse->buttons(), mouse->position().toPoint());
     }
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        return MouseUp(mouse->button(), mouse->position().toPoint());
+        return mouseUp(mouse->button(), mouse->position().toPoint());
     }
     case QEvent::Resize:
-        Resize();
+        relayout();
         break;
     case QEvent::Leave:
         if (!m_dragging)

@@ -97,7 +97,7 @@ void WorkAreas::createSplitters() {
         s->setMinimumSize(2, min2);
         s->setContainer(container);
         s->installOn(container);
-        s->Bind(p1, p2);
+        s->bind(p1, p2);
         return s;
     };
     // The bars take the mouse over the whole gap between the panels' contents: the free margin

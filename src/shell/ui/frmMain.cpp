@@ -343,12 +343,12 @@ void frmMain::tickHSplit() {
     }
     // Wait while a drag goes on; then store a share that changed (at most 90). A hidden preview
     // pane gives the grid everything, which is not a share to remember.
-    if (s->IsDragging())
+    if (s->isDragging())
         return;
     tmrHSplit->stop();
-    if (!s->Panel2()->isVisible())
+    if (!s->panel2()->isVisible())
         return;
-    const int share = qMin(90, qRound(s->Proportion()));
+    const int share = qMin(90, qRound(s->proportion()));
     if (share != m_areas->storedPreviewShare())
         m_ctx.settings->write(Key::SplitterHProportion, share);
 }
@@ -371,7 +371,7 @@ void frmMain::exitProgram() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    m_ctx.settings->write(Key::SplitterVPosition, m_areas->m_cSplitMain->Position());
+    m_ctx.settings->write(Key::SplitterVPosition, m_areas->m_cSplitMain->position());
     const WindowPlacement::WindowState state = isMinimized()   ? WindowPlacement::WindowState::Minimised
                                                : isMaximized() ? WindowPlacement::WindowState::Maximised
                                                                : WindowPlacement::WindowState::Normal;

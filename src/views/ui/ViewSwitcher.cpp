@@ -190,7 +190,7 @@ void ViewSwitcher::setPreviewPaneShown(bool shown) {
         m_ctx.messages->information(QStringLiteral("Warning 623e - Expand Select Statement."), QString());
         return;
     }
-    QWidget* holder = splitter->Panel2();
+    QWidget* holder = splitter->panel2();
     if (shown) {
         splitter->setMinimumSize(2, 245);
         splitter->setProportion(areas->storedPreviewShare());
@@ -200,7 +200,7 @@ void ViewSwitcher::setPreviewPaneShown(bool shown) {
         splitter->setProportion(100);
         holder->hide();
     }
-    splitter->Resize();
+    splitter->relayout();
     m_ctx.settings->write(Key::ShowPreviewPane, shown);
     m_window.toolbar()->cmdPreviewPane->setChecked(shown);
     m_window.menus().mnuPreviewPane->setText(shown ? QStringLiteral("Hide Preview Pane\tCTRL+SHIFT+P")

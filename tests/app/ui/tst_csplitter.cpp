@@ -28,10 +28,10 @@ struct Fixture {
         splitter.setMinimumSize(2, minimum2);
         splitter.setKeepProportion(true);
         splitter.installOn(container.get());
-        splitter.Bind(panel1, panel2);
+        splitter.bind(panel1, panel2);
     }
 
-    QPoint onBar() const { return splitter.BarRect().center(); }
+    QPoint onBar() const { return splitter.barRect().center(); }
 
     void drag(QPoint from, QPoint to) {
         QTest::mousePress(container.get(), Qt::LeftButton, {}, from);
@@ -69,18 +69,18 @@ private slots:
 
 void tst_cSplitter::defaults() {
     cSplitter s;
-    QCOMPARE(s.Orientation(), 1);
-    QCOMPARE(s.Position(), 128);
-    QCOMPARE(s.Proportion(), 50.0);
-    QCOMPARE(s.KeepProportion(), false);
-    QCOMPARE(s.SplitterSize(), 4);
-    QCOMPARE(s.MinimumSize(1), 8);
-    QCOMPARE(s.MinimumSize(2), 8);
-    QCOMPARE(s.MaximumSize(1), 0);
-    QCOMPARE(s.MaximumSize(2), 0);
-    QCOMPARE(s.FullDrag(), true);
-    QCOMPARE(s.Container(), nullptr);
-    QCOMPARE(s.LastError(), 0);
+    QCOMPARE(s.orientation(), 1);
+    QCOMPARE(s.position(), 128);
+    QCOMPARE(s.proportion(), 50.0);
+    QCOMPARE(s.keepProportion(), false);
+    QCOMPARE(s.splitterSize(), 4);
+    QCOMPARE(s.minimumSize(1), 8);
+    QCOMPARE(s.minimumSize(2), 8);
+    QCOMPARE(s.maximumSize(1), 0);
+    QCOMPARE(s.maximumSize(2), 0);
+    QCOMPARE(s.fullDrag(), true);
+    QCOMPARE(s.container(), nullptr);
+    QCOMPARE(s.lastError(), 0);
 }
 
 void tst_cSplitter::bindTakesTheFirstPanelsParent() {
@@ -91,8 +91,8 @@ void tst_cSplitter::bindTakesTheFirstPanelsParent() {
     cSplitter s;
     s.setSplitterSize(3);
     s.setPosition(80); // no container yet: kept as given
-    s.Bind(upper, lower);
-    QCOMPARE(s.Container(), &container);
+    s.bind(upper, lower);
+    QCOMPARE(s.container(), &container);
     QCOMPARE(upper->geometry(), QRect(0, 0, 300, 80));
     QCOMPARE(lower->geometry(), QRect(0, 83, 300, 117));
 }
@@ -107,7 +107,7 @@ void tst_cSplitter::bindReparentsIntoTheContainer() {
     s.setContainer(&container);
     s.setOrientation(2);
     s.setPosition(100);
-    s.Bind(left, right);
+    s.bind(left, right);
     QCOMPARE(left->parentWidget(), &container);
     QCOMPARE(right->parentWidget(), &container);
     QVERIFY(!left->isHidden());
@@ -118,19 +118,19 @@ void tst_cSplitter::bindReparentsIntoTheContainer() {
 void tst_cSplitter::keepProportionOnResize() {
     Fixture f(2, QSize(600, 400), 150, 408);
     f.splitter.setPosition(150);
-    QCOMPARE(f.splitter.Proportion(), 25.0);
+    QCOMPARE(f.splitter.proportion(), 25.0);
 
     f.container->resize(1200, 500); // the filter forwards the resize
-    QCOMPARE(f.splitter.Position(), 300);
+    QCOMPARE(f.splitter.position(), 300);
     QCOMPARE(f.panel1->geometry(), QRect(0, 0, 300, 500));
     QCOMPARE(f.panel2->geometry(), QRect(303, 0, 897, 500));
 
     // Shrinking past the limits clamps the bar but keeps the share for the next enlargement.
     f.container->resize(500, 500);
-    QCOMPARE(f.splitter.Position(), 150);
-    QCOMPARE(f.splitter.Proportion(), 25.0);
+    QCOMPARE(f.splitter.position(), 150);
+    QCOMPARE(f.splitter.proportion(), 25.0);
     f.container->resize(1000, 500);
-    QCOMPARE(f.splitter.Position(), 250);
+    QCOMPARE(f.splitter.position(), 250);
 }
 
 void tst_cSplitter::fixedPositionWithoutKeepProportion() {
@@ -146,13 +146,13 @@ void tst_cSplitter::setPositionClampsAndRecomputesProportion() {
     Fixture f(2, QSize(800, 400), 150, 408);
     QSignalSpy laidOut(&f.splitter, &cSplitter::positionChanged);
     f.splitter.setPosition(10);
-    QCOMPARE(f.splitter.Position(), 150);
-    QCOMPARE(f.splitter.Proportion(), 18.75);
+    QCOMPARE(f.splitter.position(), 150);
+    QCOMPARE(f.splitter.proportion(), 18.75);
     QCOMPARE(f.panel1->width(), 150);
     QCOMPARE(laidOut.count(), 1);
 
     f.splitter.setPosition(600);
-    QCOMPARE(f.splitter.Position(), 389); // tasks keep 408
+    QCOMPARE(f.splitter.position(), 389); // tasks keep 408
     QCOMPARE(f.panel2->width(), 408);
 }
 
@@ -173,25 +173,25 @@ void tst_cSplitter::projectListDrag() {
     QFETCH(int, moveTo);
     Fixture f(2, QSize(containerWidth, 400), 150, 408);
     f.splitter.setPosition(200);
-    const QPoint press(f.splitter.Position() + 1, 100);
+    const QPoint press(f.splitter.position() + 1, 100);
     f.drag(press, QPoint(moveTo, 100));
-    QVERIFY(!f.splitter.IsDragging());
-    QTEST(f.splitter.Position(), "expected");
+    QVERIFY(!f.splitter.isDragging());
+    QTEST(f.splitter.position(), "expected");
     QTEST(f.panel1->width(), "expected");
-    QCOMPARE(f.splitter.Proportion(), std::min(100.0, 100.0 * f.splitter.Position() / containerWidth));
+    QCOMPARE(f.splitter.proportion(), std::min(100.0, 100.0 * f.splitter.position() / containerWidth));
 }
 
 void tst_cSplitter::previewDragIsClampedAndSaved() {
     Fixture f(1, QSize(400, 1000), 120, 245);
     QVERIFY(f.splitter.setProportion(70));
-    QCOMPARE(f.splitter.Position(), 700);
+    QCOMPARE(f.splitter.position(), 700);
 
     // Dragged so the grid would take 95 %: the pane keeps its 245 pixels.
     f.drag(f.onBar(), f.onBar() + QPoint(0, 250));
-    QCOMPARE(f.splitter.Position(), 752);
+    QCOMPARE(f.splitter.position(), 752);
     QCOMPARE(f.panel1->geometry(), QRect(0, 0, 400, 752));
     QCOMPARE(f.panel2->geometry(), QRect(0, 755, 400, 245));
-    QCOMPARE(f.splitter.Proportion(), 75.2);
+    QCOMPARE(f.splitter.proportion(), 75.2);
 }
 
 void tst_cSplitter::dragFollowsTheMouseWhileMoving() {
@@ -200,16 +200,16 @@ void tst_cSplitter::dragFollowsTheMouseWhileMoving() {
     QSignalSpy laidOut(&f.splitter, &cSplitter::positionChanged);
     const QPoint start = f.onBar();
     QTest::mousePress(f.container.get(), Qt::LeftButton, {}, start);
-    QVERIFY(f.splitter.IsDragging());
+    QVERIFY(f.splitter.isDragging());
     QTest::mouseMove(f.container.get(), start - QPoint(0, 100));
     QCOMPARE(f.panel1->height(), 400);
-    QCOMPARE(f.splitter.Proportion(), 40.0);
+    QCOMPARE(f.splitter.proportion(), 40.0);
     QTest::mouseMove(f.container.get(), start - QPoint(0, 450));
     QCOMPARE(f.panel1->height(), 120);
     QVERIFY(laidOut.count() >= 2);
     QTest::mouseRelease(f.container.get(), Qt::LeftButton, {}, start - QPoint(0, 450));
-    QCOMPARE(f.splitter.Position(), 120);
-    QCOMPARE(f.splitter.Proportion(), 12.0);
+    QCOMPARE(f.splitter.position(), 120);
+    QCOMPARE(f.splitter.proportion(), 12.0);
 }
 
 void tst_cSplitter::dragWithoutFullDragMovesPanelsAtTheEnd() {
@@ -221,7 +221,7 @@ void tst_cSplitter::dragWithoutFullDragMovesPanelsAtTheEnd() {
     QTest::mouseMove(f.container.get(), start + QPoint(0, 100));
 
     QCOMPARE(f.panel1->height(), 500); // the panels wait
-    QCOMPARE(f.splitter.Position(), 500);
+    QCOMPARE(f.splitter.position(), 500);
     auto* bar = f.container->findChild<QWidget*>(QStringLiteral("cSplitterDragBar"));
     QVERIFY(bar);
     QVERIFY(bar->isVisible());
@@ -248,27 +248,27 @@ void tst_cSplitter::dragWithoutFullDragMovesPanelsAtTheEnd() {
     QTest::mouseRelease(f.container.get(), Qt::LeftButton, {}, start + QPoint(0, 100));
     QVERIFY(!bar->isVisible());
     QCOMPARE(f.panel1->height(), 600);
-    QCOMPARE(f.splitter.Proportion(), 60.0);
+    QCOMPARE(f.splitter.proportion(), 60.0);
 }
 
 void tst_cSplitter::pressOffTheBarDoesNotDrag() {
     Fixture f(1, QSize(400, 1000), 120, 245);
     f.splitter.setProportion(50);
-    QVERIFY(!f.splitter.MouseDown(Qt::LeftButton, QPoint(200, 300)));
-    QVERIFY(!f.splitter.IsDragging());
-    f.splitter.MouseMove(Qt::LeftButton, QPoint(200, 200));
-    f.splitter.MouseUp(Qt::LeftButton, QPoint(200, 200));
-    QCOMPARE(f.splitter.Position(), 500);
+    QVERIFY(!f.splitter.mouseDown(Qt::LeftButton, QPoint(200, 300)));
+    QVERIFY(!f.splitter.isDragging());
+    f.splitter.mouseMove(Qt::LeftButton, QPoint(200, 200));
+    f.splitter.mouseUp(Qt::LeftButton, QPoint(200, 200));
+    QCOMPARE(f.splitter.position(), 500);
 }
 
 void tst_cSplitter::rightButtonDoesNotDrag() {
     Fixture f(1, QSize(400, 1000), 120, 245);
     f.splitter.setProportion(50);
     QTest::mousePress(f.container.get(), Qt::RightButton, {}, f.onBar());
-    QVERIFY(!f.splitter.IsDragging());
+    QVERIFY(!f.splitter.isDragging());
     QTest::mouseMove(f.container.get(), f.onBar() + QPoint(0, 100));
     QTest::mouseRelease(f.container.get(), Qt::RightButton, {}, f.onBar() + QPoint(0, 100));
-    QCOMPARE(f.splitter.Position(), 500);
+    QCOMPARE(f.splitter.position(), 500);
 }
 
 void tst_cSplitter::cancelledDrag() {
@@ -281,10 +281,10 @@ void tst_cSplitter::cancelledDrag() {
     });
     f.drag(f.onBar(), f.onBar() + QPoint(0, 100));
     QCOMPARE(asked, 1);
-    QVERIFY(!f.splitter.IsDragging());
-    QCOMPARE(f.splitter.Position(), 500);
+    QVERIFY(!f.splitter.isDragging());
+    QCOMPARE(f.splitter.position(), 500);
     QCOMPARE(f.panel1->height(), 500);
-    QCOMPARE(f.splitter.Proportion(), 50.0);
+    QCOMPARE(f.splitter.proportion(), 50.0);
 }
 
 void tst_cSplitter::invalidValues_data() {
@@ -322,13 +322,13 @@ void tst_cSplitter::invalidValues() {
         ok = f.splitter.setMinimumSize(1, static_cast<int>(value));
 
     QCOMPARE(ok, accepted);
-    QCOMPARE(f.splitter.LastError(), accepted ? 0 : 380);
+    QCOMPARE(f.splitter.lastError(), accepted ? 0 : 380);
     if (!accepted) {
-        QCOMPARE(cSplitter::ErrorText(f.splitter.LastError()), QStringLiteral("Invalid property value"));
-        QCOMPARE(f.splitter.Proportion(), 30.0);
-        QCOMPARE(f.splitter.SplitterSize(), 3);
-        QCOMPARE(f.splitter.Orientation(), 1);
-        QCOMPARE(f.splitter.MinimumSize(1), 120);
+        QCOMPARE(cSplitter::errorText(f.splitter.lastError()), QStringLiteral("Invalid property value"));
+        QCOMPARE(f.splitter.proportion(), 30.0);
+        QCOMPARE(f.splitter.splitterSize(), 3);
+        QCOMPARE(f.splitter.orientation(), 1);
+        QCOMPARE(f.splitter.minimumSize(1), 120);
         QCOMPARE(f.panel1->geometry(), before);
     }
 }
@@ -342,7 +342,7 @@ void tst_cSplitter::hidingAndShowingThePreviewPane() {
     f.splitter.setProportion(100);
     QCOMPARE(f.panel1->geometry(), QRect(0, 0, 400, 1000));
     QCOMPARE(f.panel2->height(), 0);
-    QCOMPARE(f.splitter.Proportion(), 100.0);
+    QCOMPARE(f.splitter.proportion(), 100.0);
 
     // Shown again with the stored share.
     f.splitter.setMinimumSize(2, 245);
@@ -366,14 +366,14 @@ void tst_cSplitter::resizeCursorOverTheBar() {
     QCOMPARE(f.container->cursor().shape(), Qt::ArrowCursor);
 
     // Leaving the bar straight into a panel: the panel's enter event takes the cursor back.
-    f.splitter.MouseMove(Qt::NoButton, f.onBar());
+    f.splitter.mouseMove(Qt::NoButton, f.onBar());
     QCOMPARE(f.container->cursor().shape(), Qt::SplitHCursor);
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(f.panel2, &enter);
     QCOMPARE(f.container->cursor().shape(), Qt::ArrowCursor);
 
     f.splitter.setOrientation(1);
-    f.splitter.MouseMove(Qt::NoButton, f.onBar());
+    f.splitter.mouseMove(Qt::NoButton, f.onBar());
     QCOMPARE(f.container->cursor().shape(), Qt::SplitVCursor);
 }
 
@@ -388,21 +388,21 @@ void tst_cSplitter::framedContainerUsesItsClientArea() {
     s.setOrientation(2);
     s.setSplitterSize(3);
     s.installOn(&frame);
-    s.Bind(left, right);
+    s.bind(left, right);
     s.setPosition(100);
-    QCOMPARE(s.Proportion(), 25.0);
+    QCOMPARE(s.proportion(), 25.0);
     QCOMPARE(left->geometry(), QRect(2, 2, 100, 300));
     QCOMPARE(right->geometry(), QRect(105, 2, 297, 300));
-    QCOMPARE(s.BarRect(), QRect(102, 2, 3, 300));
+    QCOMPARE(s.barRect(), QRect(102, 2, 3, 300));
 }
 
 void tst_cSplitter::handleCoversTheBarAndTheFreeMargins() {
     Fixture f(1, QSize(400, 1000), 120, 245);
     f.splitter.setProportion(70);
     f.splitter.setGrabMargins(4, 6);
-    QWidget* handle = f.splitter.Handle();
+    QWidget* handle = f.splitter.handle();
     QVERIFY(handle && handle->isVisible());
-    QCOMPARE(f.splitter.BarRect(), QRect(0, 700, 400, 3));
+    QCOMPARE(f.splitter.barRect(), QRect(0, 700, 400, 3));
     QCOMPARE(handle->geometry(), QRect(0, 696, 400, 13));
     QCOMPARE(handle->cursor().shape(), Qt::SplitVCursor);
 
@@ -410,7 +410,7 @@ void tst_cSplitter::handleCoversTheBarAndTheFreeMargins() {
     QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(200, 0));
     QTest::mouseMove(handle, QPoint(200, -100));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFrom(f.container.get(), QPoint(200, 596)));
-    QCOMPARE(f.splitter.Position(), 600);
+    QCOMPARE(f.splitter.position(), 600);
     QCOMPARE(handle->geometry(), QRect(0, 596, 400, 13));
 
     // A hidden lower panel leaves no bar to take.

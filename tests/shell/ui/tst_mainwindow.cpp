@@ -107,8 +107,8 @@ private Q_SLOTS:
         WindowEnv env({{"SplitterHProportion", stored}, {"SplitterVPosition", stored}});
         WorkAreas* areas = env.window->workAreas();
         for (cSplitter* s : {areas->m_cSplitRight, areas->m_cSplitNA, areas->m_cSplitATUG})
-            QCOMPARE(s->Proportion(), 70.0);
-        QCOMPARE(areas->m_cSplitMain->Position(), 150);
+            QCOMPARE(s->proportion(), 70.0);
+        QCOMPARE(areas->m_cSplitMain->position(), 150);
     }
 
     void toTheTrayAndBack_data() {
@@ -190,11 +190,11 @@ private Q_SLOTS:
             for (int y = before.bottom() + 1; y < after.top(); ++y)
                 gap << QPoint(before.center().x(), y);
         }
-        QVERIFY(gap.size() > splitter->SplitterSize());
+        QVERIFY(gap.size() > splitter->splitterSize());
         const Qt::CursorShape resize = projectList ? Qt::SplitHCursor : Qt::SplitVCursor;
         const QPoint step = projectList ? QPoint(30, 0) : QPoint(0, -30);
         for (const QPoint& p : gap) {
-            const int start = splitter->Position();
+            const int start = splitter->position();
             QWidget* under = w->childAt(p);
             QVERIFY(under);
             const QPoint local = under->mapFrom(w, p);
@@ -203,12 +203,12 @@ private Q_SLOTS:
             QTest::mousePress(under, Qt::LeftButton, {}, local);
             QTest::mouseMove(under, under->mapFrom(w, p + step));
             QTest::mouseRelease(under, Qt::LeftButton, {}, under->mapFrom(w, p + step));
-            QCOMPARE(splitter->Position(), start + (projectList ? step.x() : step.y()));
+            QCOMPARE(splitter->position(), start + (projectList ? step.x() : step.y()));
             splitter->setPosition(start);
         }
         // The handle sits over the bar without changing its thickness.
-        QCOMPARE(splitter->SplitterSize(), 3);
-        QCOMPARE(projectList ? splitter->BarRect().width() : splitter->BarRect().height(), 3);
+        QCOMPARE(splitter->splitterSize(), 3);
+        QCOMPARE(projectList ? splitter->barRect().width() : splitter->barRect().height(), 3);
     }
 };
 

@@ -143,7 +143,7 @@ private Q_SLOTS:
         std::unique_ptr<frmMain> w = StartOrvane(env.ctx, env.hooks);
         QCOMPARE(toInt(env.ctx.viewMode), 7);
         QCOMPARE(w->workAreas()->visibleArea(), 3);
-        QCOMPARE(w->workAreas()->m_cSplitMain->Position(), 200);
+        QCOMPARE(w->workAreas()->m_cSplitMain->position(), 200);
         QVERIFY(w->menus().mnuViewMode[7]->isChecked());
         QVERIFY(!w->menus().mnuViewMode[0]->isChecked());
     }
@@ -169,7 +169,7 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QVERIFY(env.settings->contains(QStringLiteral("Left")));
         QCOMPARE(env.settings->readInt(QStringLiteral("SplitterVPosition"), 0),
-                 w->workAreas()->m_cSplitMain->Position());
+                 w->workAreas()->m_cSplitMain->position());
     }
 
     void maximisedWindowIsRememberedAsSuch() {
@@ -192,10 +192,10 @@ private Q_SLOTS:
         w->resize(1000, 760);
         QCoreApplication::processEvents();
         cSplitter* split = w->workAreas()->m_cSplitRight;
-        QWidget* container = split->Container();
+        QWidget* container = split->container();
         // Let the grid take nearly all of the height, as a long drag down would.
         split->setMinimumSize(2, 0);
-        const QRect bar = split->BarRect();
+        const QRect bar = split->barRect();
         const QPoint start = bar.center();
         QTest::mousePress(container, Qt::LeftButton, Qt::NoModifier, start);
         QMouseEvent move(QEvent::MouseMove, QPointF(start.x(), container->height() - 2),
@@ -203,10 +203,10 @@ private Q_SLOTS:
                          Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(container, &move);
         QTest::mouseRelease(container, Qt::LeftButton, Qt::NoModifier, QPoint(start.x(), container->height() - 2));
-        QVERIFY(split->Proportion() > 90);
+        QVERIFY(split->proportion() > 90);
         QTRY_COMPARE_WITH_TIMEOUT(env.settings->readInt(QStringLiteral("SplitterHProportion"), 0), 90, 2000);
         // A drag to the middle is saved as it is.
-        const QPoint again = split->BarRect().center();
+        const QPoint again = split->barRect().center();
         QTest::mousePress(container, Qt::LeftButton, Qt::NoModifier, again);
         QMouseEvent back(QEvent::MouseMove, QPointF(again.x(), container->height() / 2),
                          container->mapToGlobal(QPointF(again.x(), container->height() / 2)), Qt::NoButton,
@@ -214,8 +214,8 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(container, &back);
         QTest::mouseRelease(container, Qt::LeftButton, Qt::NoModifier, QPoint(again.x(), container->height() / 2));
         QTRY_COMPARE_WITH_TIMEOUT(env.settings->readInt(QStringLiteral("SplitterHProportion"), 0),
-                                  qRound(split->Proportion()), 2000);
-        QVERIFY(qAbs(split->Proportion() - 50) < 3);
+                                  qRound(split->proportion()), 2000);
+        QVERIFY(qAbs(split->proportion() - 50) < 3);
     }
 
     void narrowWindowHidesTheRightHandToolbarControls() {
