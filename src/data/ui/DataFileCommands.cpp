@@ -3,14 +3,14 @@
 #include "app/AppContext.h"
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
+#include "app/ui/BusyGuard.h"
 #include "data/Backup.h"
 #include "data/DataFileLifecycle.h"
 #include "data/Maintenance.h"
 #include "data/RecentFiles.h"
 #include "data/Schema.h"
 #include "data/ui/frmNewDataFile.h"
-#include "shell/ui/SplashProgress.h"
-#include "shell/ui/frmMain.h"
+#include "data/ui/SplashProgress.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -19,24 +19,24 @@ namespace {
 const QString kCantOpenTitle = QStringLiteral("Can't Open File");
 } // namespace
 
-DataFileCommands::DataFileCommands(AppContext& ctx, frmMain* window) : QObject(window), m_ctx(ctx), m_window(window) {
+DataFileCommands::DataFileCommands(AppContext& ctx, const DataFileActions& actions, QWidget* window)
+    : QObject(window), m_ctx(ctx), m_window(window) {
     setObjectName(QStringLiteral("DataFileCommands"));
-    MainMenus& menus = window->menus();
     const auto wire = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
         action->setEnabled(true);
     };
-    wire(menus.mnuNew, [this] { newDataFile(); });
-    wire(menus.mnuOpen, [this] { openDataFile(); });
-    wire(menus.mnuSaveToDisk, [this] { backUpToDisk(); });
-    wire(menus.mnuSaveToEmail, [this] { backUpToEmail(); });
-    for (int i = 0; i < menus.mnuMRU.size(); ++i)
-        wire(menus.mnuMRU[i], [this, i] { openRecentFile(i); });
+    wire(actions.newFile, [this] { newDataFile(); });
+    wire(actions.open, [this] { openDataFile(); });
+    wire(actions.saveToDisk, [this] { backUpToDisk(); });
+    wire(actions.saveToEmail, [this] { backUpToEmail(); });
+    for (int i = 0; i < actions.recentFiles.size(); ++i)
+        wire(actions.recentFiles[i], [this, i] { openRecentFile(i); });
 }
 
 void DataFileCommands::newDataFile() {
     frmNewDataFile dialog(
-        m_ctx, [this] { m_window->reloadAfterDataFileSwitch(); }, [this] { m_window->SetMRUMenu(); }, m_window);
+        m_ctx, [this] { Q_EMIT dataFileSwitched(); }, [this] { Q_EMIT recentFilesChanged(); }, m_window);
     dialog.setHelpHandler(m_showHelp);
     dialog.exec();
 }
@@ -64,14 +64,14 @@ void DataFileCommands::openDataFile() {
                 // Not a data file (any more): it leaves the list, and the open file stays open.
                 m_ctx.messages->warning(problem, kCantOpenTitle);
                 RemoveFromRecentFiles(m_ctx, path);
-                m_window->SetMRUMenu();
+                Q_EMIT recentFilesChanged();
             }
             return;
         }
         m_ctx.messages->warning(QStringLiteral("File \"") + path + QStringLiteral("\" has been moved or deleted."),
                                 kCantOpenTitle);
         RemoveFromRecentFiles(m_ctx, path);
-        m_window->SetMRUMenu();
+        Q_EMIT recentFilesChanged();
     }
     const QString chosen = m_ctx.fileDialogs->openFile(kOpenDataFileTitle, OpenDialogStart(m_ctx), kDataFileFilter);
     if (chosen.isEmpty() || !chosen.endsWith(QLatin1String("orv")) || !QFileInfo::exists(chosen))
@@ -86,16 +86,17 @@ void DataFileCommands::openDataFile() {
 
 void DataFileCommands::switchTo(const QString& path) {
     SetDataFile(m_ctx, path);
-    m_window->setUpdatesEnabled(false);
     {
-        SplashProgress progress;
-        UpgradeDataFile(m_ctx, path, &progress);
+        const BusyGuard busy(m_window);
+        {
+            SplashProgress progress;
+            UpgradeDataFile(m_ctx, path, &progress);
+        }
+        FillEmptyDateStrings(m_ctx);
+        Q_EMIT dataFileSwitched();
     }
-    FillEmptyDateStrings(m_ctx);
-    m_window->reloadAfterDataFileSwitch();
-    m_window->setUpdatesEnabled(true);
     AddToRecentFiles(m_ctx, path);
-    m_window->SetMRUMenu();
+    Q_EMIT recentFilesChanged();
     m_ctx.sounds->playPop();
 }
 

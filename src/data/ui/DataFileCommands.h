@@ -1,19 +1,30 @@
 #pragma once
 // The File menu's data file commands: a new data file, opening another one (from the open dialog
-// or the recent-files entries) and the two backups. Owned by the main window, which it reloads
-// after every switch of data file.
+// or the recent-files entries) and the two backups. The window that owns them reloads on
+// dataFileSwitched() and rebuilds its recent-files entries on recentFilesChanged().
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
 
 struct AppContext;
-class frmMain;
+class QAction;
+class QWidget;
+
+// The menu entries the commands answer.
+struct DataFileActions {
+    QAction* newFile = nullptr;
+    QAction* open = nullptr;
+    QAction* saveToDisk = nullptr;
+    QAction* saveToEmail = nullptr;
+    QList<QAction*> recentFiles;
+};
 
 class DataFileCommands : public QObject {
     Q_OBJECT
 public:
-    // Connects and enables mnuNew, mnuOpen, the recent-files entries, mnuSaveToDisk and mnuSaveToEmail.
-    DataFileCommands(AppContext& ctx, frmMain* window);
+    // Connects and enables the entries; `window` parents the commands and their dialogs.
+    DataFileCommands(AppContext& ctx, const DataFileActions& actions, QWidget* window);
 
     // Called with the help topic by the windows these commands show (F1).
     void setHelpHandler(std::function<void(int)> handler) { m_showHelp = std::move(handler); }
@@ -28,11 +39,17 @@ public:
     void backUpToDisk();
     void backUpToEmail();
 
+Q_SIGNALS:
+    // Another data file became the open one: everything shown from the old one is to be reloaded.
+    void dataFileSwitched();
+    // The recent-files list or the open data file's path changed.
+    void recentFilesChanged();
+
 private:
-    // Makes the checked file the open data file and reloads the window.
+    // Makes the checked file the open data file and has the window reloaded.
     void switchTo(const QString& path);
 
     AppContext& m_ctx;
-    frmMain* m_window;
+    QWidget* m_window;
     std::function<void(int)> m_showHelp;
 };

@@ -12,9 +12,9 @@
 #include "shell/ui/QtMessages.h"
 #include "shell/ui/QtSounds.h"
 #include "shell/ui/SingleInstance.h"
-#include "shell/ui/SplashProgress.h"
+#include "data/ui/SplashProgress.h"
 #include "shell/ui/frmMain.h"
-#include "shell/ui/frmSplash.h"
+#include "app/ui/frmSplash.h"
 #include "shell/ui/frmTipOfTheDay.h"
 #include "views/ui/PreviewController.h"
 

@@ -18,7 +18,7 @@
 #include "shell/ui/ViewButtons.h"
 #include "shell/ui/WorkAreas.h"
 #include "app/ui/cSplitter.h"
-#include "shell/ui/frmSplash.h"
+#include "app/ui/frmSplash.h"
 #include "views/ui/GridSetup.h"
 #include "views/ui/PreviewController.h"
 #include "views/ui/ProjectView.h"
@@ -86,7 +86,10 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     m_tray->mnuTrayNewTask->setEnabled(false);
     m_tray->mnuTrayQuickAlarms->setEnabled(false);
     connectViewCommands();
-    m_dataFileCommands = new DataFileCommands(ctx, this);
+    m_dataFileCommands = new DataFileCommands(
+        ctx, {m_menus.mnuNew, m_menus.mnuOpen, m_menus.mnuSaveToDisk, m_menus.mnuSaveToEmail, m_menus.mnuMRU}, this);
+    connect(m_dataFileCommands, &DataFileCommands::dataFileSwitched, this, &frmMain::reloadAfterDataFileSwitch);
+    connect(m_dataFileCommands, &DataFileCommands::recentFilesChanged, this, &frmMain::SetMRUMenu);
     new MainKeys(ctx, *this);
 }
 
@@ -276,7 +279,7 @@ void frmMain::firstActivation() {
     m_areas->m_cSplitMain->setPosition(m_ctx.settings->read(Key::SplitterVPosition));
     m_ctx.FirstActivation = false;
     const int mode = m_ctx.settings->read(Key::Mode);
-    SwitchView((mode >= 0 && mode <= 7) || mode == 9 ? mode : 0);
+    SwitchView(toInt(viewModeFromInt(mode).value_or(ViewMode::Project)));
     layOutWorkArea();
     setToolbarEnabled(true);
     tmrAlarms->start();
@@ -364,7 +367,7 @@ void frmMain::bringBack() {
 }
 
 void frmMain::exitProgram() {
-    m_ctx.DialogMessage = QStringLiteral("OverrideUnload");
+    m_ctx.DialogMessage = Marker::OverrideUnload;
     QApplication::closeAllWindows();
     if (!isVisible() || m_closingForGood)
         closeForGood();
@@ -385,7 +388,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     }
     const bool fromSystem = qApp->isSavingSession();
     if (!fromSystem && m_ctx.settings->read(Key::ExitToTray) &&
-        m_ctx.DialogMessage != QLatin1String("OverrideUnload")) {
+        m_ctx.DialogMessage != Marker::OverrideUnload) {
         event->ignore();
         // Where the desktop has a tray the window goes straight there. Minimised on the way, it would
         // stay minimised for the desktop, which then showed it iconified when it came back, and no
@@ -393,7 +396,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         if (isVisible() && m_tray->sendToTray(windowState() & ~Qt::WindowMinimized))
             return;
         if (!m_ctx.settings->read(Key::MinToTray))
-            m_ctx.DialogMessage = QStringLiteral("ForceMinToTray");
+            m_ctx.DialogMessage = Marker::ForceMinToTray;
         showMinimized();
         return;
     }
@@ -421,7 +424,7 @@ void frmMain::changeEvent(QEvent* event) {
     if (m_tray->isInTray() && !isVisible())
         return;
     if (isMinimized()) {
-        const bool forced = m_ctx.DialogMessage == QLatin1String("ForceMinToTray");
+        const bool forced = m_ctx.DialogMessage == Marker::ForceMinToTray;
         if (forced || m_ctx.settings->read(Key::MinToTray)) {
             if (forced)
                 m_ctx.DialogMessage.clear();

@@ -37,11 +37,6 @@ public:
     ProjectView* projectView() const { return m_projectView; }
     ViewSwitcher* viewSwitcher() const { return m_switcher; }
     PreviewController* preview() const { return m_preview; }
-    QLabel* stMsg = nullptr;
-    QLabel* stDate = nullptr;
-    QLabel* stTime = nullptr;
-    QTimer* tmrHSplit = nullptr;
-    QTimer* tmrAlarms = nullptr;
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
@@ -80,6 +75,12 @@ private:
 
     AppContext& m_ctx;
     MainMenus m_menus;
+    // The status bar's panels and the timers, found by their object names.
+    QLabel* stMsg = nullptr;
+    QLabel* stDate = nullptr;
+    QLabel* stTime = nullptr;
+    QTimer* tmrHSplit = nullptr;
+    QTimer* tmrAlarms = nullptr;
     MainToolbar* m_toolbar = nullptr;
     ViewButtons* m_viewButtons = nullptr;
     WorkAreas* m_areas = nullptr;

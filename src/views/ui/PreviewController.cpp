@@ -19,7 +19,7 @@ TaskGrid* PreviewController::currentGrid() const {
     const int mode = toInt(m_ctx.viewMode);
     if (mode == 0)
         return m_areas.grdSplitView;
-    if ((mode >= 1 && mode <= 6) || mode == 9)
+    if (isGrouped(m_ctx.viewMode))
         return m_areas.grdNA;
     if (mode == 7)
         return m_areas.grdAllTasksATUG;

@@ -5,6 +5,7 @@
 #include "app/SettingsStore.h"
 #include "data/ProjectStore.h"
 #include "data/TaskStore.h"
+#include "app/ui/BusyGuard.h"
 #include "app/ui/CommandState.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/WorkAreas.h"
@@ -118,7 +119,7 @@ void ProjectView::selectProject(int index) {
 
 void ProjectView::LoadSplitView() {
     TaskGrid* grid = m_areas.grdSplitView;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyGuard busy;
     grid->suspendRedraw();
     const bool firstChoice = ChooseIncompleteWhenNone(m_whichTasks);
     const int show = m_whichTasks.currentIndex();
@@ -143,7 +144,6 @@ void ProjectView::LoadSplitView() {
         grid->setCurrentRow(1);
     if (firstChoice)
         grid->setFocusToGrid();
-    QApplication::restoreOverrideCursor();
     SetCommandEnabled(m_menus.mnuEditTask, grid->rowCount() > 0);
     SetCommandEnabled(m_menus.mnuDeleteTask, grid->rowCount() > 0);
     Q_EMIT tasksLoaded(grid->rowCount());
@@ -171,14 +171,23 @@ void ProjectView::tickHack() {
     }
     m_rememberedIndex = selectedIndex();
     LoadSplitView();
-    if (parts.size() > 1) {
-        TaskGrid* grid = m_areas.grdSplitView;
-        int match = 0;
-        for (int row = 1; row <= grid->rowCount(); ++row) {
-            if (grid->value(row, QStringLiteral("TaskID")).toString() == parts.at(1))
-                match = row;
-        }
-        if (match)
-            grid->setCurrentRow(match);
+    if (parts.size() > 1)
+        selectTask(parts.at(1));
+}
+
+QString ProjectView::currentTaskID() const {
+    TaskGrid* grid = m_areas.grdSplitView;
+    const int row = grid->currentRow();
+    return row > 0 ? grid->value(row, QStringLiteral("TaskID")).toString() : QString();
+}
+
+void ProjectView::selectTask(const QString& taskId) {
+    TaskGrid* grid = m_areas.grdSplitView;
+    int match = 0;
+    for (int row = 1; row <= grid->rowCount(); ++row) {
+        if (grid->value(row, QStringLiteral("TaskID")).toString() == taskId)
+            match = row;
     }
+    if (match)
+        grid->setCurrentRow(match);
 }

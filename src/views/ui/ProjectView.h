@@ -28,6 +28,10 @@ public:
     int projectCount() const;
     int selectedIndex() const;
     QString selectedProject() const;
+    // The TaskID of the task grid's current row (empty when none), and making that task's row the
+    // current one again (nothing happens when the grid no longer holds it).
+    QString currentTaskID() const;
+    void selectTask(const QString& taskId);
 
     // The deferred selection: DialogMessage holds a project name, optionally "¤" and a TaskID.
     QTimer* tmrHack = nullptr;

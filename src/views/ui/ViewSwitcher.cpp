@@ -1,6 +1,7 @@
 #include "views/ui/ViewSwitcher.h"
 
 #include "app/AppContext.h"
+#include "app/DialogMarkers.h"
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
 #include "app/ui/CommandState.h"
@@ -19,13 +20,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
-
-namespace {
-const QString kNoComboClick = QStringLiteral("NoComboClick");
-const QString kNoRecurse = QStringLiteral("NoRecurse");
-const QString kArch = QStringLiteral("arch");
-const QString kNoNAContextReminder = QStringLiteral("NoNAContextReminder");
-} // namespace
 
 bool ChooseIncompleteWhenNone(QComboBox& whichTasks) {
     if (whichTasks.currentIndex() >= 0)
@@ -63,7 +57,7 @@ void ViewSwitcher::SwitchView(int n) {
         return;
     }
     m_window.viewButtons()->showPressed(n, m_ctx.ShowingArchived);
-    if (m_modeApplied && n == toInt(m_ctx.viewMode) && m_ctx.DialogMessage != kArch)
+    if (m_modeApplied && n == toInt(m_ctx.viewMode) && m_ctx.DialogMessage != Marker::Arch)
         return;
     m_ctx.DialogMessage.clear();
     if (n != 10)
@@ -72,7 +66,7 @@ void ViewSwitcher::SwitchView(int n) {
 
     if (n == 0)
         showProjectViewArea();
-    else if ((n >= 1 && n <= 6) || n == 9)
+    else if (isGrouped(static_cast<ViewMode>(n)))
         showNextActionArea(n);
     else if (n == 7)
         showUngroupedArea();
@@ -125,7 +119,7 @@ void ViewSwitcher::showNextActionArea(int mode) {
     bool firstChoice = false;
     if (mode == 1 || mode == 9) {
         if (t->cboWhichTasks->currentIndex() != kShowIncomplete) {
-            m_ctx.DialogMessage = kNoComboClick;
+            m_ctx.DialogMessage = Marker::NoComboClick;
             t->cboWhichTasks->setCurrentIndex(kShowIncomplete);
         }
         t->cboWhichTasks->setEnabled(false);
@@ -146,7 +140,7 @@ void ViewSwitcher::showNextActionArea(int mode) {
 void ViewSwitcher::afterNextActionLoad() {
     if (toInt(m_ctx.viewMode) != 9)
         return;
-    if (m_ctx.DialogMessage == kNoNAContextReminder) {
+    if (m_ctx.DialogMessage == Marker::NoNAContextReminder) {
         m_ctx.DialogMessage.clear();
         return;
     }
@@ -211,7 +205,7 @@ void ViewSwitcher::setPreviewPaneShown(bool shown) {
 void ViewSwitcher::tasksToShowClick() {
     if (hideBalloons)
         hideBalloons();
-    if (m_ctx.DialogMessage == kNoComboClick) {
+    if (m_ctx.DialogMessage == Marker::NoComboClick) {
         m_ctx.DialogMessage.clear();
         return;
     }
@@ -222,8 +216,8 @@ void ViewSwitcher::tasksToShowClick() {
         setPromoteDemoteShown(t->cboWhichTasks->currentIndex() <= kShowIncomplete);
         m_projects.LoadSplitView();
         areas->grdSplitView->setFocusToGrid();
-    } else if ((mode >= 1 && mode <= 6) || mode == 9) {
-        if (m_ctx.DialogMessage == kNoRecurse) {
+    } else if (isGrouped(m_ctx.viewMode)) {
+        if (m_ctx.DialogMessage == Marker::NoRecurse) {
             m_ctx.DialogMessage.clear();
         } else {
             areas->lblNATasksTitle->setText(NextActionTitle(mode, qMax(0, t->cboWhichTasks->currentIndex()),
@@ -239,13 +233,15 @@ void ViewSwitcher::tasksToShowClick() {
     Q_EMIT viewShown(toInt(m_ctx.viewMode));
 }
 
-void ViewSwitcher::reloadCurrentView() {
+void ViewSwitcher::ReloadCurrentView() {
     WorkAreas* areas = m_window.workAreas();
     const int mode = toInt(m_ctx.viewMode);
     if (mode == 0) {
+        const QString current = m_projects.currentTaskID();
         m_projects.LoadSplitView();
+        m_projects.selectTask(current);
         areas->grdSplitView->setFocusToGrid();
-    } else if ((mode >= 1 && mode <= 6) || mode == 9) {
+    } else if (isGrouped(m_ctx.viewMode)) {
         areas->grdNA->setFocusToGrid();
     } else if (mode == 7) {
         areas->grdAllTasksATUG->setFocusToGrid();
@@ -290,7 +286,7 @@ void ViewSwitcher::setArchivedListCommands(bool archived) {
 
 void ViewSwitcher::SwitchToArchivedList() {
     m_ctx.ShowingArchived = true;
-    m_ctx.DialogMessage = kArch;
+    m_ctx.DialogMessage = Marker::Arch;
     setArchivedListCommands(true);
     QComboBox* box = m_window.toolbar()->cboWhichTasks;
     const QString marker = m_ctx.DialogMessage;
@@ -303,19 +299,19 @@ void ViewSwitcher::SwitchToArchivedList() {
     SwitchView(toInt(m_ctx.viewMode) == 7 ? 7 : 0);
     if (m_ctx.settings->read(Key::SkipArchiveReminder) == QLatin1String("0") && showArchiveReminder)
         showArchiveReminder();
-    reloadCurrentView();
+    ReloadCurrentView();
 }
 
 void ViewSwitcher::SwitchToActiveList() {
     m_ctx.ShowingArchived = false;
-    m_ctx.DialogMessage = kArch;
+    m_ctx.DialogMessage = Marker::Arch;
     setArchivedListCommands(false);
     QComboBox* box = m_window.toolbar()->cboWhichTasks;
     {
         const QSignalBlocker block(box);
         box->setCurrentIndex(kShowIncomplete);
     }
-    m_ctx.DialogMessage = kArch;
+    m_ctx.DialogMessage = Marker::Arch;
     SwitchView(toInt(m_ctx.viewMode) == 7 ? 7 : 0);
-    reloadCurrentView();
+    ReloadCurrentView();
 }

@@ -24,8 +24,9 @@ public:
     void tasksToShowClick();
     void SwitchToArchivedList();
     void SwitchToActiveList();
-    // Reloads the view of the current mode and gives its grid the focus.
-    void reloadCurrentView();
+    // Reloads the view of the current mode, puts the current row back on the same task when the
+    // view still shows it, and gives the grid the focus.
+    void ReloadCurrentView();
     // The preview toggle: shows or hides the pane under the current view's grid.
     void setPreviewPaneShown(bool shown);
     bool modeApplied() const { return m_modeApplied; }

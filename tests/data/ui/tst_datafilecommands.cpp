@@ -55,9 +55,6 @@ struct CommandsEnv : TestEnv {
         SetDataFile(ctx, current);
         AddToRecentFiles(ctx, current);
         window = std::make_unique<frmMain>(ctx);
-        // The window wires its own commands; a window that does not yet gets them here.
-        if (!window->findChild<DataFileCommands*>())
-            new DataFileCommands(ctx, window.get());
         window->load(nullptr);
         window->show();
         window->firstActivation();

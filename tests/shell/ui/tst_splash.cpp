@@ -1,7 +1,7 @@
 // The splash window: its outline follows the picture, its texts and its progress bar.
 #include "ModalHelpers.h"
 #include "shell/ui/QtMessages.h"
-#include "shell/ui/frmSplash.h"
+#include "app/ui/frmSplash.h"
 
 #include <QLabel>
 #include <QMessageBox>

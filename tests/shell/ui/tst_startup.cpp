@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -74,8 +75,8 @@ private Q_SLOTS:
                      WindowPlacement::FirstActivation(w->screen()->availableGeometry(), QMargins(),
                                                       {QPoint(), QSize(960, 680)}, WindowPlacement::ReadDefaults({}))
                          .bounds.size);
-        QVERIFY(w->tmrAlarms->isActive());
-        QVERIFY(!w->stDate->text().isEmpty());
+        QVERIFY(w->findChild<QTimer*>(QStringLiteral("tmrAlarms"))->isActive());
+        QVERIFY(!w->findChild<QLabel*>(QStringLiteral("stDate"))->text().isEmpty());
         // The grids carry their columns and drop-down lists.
         QCOMPARE(w->workAreas()->grdSplitView->columnCount(), 16);
         QCOMPARE(w->workAreas()->grdNA->columnCount(), 15);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QtTest>
 
 class TestViewSwitching : public QObject {
@@ -41,6 +42,22 @@ private Q_SLOTS:
         QCOMPARE(ids, sorted);
         QCOMPARE(env.column(QStringLiteral("Order")).first(), QStringLiteral("1"));
         QCOMPARE(env.settings->readText(QStringLiteral("LastPV"), QString()), QStringLiteral("Get to know ORVA"));
+    }
+
+    void reloadKeepsTheCurrentTask() {
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        QVERIFY(grid->rowCount() >= 3);
+        QWidget* viewport = grid->view()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {},
+                          viewport->mapFromGlobal(grid->cellRect(3, QStringLiteral("TaskName")).center()));
+        QCOMPARE(grid->currentRow(), 3);
+        const QString id = grid->value(3, QStringLiteral("TaskID")).toString();
+        QSignalSpy loads(env.window->projectView(), &ProjectView::tasksLoaded);
+        env.window->viewSwitcher()->ReloadCurrentView();
+        QCOMPARE(loads.count(), 1);
+        QCOMPARE(grid->currentRow(), 3);
+        QCOMPARE(grid->value(grid->currentRow(), QStringLiteral("TaskID")).toString(), id);
     }
 
     void allTasksListsOpenTasksFirstNumberedAcross() {

@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "shell/ui/frmSplash.h"
+#include "app/ui/frmSplash.h"
 
 class SplashProgress : public UpgradeProgress {
 public:

@@ -1,6 +1,6 @@
-#include "shell/ui/SplashProgress.h"
+#include "data/ui/SplashProgress.h"
 
-#include "shell/ui/frmSplash.h"
+#include "app/ui/frmSplash.h"
 
 SplashProgress::~SplashProgress() { end(); }
 

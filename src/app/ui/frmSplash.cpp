@@ -1,4 +1,4 @@
-#include "shell/ui/frmSplash.h"
+#include "app/ui/frmSplash.h"
 
 #include <QBitmap>
 #include <QCoreApplication>
