@@ -182,7 +182,7 @@ void frmMain::SwitchView(int mode) {
 
 void frmMain::connectViewCommands() {
     m_projectView = new ProjectView(m_ctx, *m_areas, m_menus, *m_toolbar->cboWhichTasks, this);
-    m_switcher = new ViewSwitcher(m_ctx, *this, *m_projectView);
+    m_switcher = new ViewSwitcher(m_ctx, m_menus, *m_toolbar, *m_viewButtons, *m_areas, *m_projectView, this);
     m_preview = new PreviewController(m_ctx, *m_areas, this);
     m_switcher->hideBalloons = [this] { m_preview->hideBalloons(); };
     connect(m_switcher, &ViewSwitcher::viewShown, m_preview, &PreviewController::updateFromCurrentView);

@@ -10,7 +10,7 @@
 #include "shell/ui/ViewButtons.h"
 #include "shell/ui/WorkAreas.h"
 #include "app/ui/cSplitter.h"
-#include "shell/ui/frmMain.h"
+#include "shell/ui/MainMenus.h"
 #include "views/ViewTitles.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
@@ -29,11 +29,13 @@ bool ChooseIncompleteWhenNone(QComboBox& whichTasks) {
     return true;
 }
 
-ViewSwitcher::ViewSwitcher(AppContext& ctx, frmMain& window, ProjectView& projects)
-    : QObject(&window), m_ctx(ctx), m_window(window), m_projects(projects) {}
+ViewSwitcher::ViewSwitcher(AppContext& ctx, MainMenus& menus, MainToolbar& toolbar, ViewButtons& viewButtons,
+                           WorkAreas& areas, ProjectView& projects, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_menus(menus), m_toolbar(toolbar), m_viewButtons(viewButtons), m_areas(areas),
+      m_projects(projects) {}
 
 void ViewSwitcher::checkViewItem(int mode) {
-    const QList<QAction*>& items = m_window.menus().mnuViewMode;
+    const QList<QAction*>& items = m_menus.mnuViewMode;
     for (int i = 0; i < items.size(); ++i) {
         if (items[i])
             items[i]->setChecked(i == mode);
@@ -41,12 +43,12 @@ void ViewSwitcher::checkViewItem(int mode) {
 }
 
 void ViewSwitcher::setPromoteDemoteShown(bool shown) {
-    MainMenus& m = m_window.menus();
+    MainMenus& m = m_menus;
     m.mnuPromote->setVisible(shown);
     m.mnuDemote->setVisible(shown);
     m.mnuPromoteSep->setVisible(shown);
-    m_window.toolbar()->cmdMoveUp->setVisible(shown);
-    m_window.toolbar()->cmdMoveDown->setVisible(shown);
+    m_toolbar.cmdMoveUp->setVisible(shown);
+    m_toolbar.cmdMoveDown->setVisible(shown);
 }
 
 void ViewSwitcher::SwitchView(int n) {
@@ -56,7 +58,7 @@ void ViewSwitcher::SwitchView(int n) {
         // The brain dump window opens here once it is part of the program.
         return;
     }
-    m_window.viewButtons()->showPressed(n, m_ctx.ShowingArchived);
+    m_viewButtons.showPressed(n, m_ctx.ShowingArchived);
     if (m_modeApplied && n == toInt(m_ctx.viewMode) && m_ctx.DialogMessage != Marker::Arch)
         return;
     m_ctx.DialogMessage.clear();
@@ -78,9 +80,9 @@ void ViewSwitcher::SwitchView(int n) {
 }
 
 void ViewSwitcher::showProjectViewArea() {
-    MainMenus& m = m_window.menus();
-    MainToolbar* t = m_window.toolbar();
-    WorkAreas* areas = m_window.workAreas();
+    MainMenus& m = m_menus;
+    MainToolbar* t = &m_toolbar;
+    WorkAreas* areas = &m_areas;
     checkViewItem(0);
     const bool active = !m_ctx.ShowingArchived;
     SetCommandEnabled(t->cmdNewProject, active);
@@ -112,8 +114,8 @@ void ViewSwitcher::showProjectViewArea() {
 }
 
 void ViewSwitcher::showNextActionArea(int mode) {
-    MainToolbar* t = m_window.toolbar();
-    WorkAreas* areas = m_window.workAreas();
+    MainToolbar* t = &m_toolbar;
+    WorkAreas* areas = &m_areas;
     if (mode != 9)
         checkViewItem(mode);
     bool firstChoice = false;
@@ -149,9 +151,9 @@ void ViewSwitcher::afterNextActionLoad() {
 }
 
 void ViewSwitcher::showUngroupedArea() {
-    MainMenus& m = m_window.menus();
-    MainToolbar* t = m_window.toolbar();
-    WorkAreas* areas = m_window.workAreas();
+    MainMenus& m = m_menus;
+    MainToolbar* t = &m_toolbar;
+    WorkAreas* areas = &m_areas;
     checkViewItem(7);
     for (QObject* c : std::initializer_list<QObject*>{t->cmdNewProject, t->cmdEditProject, t->cmdDeleteProject})
         SetCommandEnabled(static_cast<QWidget*>(c), false);
@@ -171,14 +173,14 @@ void ViewSwitcher::showUngroupedArea() {
 
 void ViewSwitcher::applyPreviewSetting() {
     const bool shown = m_ctx.settings->read(Key::ShowPreviewPane);
-    m_window.toolbar()->cmdPreviewPane->setChecked(shown);
+    m_toolbar.cmdPreviewPane->setChecked(shown);
     setPreviewPaneShown(shown);
 }
 
 void ViewSwitcher::setPreviewPaneShown(bool shown) {
     if (hideBalloons)
         hideBalloons();
-    WorkAreas* areas = m_window.workAreas();
+    WorkAreas* areas = &m_areas;
     cSplitter* splitter = areas->previewSplitter();
     if (!splitter) {
         m_ctx.messages->information(QStringLiteral("Warning 623e - Expand Select Statement."), QString());
@@ -196,8 +198,8 @@ void ViewSwitcher::setPreviewPaneShown(bool shown) {
     }
     splitter->relayout();
     m_ctx.settings->write(Key::ShowPreviewPane, shown);
-    m_window.toolbar()->cmdPreviewPane->setChecked(shown);
-    m_window.menus().mnuPreviewPane->setText(shown ? QStringLiteral("Hide Preview Pane\tCTRL+SHIFT+P")
+    m_toolbar.cmdPreviewPane->setChecked(shown);
+    m_menus.mnuPreviewPane->setText(shown ? QStringLiteral("Hide Preview Pane\tCTRL+SHIFT+P")
                                                    : QStringLiteral("Show Preview Pane\tCTRL+SHIFT+P"));
     Q_EMIT viewShown(toInt(m_ctx.viewMode));
 }
@@ -209,8 +211,8 @@ void ViewSwitcher::tasksToShowClick() {
         m_ctx.DialogMessage.clear();
         return;
     }
-    MainToolbar* t = m_window.toolbar();
-    WorkAreas* areas = m_window.workAreas();
+    MainToolbar* t = &m_toolbar;
+    WorkAreas* areas = &m_areas;
     const int mode = toInt(m_ctx.viewMode);
     if (mode == 0) {
         setPromoteDemoteShown(t->cboWhichTasks->currentIndex() <= kShowIncomplete);
@@ -234,7 +236,7 @@ void ViewSwitcher::tasksToShowClick() {
 }
 
 void ViewSwitcher::ReloadCurrentView() {
-    WorkAreas* areas = m_window.workAreas();
+    WorkAreas* areas = &m_areas;
     const int mode = toInt(m_ctx.viewMode);
     if (mode == 0) {
         const QString current = m_projects.currentTaskID();
@@ -252,13 +254,13 @@ void ViewSwitcher::ReloadCurrentView() {
 }
 
 void ViewSwitcher::setArchivedListCommands(bool archived) {
-    MainMenus& m = m_window.menus();
-    MainToolbar* t = m_window.toolbar();
-    ViewButtons* buttons = m_window.viewButtons();
+    MainMenus& m = m_menus;
+    MainToolbar* t = &m_toolbar;
+    ViewButtons* buttons = &m_viewButtons;
     for (int mode : {1, 2, 3, 4, 5, 6, 8, 9})
         SetCommandEnabled(buttons->button(mode), !archived);
-    m_window.workAreas()->setTitleColours(archived);
-    m_window.workAreas()->lblProjects->setText(archived ? QStringLiteral("Archived Projects")
+    m_areas.setTitleColours(archived);
+    m_areas.lblProjects->setText(archived ? QStringLiteral("Archived Projects")
                                                         : QStringLiteral("Projects"));
     m.mnuSwitchToActive->setVisible(archived);
     m.mnuSwitchToArchived->setVisible(!archived);
@@ -288,7 +290,7 @@ void ViewSwitcher::SwitchToArchivedList() {
     m_ctx.ShowingArchived = true;
     m_ctx.DialogMessage = Marker::Arch;
     setArchivedListCommands(true);
-    QComboBox* box = m_window.toolbar()->cboWhichTasks;
+    QComboBox* box = m_toolbar.cboWhichTasks;
     const QString marker = m_ctx.DialogMessage;
     {
         // The box's own Click would reload the view it leaves; the switch below reloads instead.
@@ -306,7 +308,7 @@ void ViewSwitcher::SwitchToActiveList() {
     m_ctx.ShowingArchived = false;
     m_ctx.DialogMessage = Marker::Arch;
     setArchivedListCommands(false);
-    QComboBox* box = m_window.toolbar()->cboWhichTasks;
+    QComboBox* box = m_toolbar.cboWhichTasks;
     {
         const QSignalBlocker block(box);
         box->setCurrentIndex(kShowIncomplete);

@@ -5,10 +5,13 @@
 #include <QObject>
 #include <functional>
 
-class frmMain;
+class MainToolbar;
 class ProjectView;
 class QComboBox;
+class ViewButtons;
+class WorkAreas;
 struct AppContext;
+struct MainMenus;
 
 // "Tasks To Show" starts with no choice; the first load of a view chooses "Incomplete". The box's
 // own Click does not run (the load is under way); the caller gives its grid the focus as the Click
@@ -18,7 +21,8 @@ bool ChooseIncompleteWhenNone(QComboBox& whichTasks);
 class ViewSwitcher : public QObject {
     Q_OBJECT
 public:
-    ViewSwitcher(AppContext& ctx, frmMain& window, ProjectView& projects);
+    ViewSwitcher(AppContext& ctx, MainMenus& menus, MainToolbar& toolbar, ViewButtons& viewButtons, WorkAreas& areas,
+                 ProjectView& projects, QObject* parent);
 
     void SwitchView(int mode);
     void tasksToShowClick();
@@ -52,7 +56,10 @@ private:
     void afterNextActionLoad();
 
     AppContext& m_ctx;
-    frmMain& m_window;
+    MainMenus& m_menus;
+    MainToolbar& m_toolbar;
+    ViewButtons& m_viewButtons;
+    WorkAreas& m_areas;
     ProjectView& m_projects;
     bool m_modeApplied = false;
 };
