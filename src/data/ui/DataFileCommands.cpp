@@ -91,7 +91,6 @@ void DataFileCommands::switchTo(const QString& path) {
         SplashProgress progress;
         UpgradeDataFile(m_ctx, path, &progress);
     }
-    FillEmptyDateStrings(m_ctx);
     m_window->reloadAfterDataFileSwitch();
     m_window->setUpdatesEnabled(true);
     AddToRecentFiles(m_ctx, path);

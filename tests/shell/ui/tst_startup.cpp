@@ -39,7 +39,7 @@ struct StartupEnv : TestEnv {
         };
         hooks.askSampleData = [this] {
             order << QStringLiteral("sample data");
-            KeepSampleData(ctx);
+            QVERIFY(KeepSampleData(ctx).isOk());
         };
     }
 };
