@@ -3,10 +3,9 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "data/DataSession.h"
+#include "data/WriteResult.h"
 
 #include <QDir>
-
-Q_LOGGING_CATEGORY(lcDataFile, "orvane.datafile")
 
 namespace {
 QString shownPath(const QString& path) {
@@ -20,21 +19,22 @@ QString DataFileInUseText(const QString& path) {
         .arg(shownPath(path));
 }
 
-QString WriteFailureReason(const QString& path, const DataSession& session) {
+QString WriteFailureReason(const QString& path, const WriteResult& result) {
     const QString file = shownPath(path);
-    if (session.failedBusy())
+    const DataFault fault = result.isBusy() ? DataFault::Busy : FaultOf(result.errorNumber());
+    if (fault == DataFault::Busy)
         return QStringLiteral("The data file \"%1\" is in use by another program.").arg(file);
-    if (session.failedReadOnly())
+    if (fault == DataFault::ReadOnly)
         return QStringLiteral("The data file \"%1\" or its folder is read-only, so Orvane cannot save changes in it.")
             .arg(file);
-    if (session.failedDiskFull())
+    if (fault == DataFault::DiskFull)
         return QStringLiteral("The disk that holds the data file \"%1\" is full.").arg(file);
     return QStringLiteral("The data file \"%1\" could not be changed (error %2 - %3).")
-        .arg(file, session.errorNumber(), session.errorText());
+        .arg(file, result.errorNumber(), result.errorText());
 }
 
 void ReportBusyRead(AppContext& ctx, const DataSession& session) {
-    qCWarning(lcDataFile).noquote() << "data file busy, read given up:" << ctx.DataFilePath << "-"
+    qCWarning(lcData).noquote() << "data file busy, read given up:" << ctx.DataFilePath << "-"
                                     << session.errorNumber() << session.errorText();
     if (ctx.DataReadFailureShown)
         return;
@@ -46,13 +46,17 @@ void ReadSucceeded(AppContext& ctx) {
     ctx.DataReadFailureShown = false;
 }
 
-void ReportWriteFailure(AppContext& ctx, const DataSession& session, const QString& what, const QString& consequence) {
-    qCWarning(lcDataFile).noquote() << "could not write" << what << "to" << ctx.DataFilePath << "-"
-                                    << session.errorNumber() << session.errorText();
+bool ReportWriteFailure(AppContext& ctx, const WriteResult& result, const QString& consequence, const QString& path) {
+    if (result.isOk()) {
+        WriteSucceeded(ctx);
+        return true;
+    }
     if (ctx.DataWriteFailureShown)
-        return;
+        return false;
     ctx.DataWriteFailureShown = true;
-    ctx.messages->warning(WriteFailureReason(ctx.DataFilePath, session) + QStringLiteral("\n\n") + consequence);
+    ctx.messages->warning(WriteFailureReason(path.isEmpty() ? ctx.DataFilePath : path, result) +
+                          QStringLiteral("\n\n") + consequence);
+    return false;
 }
 
 void WriteSucceeded(AppContext& ctx) {

@@ -1,24 +1,29 @@
 #pragma once
 // What the program says and logs when the open data file does not answer as it should while it
 // runs: a file in use by another program, or a change that could not be written. Every failure is
-// logged; the user is told once, and again only after the file has answered in between.
-#include <QLoggingCategory>
+// logged in the data layer's category (lcData); the user is told once, and again only after the
+// file has answered in between.
 #include <QString>
 
 struct AppContext;
 class DataSession;
-
-Q_DECLARE_LOGGING_CATEGORY(lcDataFile)
+class WriteResult;
 
 // "The data file "…" is in use by another program." and what the user can do.
 QString DataFileInUseText(const QString& path);
 // Why a change could not be written: the file in use, read-only, a full disk, or the engine's error.
-QString WriteFailureReason(const QString& path, const DataSession& session);
+QString WriteFailureReason(const QString& path, const WriteResult& result);
 
 // A read that found the file busy: logged; the user is told once until a read succeeds.
 void ReportBusyRead(AppContext& ctx, const DataSession& session);
 void ReadSucceeded(AppContext& ctx);
-// A change that could not be written: logged with what it was (never the user's text); the user
-// is told the reason and the consequence once until a change succeeds.
-void ReportWriteFailure(AppContext& ctx, const DataSession& session, const QString& what, const QString& consequence);
+// The one way a write's result reaches the user. An Ok result counts as the file answering again
+// and returns true. Any other was logged where it was written (WriteToDataFile); the user is told
+// the reason and `consequence` once until a change succeeds, and false is returned. `path` is the
+// file written when it is not the open data file.
+bool ReportWriteFailure(AppContext& ctx, const WriteResult& result, const QString& consequence,
+                        const QString& path = QString());
 void WriteSucceeded(AppContext& ctx);
+
+// The consequence told when the sample data could not be removed from a new data file.
+inline const QString kSampleDataKept = QStringLiteral("The new data file still holds the sample data.");

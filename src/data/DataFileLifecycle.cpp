@@ -4,6 +4,7 @@
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
+#include "data/DataFailures.h"
 #include "data/DataQueries.h"
 #include "data/Maintenance.h"
 #include "data/RecentFiles.h"
@@ -55,7 +56,7 @@ bool CreateDefaultDataFile(AppContext& ctx, const std::function<void()>& askSamp
     if (!WriteTemplate(ctx.DataFilePath))
         return false; // not reported at start-up; the first read reports the missing file
     if (ctx.StartupMarker == Marker::StartupOpen)
-        DeleteAllData(ctx.DataFilePath);
+        ReportWriteFailure(ctx, DeleteAllData(ctx.DataFilePath), kSampleDataKept);
     else if (askSampleData)
         askSampleData();
     return true;
@@ -155,16 +156,11 @@ NewDataFileResult CreateNewDataFile(AppContext& ctx, const QString& path, const 
         ctx.messages->information(problem);
         return NewDataFileResult::Failed;
     }
+    // The template has every current column; the maintenance below would add any it lacked.
     SetDataFile(ctx, path);
-    for (const char* column : {"TaskCompleteDateString", "TaskDueDateString", "AlarmDateTimeString"}) {
-        const QString name = QString::fromLatin1(column);
-        if (!ColumnExists(path, QStringLiteral("tblTasks"), name))
-            AddTextColumn(path, QStringLiteral("tblTasks"), name, QStringLiteral("CHAR"), 100);
-    }
     if (askSampleData)
         askSampleData();
     UpgradeDataFile(ctx, path);
-    FillEmptyDateStrings(ctx);
     if (reloads)
         reloads();
     FinishDataFileSwitch(ctx);

@@ -26,7 +26,7 @@ QString pick(QRandomGenerator& rng, const char* const* list, int size) {
 
 bool GenerateDataFile(const QString& path, const GeneratorOptions& o) {
     QFile::remove(path);
-    if (!WriteTemplate(path) || !DeleteAllData(path))
+    if (!WriteTemplate(path) || !DeleteAllData(path).isOk())
         return false;
     QRandomGenerator rng(o.seed);
     DataSession session(path);

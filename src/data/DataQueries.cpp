@@ -4,9 +4,8 @@
 #include "data/DataSession.h"
 #include "data/Names.h"
 
-bool DeleteAllData(const QString& path) {
-    DataSession session(path);
-    return session.transaction([&] {
+WriteResult DeleteAllData(const QString& path) {
+    return WriteToDataFile(path, "deleting all data", 0, [](DataSession& session, QString&) {
         return session.exec(QStringLiteral("DELETE FROM tblProjects")) &&
                session.exec(QStringLiteral("DELETE FROM tblTasks")) &&
                session.exec(QStringLiteral("DELETE FROM tblContexts")) &&

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "data/DataFailures.h"
+#include "data/TextFold.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -21,8 +22,7 @@ constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteFull = 13;
 
 bool isBusyError(const QSqlError& error) {
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    return code == kSqliteBusy || code == kSqliteLocked;
+    return FaultOf(error.nativeErrorCode()) == DataFault::Busy;
 }
 
 // While it lives, the connection waits for a busy file and the busy indicator shows.
@@ -82,6 +82,8 @@ DataSession::DataSession(const QString& path, Mode mode)
     m_open = m_db.open();
     if (!m_open)
         keepError(m_db.lastError());
+    else
+        AddTextFold(m_db); // the program's own functions, on every connection it opens
 }
 
 DataSession::~DataSession() {
@@ -96,16 +98,22 @@ void DataSession::keepError(const QSqlError& error) {
     m_errorText = error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-bool DataSession::failedBusy() const {
-    return primaryCode() == kSqliteBusy || primaryCode() == kSqliteLocked;
-}
-
-bool DataSession::failedReadOnly() const {
-    return primaryCode() == kSqliteReadOnly;
-}
-
-bool DataSession::failedDiskFull() const {
-    return primaryCode() == kSqliteFull;
+DataFault FaultOf(const QString& errorNumber) {
+    bool isNumber = false;
+    const int primary = errorNumber.toInt(&isNumber) & 0xff;
+    if (!isNumber || primary == 0)
+        return errorNumber.isEmpty() ? DataFault::None : DataFault::Other;
+    switch (primary) {
+    case kSqliteBusy:
+    case kSqliteLocked:
+        return DataFault::Busy;
+    case kSqliteReadOnly:
+        return DataFault::ReadOnly;
+    case kSqliteFull:
+        return DataFault::DiskFull;
+    default:
+        return DataFault::Other;
+    }
 }
 
 bool DataSession::commitWaiting() {

@@ -23,6 +23,11 @@ bool PathWritable(const QString& path);
 // the file.
 bool DataFileWritable(const QString& path);
 
+// The kinds of failure the program tells apart, from SQLite's error number (its low byte is the
+// primary result code): the file busy (locked by another connection), read-only, or its disk full.
+enum class DataFault { None, Busy, ReadOnly, DiskFull, Other };
+DataFault FaultOf(const QString& errorNumber);
+
 class DataSession {
 public:
     enum Mode { ReadWrite, ReadOnly };
@@ -47,9 +52,9 @@ public:
     QString errorText() const { return m_errorText; }
     // The kind of the last failure: the file was busy (locked by another connection), read-only,
     // or its disk full.
-    bool failedBusy() const;
-    bool failedReadOnly() const;
-    bool failedDiskFull() const;
+    bool failedBusy() const { return FaultOf(m_errorNumber) == DataFault::Busy; }
+    bool failedReadOnly() const { return FaultOf(m_errorNumber) == DataFault::ReadOnly; }
+    bool failedDiskFull() const { return FaultOf(m_errorNumber) == DataFault::DiskFull; }
 
     // How long a statement waits for a busy file, in milliseconds; 0 gives up at once.
     static constexpr int kBusyWaitMs = 1000;
@@ -63,7 +68,6 @@ private:
     void keepError(const class QSqlError& error);
     // Commits; a busy file is waited for once, up to busyWait().
     bool commitWaiting();
-    int primaryCode() const { return m_errorNumber.toInt() & 0xff; }
     QString m_name;
     QSqlDatabase m_db;
     bool m_open = false;

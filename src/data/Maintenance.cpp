@@ -4,7 +4,10 @@
 #include "app/Seams.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
+#include "data/DataFailures.h"
 #include "data/Schema.h"
+#include "data/SchemaObjects.h"
+#include "data/WriteResult.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,9 +73,11 @@ bool ConvertDateColumn(DataSession& session, const QString& oldColumn, const QSt
         progress->setCaption(QStringLiteral("Converting Dates -> ") + newColumn);
     QSqlQuery update(session.db());
     update.prepare(QStringLiteral("UPDATE tblTasks SET \"%1\" = ? WHERE TaskID = ?").arg(newColumn));
+    int shown = -1;
     for (int i = 0; i < rows.size(); ++i) {
-        if (progress)
-            progress->setPercent(static_cast<int>(100LL * i / rows.size()));
+        const int percent = static_cast<int>(100LL * i / rows.size());
+        if (progress && percent != shown)
+            progress->setPercent(shown = percent);
         // A zero time of day keeps the old value's own time.
         update.addBindValue(EncodeDateString(rows[i].date, QTime(0, 0)));
         update.addBindValue(rows[i].id);
@@ -111,10 +116,101 @@ void SaveDataFileCopy(AppContext& ctx, const QString& source, const QString& cho
         ctx.messages->information(QStringLiteral("Backup Complete."));
 }
 
-void UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* progress) {
+namespace {
+// Raise when the maintenance below changes, so that files marked by an earlier version get it again.
+constexpr int kMaintenanceVersion = 1;
+
+const QString kNotPrepared = QStringLiteral("Orvane could not prepare the data file for use; it has been left as it was.");
+
+// Whether the user has to be asked before date columns are converted: some are missing or old.
+bool needsConversion(const QVector<DateColumn>& missing, const QVector<DateColumn>& old) {
+    return !missing.isEmpty() || !old.isEmpty();
+}
+
+// What a row would need a repair for: a date string with the foreign separator, or an empty one.
+QString repairCondition(const char* column) {
+    return QStringLiteral("instr(\"%1\", ?) OR \"%1\" IS NULL OR \"%1\" = ''").arg(str(column));
+}
+
+// A marked file is skipped only while one read finds nothing to do: versions before the mark do
+// not know it, and a file they edited after we marked it keeps our mark. So the read looks for the
+// rows those versions (or other tools, or this version in another locale) leave behind, and for
+// the indexes and stored queries, and stops at the first thing to repair. It replaces six update
+// scans in a write transaction.
+bool markedAndClean(const QString& path) {
+    DataSession session(path, DataSession::ReadOnly);
+    QStringList conditions;
+    QVariantList values{MaintenanceMark(), int(SchemaObjects::kNames.size())};
+    for (const DateColumn& c : kDateColumns) {
+        conditions << repairCondition(c.newName);
+        values << ForeignDecimalSeparator();
+    }
+    QStringList names;
+    for (const char* name : SchemaObjects::kNames)
+        names << QLatin1Char('\'') + str(name) + QLatin1Char('\'');
+    QSqlQuery q = session.query(
+        QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version) = ? "
+                       "AND (SELECT COUNT(*) FROM sqlite_master WHERE name IN (%1)) = ? "
+                       "AND NOT EXISTS (SELECT 1 FROM tblTasks WHERE %2)")
+            .arg(names.join(QLatin1Char(',')), conditions.join(QStringLiteral(" OR "))),
+        values);
+    return q.next() && q.value(0).toBool();
+}
+
+// Converts the old date columns and adds the missing ones, whole or not at all.
+WriteResult convertDateColumns(const QString& path, const QVector<DateColumn>& missing,
+                               const QVector<DateColumn>& old, UpgradeProgress* progress) {
+    return WriteToDataFile(path, "converting the date columns", 0, [&](DataSession& session, QString&) {
+        for (const DateColumn& c : missing) {
+            if (!AddTextColumn(session, QStringLiteral("tblTasks"), str(c.newName), QStringLiteral("CHAR"), 100))
+                return false;
+        }
+        for (const DateColumn& c : old) {
+            if (!ConvertDateColumn(session, str(c.oldName), str(c.newName), progress))
+                return false;
+        }
+        for (const DateColumn& c : old) {
+            if (!DropColumn(session, QStringLiteral("tblTasks"), str(c.oldName)))
+                return false;
+        }
+        return true;
+    });
+}
+
+// The indexes and stored queries, the date strings rewritten with this machine's separator, the
+// empty ones given the no-date value, and the mark: in one transaction.
+WriteResult repairAndMark(const QString& path) {
+    const QString foreign = ForeignDecimalSeparator();
+    const QString local = LocaleDecimalSeparator();
+    const QString noDate = NoDateString();
+    return WriteToDataFile(path, "maintaining the data file", 0, [&](DataSession& session, QString&) {
+        if (!EnsureSchemaObjects(session))
+            return false;
+        for (const DateColumn& c : kDateColumns) {
+            if (!session.exec(QStringLiteral("UPDATE tblTasks SET \"%1\" = REPLACE(\"%1\", ?, ?) WHERE \"%1\" LIKE ?")
+                                  .arg(str(c.newName)),
+                              {foreign, local, QStringLiteral("%") + foreign + QStringLiteral("%")}))
+                return false;
+            if (!session.exec(QStringLiteral("UPDATE tblTasks SET \"%1\" = ? WHERE \"%1\" IS NULL OR \"%1\" = ''")
+                                  .arg(str(c.newName)),
+                              {noDate}))
+                return false;
+        }
+        // A pragma takes no bound value; the mark is a number of our own.
+        return session.exec(QStringLiteral("PRAGMA user_version = %1").arg(MaintenanceMark()));
+    });
+}
+} // namespace
+
+int MaintenanceMark() {
+    const QString separator = LocaleDecimalSeparator();
+    return (kMaintenanceVersion << 16) | (separator.isEmpty() ? 0 : separator.at(0).unicode());
+}
+
+MaintenanceOutcome UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* progress) {
     const QStringList columns = TableColumns(path, QStringLiteral("tblTasks"));
     if (columns.isEmpty())
-        return; // not a readable data file: nothing to ask about, nothing to change
+        return MaintenanceOutcome::NotADataFile; // nothing to ask about, nothing to change
     QVector<DateColumn> missing;
     QVector<DateColumn> old;
     for (const DateColumn& c : kDateColumns) {
@@ -123,9 +219,11 @@ void UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* prog
         if (columns.contains(str(c.oldName), Qt::CaseInsensitive))
             old.append(c);
     }
+    if (!needsConversion(missing, old) && markedAndClean(path))
+        return MaintenanceOutcome::Skipped;
     // An old date column left behind (a conversion that never ended) is converted as well, so that
     // no date is lost; nothing changes in the file before the question is answered.
-    if (!missing.isEmpty() || !old.isEmpty()) {
+    if (needsConversion(missing, old)) {
         if (ctx.messages->question(
                 QStringLiteral("This version of Orvane uses a different date format than did previous versions. Once "
                                "the date format is converted in this data file, you will no longer be able to use "
@@ -137,50 +235,13 @@ void UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* prog
             BackupBeforeConversion(ctx, path);
         if (progress)
             progress->begin();
-        // The new columns, the conversions and the removal of the old columns succeed or fail together.
-        DataSession session(path);
-        session.transaction([&] {
-            for (const DateColumn& c : missing) {
-                if (!AddTextColumn(session, QStringLiteral("tblTasks"), str(c.newName), QStringLiteral("CHAR"), 100))
-                    return false;
-            }
-            for (const DateColumn& c : old) {
-                if (!ConvertDateColumn(session, str(c.oldName), str(c.newName), progress))
-                    return false;
-            }
-            for (const DateColumn& c : old)
-                DropColumn(session, QStringLiteral("tblTasks"), str(c.oldName));
-            return true;
-        });
+        const WriteResult converted = convertDateColumns(path, missing, old, progress);
         if (progress)
             progress->end();
+        if (!ReportWriteFailure(ctx, converted, kNotPrepared, path))
+            return MaintenanceOutcome::Failed;
     }
-    DataSession session(path);
-    EnsureSchemaObjects(session);
-    // Date strings written where the decimal symbol differs are rewritten with this machine's.
-    const QString foreign = ForeignDecimalSeparator();
-    const QString local = LocaleDecimalSeparator();
-    session.transaction([&] {
-        for (const DateColumn& c : kDateColumns) {
-            if (!session.exec(QStringLiteral("UPDATE tblTasks SET \"%1\" = REPLACE(\"%1\", ?, ?) WHERE \"%1\" LIKE ?")
-                                  .arg(str(c.newName)),
-                              {foreign, local, QStringLiteral("%") + foreign + QStringLiteral("%")}))
-                return false;
-        }
-        return true;
-    });
-}
-
-void FillEmptyDateStrings(AppContext& ctx) {
-    DataSession session(ctx.DataFilePath);
-    const QString noDate = NoDateString();
-    session.transaction([&] {
-        for (const DateColumn& c : kDateColumns) {
-            if (!session.exec(QStringLiteral("UPDATE tblTasks SET \"%1\" = ? WHERE \"%1\" IS NULL OR \"%1\" = ''")
-                                  .arg(str(c.newName)),
-                              {noDate}))
-                return false;
-        }
-        return true;
-    });
+    if (!ReportWriteFailure(ctx, repairAndMark(path), kNotPrepared, path))
+        return MaintenanceOutcome::Failed;
+    return MaintenanceOutcome::Maintained;
 }

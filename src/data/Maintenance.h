@@ -1,7 +1,14 @@
 #pragma once
 // The maintenance every data file gets when it becomes the open one: files of earlier versions
 // have their date columns converted to date strings, date strings written under another decimal
-// separator are rewritten, and empty date strings get the no-date value.
+// separator are rewritten, empty date strings get the no-date value, and missing indexes and
+// stored queries are added.
+//
+// A maintained file is marked: its user_version (SQLite's header field for the application's own
+// use) is set to MaintenanceMark(), which holds the maintenance's version and this machine's
+// decimal separator. The next opening skips the update scans when the mark is this machine's and
+// one read finds no row to repair, so a file written in another locale, by an older version or by
+// another tool, also after it was marked, is still repaired.
 #include <QString>
 
 struct AppContext;
@@ -13,19 +20,29 @@ public:
     virtual ~UpgradeProgress() = default;
     virtual void begin() = 0; // show the progress display if it is not showing yet
     virtual void setCaption(const QString& caption) = 0;
-    virtual void setPercent(int percent) = 0; // also lets the windows repaint
+    // Called only when the whole percentage changes. Shown at once without handling events: it is
+    // called inside the conversion's write transaction, where no timer may run.
+    virtual void setPercent(int percent) = 0;
     virtual void end() = 0;   // close what begin() opened
 };
 
 inline const QString kDataFileFilter = QStringLiteral("Orvane Data File (*.ORV)|*.orv");
 
-void UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* progress = nullptr);
+enum class MaintenanceOutcome {
+    Skipped,      // marked by this version under this separator and nothing to repair: unchanged
+    Maintained,   // repaired as needed and marked
+    Failed,       // a write failed: the user was told once; the failed step changed nothing
+    NotADataFile, // no task table to maintain: unchanged
+};
+// Maintains the data file at `path` (see above); a failure is reported through the messages.
+MaintenanceOutcome UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* progress = nullptr);
+// The user_version of a file this version maintained under this machine's decimal separator.
+int MaintenanceMark();
 // Converts one old date column into its date-string column, row by row, on the given session.
 bool ConvertDateColumn(DataSession& session, const QString& oldColumn, const QString& newColumn,
                        UpgradeProgress* progress);
 // Offers to save a copy of the data file before its conversion; every failure skips it silently.
 void BackupBeforeConversion(AppContext& ctx, const QString& path);
-void FillEmptyDateStrings(AppContext& ctx);
 
 // Copies the data file to a path the user chose: asks before replacing an existing file
 // ("... already exists.  Overwrite?"), then copies and says "Backup Complete.". Every failure ends

@@ -4,7 +4,6 @@
 #include "data/DataSession.h"
 #include "data/Names.h"
 #include "data/Task.h"
-#include "data/TextFold.h"
 
 #include <QSqlQuery>
 
@@ -18,9 +17,7 @@ const QString kFirstProjectCalled =
     QStringLiteral("SELECT ProjectID FROM tblProjects WHERE ProjectName = ? ORDER BY ProjectID LIMIT 1");
 } // namespace
 
-ProjectStore::ProjectStore(AppContext& ctx) : m_ctx(ctx) {
-    InstallTextFold();
-}
+ProjectStore::ProjectStore(AppContext& ctx) : m_ctx(ctx) {}
 
 QList<Project> ProjectStore::projects(bool archived) const {
     QList<Project> list;

@@ -29,16 +29,21 @@ QString storedDueString(DataSession& session, qint64 id) {
     QSqlQuery q = session.query(QStringLiteral("SELECT TaskDueDateString FROM tblTasks WHERE TaskID = ?"), {id});
     return q.next() ? q.value(0).toString() : QString();
 }
+bool refuse(QString& refusal) {
+    refusal = QStringLiteral("a sample task is missing");
+    return false;
+}
 } // namespace
 
-bool KeepSampleData(AppContext& ctx) {
+WriteResult KeepSampleData(AppContext& ctx) {
     const QDateTime now = ctx.clock->now();
     const QDate today = now.date();
-    DataSession session(ctx.DataFilePath);
-    return session.transaction([&] {
+    return WriteToDataFile(ctx.DataFilePath, "dating the sample tasks", 0, [&](DataSession& session, QString& refusal) {
         // The pick-up: due tomorrow; the reminder is the stored due date plus one hour.
         const qint64 pickUp = findTask(session, kSamplePickUpTask, false);
-        if (pickUp < 0 || !session.exec(QStringLiteral("UPDATE tblTasks SET TaskDueDateString = ? WHERE TaskID = ?"),
+        if (pickUp < 0)
+            return refuse(refusal);
+        if (!session.exec(QStringLiteral("UPDATE tblTasks SET TaskDueDateString = ? WHERE TaskID = ?"),
                                         {EncodeDateString(today.addDays(1), QTime(0, 0)), pickUp}))
             return false;
         const QDateTime alarm = DecodeDateString(storedDueString(session, pickUp)).addSecs(3600);
@@ -48,14 +53,17 @@ bool KeepSampleData(AppContext& ctx) {
 
         // The tour's reminder task: a reminder seven minutes from now; its due date stays.
         const qint64 reminder = findTask(session, kSampleReminderTask, false);
-        if (reminder < 0 ||
-            !session.exec(QStringLiteral("UPDATE tblTasks SET AlarmDateTimeString = ?, AlarmYN = -1 WHERE TaskID = ?"),
+        if (reminder < 0)
+            return refuse(refusal);
+        if (!session.exec(QStringLiteral("UPDATE tblTasks SET AlarmDateTimeString = ?, AlarmYN = -1 WHERE TaskID = ?"),
                           {EncodeDateString(now.addSecs(7 * 60), QTime(0, 0)), reminder}))
             return false;
 
         for (const SampleTaskDate& task : kSampleDueDates) {
             const qint64 id = findTask(session, task.name, task.byPattern);
-            if (id < 0 || !session.exec(QStringLiteral("UPDATE tblTasks SET TaskDueDateString = ? WHERE TaskID = ?"),
+            if (id < 0)
+                return refuse(refusal);
+            if (!session.exec(QStringLiteral("UPDATE tblTasks SET TaskDueDateString = ? WHERE TaskID = ?"),
                                         {EncodeDateString(today.addDays(task.dueInDays), QTime(0, 0)), id}))
                 return false;
         }
@@ -63,6 +71,6 @@ bool KeepSampleData(AppContext& ctx) {
     });
 }
 
-bool DiscardSampleData(AppContext& ctx) {
+WriteResult DiscardSampleData(AppContext& ctx) {
     return DeleteAllData(ctx.DataFilePath);
 }

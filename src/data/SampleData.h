@@ -1,5 +1,7 @@
 #pragma once
 // The two answers to "Include Sample Data?" for a data file just made from the template.
+#include "data/WriteResult.h"
+
 #include <QString>
 
 struct AppContext;
@@ -20,7 +22,7 @@ inline const QString kSampleReminderTask =
 // "Yes": keeps the sample data and dates eight sample tasks from the clock's today and now: the
 // pick-up task is due tomorrow with a reminder one hour into that day; the reminder task gets a
 // reminder seven minutes from now and keeps its due date; six report tasks fall due in 2 to 14
-// days. All or nothing: false (and the file as it was) when a task is missing or a write fails.
-bool KeepSampleData(AppContext& ctx);
+// days. All or nothing: not Ok (and the file as it was) when a task is missing or a write fails.
+WriteResult KeepSampleData(AppContext& ctx);
 // "No": empties the four tables.
-bool DiscardSampleData(AppContext& ctx);
+WriteResult DiscardSampleData(AppContext& ctx);

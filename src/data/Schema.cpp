@@ -51,24 +51,17 @@ bool AddTextColumn(DataSession& session, const QString& table, const QString& co
                             .arg(length));
 }
 
-void DropColumn(DataSession& session, const QString& table, const QString& column) {
-    if (isIdentifier(table) && isIdentifier(column))
-        session.exec(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(table, column));
-}
-
-void DropColumn(const QString& path, const QString& table, const QString& column) {
-    DataSession session(path);
-    DropColumn(session, table, column);
+bool DropColumn(DataSession& session, const QString& table, const QString& column) {
+    return isIdentifier(table) && isIdentifier(column) &&
+           session.exec(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(table, column));
 }
 
 bool EnsureSchemaObjects(DataSession& session) {
-    return session.transaction([&] {
-        for (const char* statement : SchemaObjects::kStatements) {
-            if (!session.exec(QString::fromLatin1(statement)))
-                return false;
-        }
-        return true;
-    });
+    for (const char* statement : SchemaObjects::kStatements) {
+        if (!session.exec(QString::fromLatin1(statement)))
+            return false;
+    }
+    return true;
 }
 
 QString DataFilePathProblem(const QString& path) {

@@ -11,13 +11,12 @@ QStringList TableColumns(const QString& path, const QString& table);
 bool ColumnExists(const QString& path, const QString& table, const QString& column);
 // Adds a nullable text column of the given type ("CHAR", "VARCHAR" or "TEXT") and length. The
 // session form runs inside a caller's transaction.
-bool AddTextColumn(const QString& path, const QString& table, const QString& column, const QString& type, int length);
-bool AddTextColumn(DataSession& session, const QString& table, const QString& column, const QString& type, int length);
-// Drops a column; failures are ignored. The session form runs inside a caller's transaction.
-void DropColumn(const QString& path, const QString& table, const QString& column);
-void DropColumn(DataSession& session, const QString& table, const QString& column);
-// Adds any missing index or stored query.
-bool EnsureSchemaObjects(DataSession& session);
+[[nodiscard]] bool AddTextColumn(const QString& path, const QString& table, const QString& column, const QString& type, int length);
+[[nodiscard]] bool AddTextColumn(DataSession& session, const QString& table, const QString& column, const QString& type, int length);
+// Drops a column, inside a caller's transaction.
+[[nodiscard]] bool DropColumn(DataSession& session, const QString& table, const QString& column);
+// Adds any missing index or stored query, inside a caller's transaction.
+[[nodiscard]] bool EnsureSchemaObjects(DataSession& session);
 
 // The longest path, in bytes, that SQLite opens: its 512 less the "-journal" it adds for the journal.
 inline constexpr int kMaxDataFilePathBytes = 504;

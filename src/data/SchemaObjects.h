@@ -25,4 +25,8 @@ inline constexpr std::array<const char*, 5> kStatements = {
     kTaskAlarmsView,
 };
 
+// The names of the objects kStatements makes, in the same order.
+inline constexpr std::array<const char*, 5> kNames = {"ProjectID", "idxTasksProject", "idxTasksAlarm", "qryAllTasks",
+                                                      "qryTaskAlarms"};
+
 } // namespace SchemaObjects

@@ -91,10 +91,12 @@ WriteResult TaskStore::update(const Task& task) {
     });
 }
 
-WriteResult TaskStore::updateNotes(qint64 id, const QString& notes) {
+WriteResult TaskStore::updateNotes(qint64 id, const QString& notes, const QString& file, bool waitIfBusy) {
     return WriteToDataFile(
-        m_ctx.DataFilePath, "writing a task's notes", id, [&](DataSession& session, QString& refusal) {
+        file.isEmpty() ? m_ctx.DataFilePath : file, "writing a task's notes", id,
+        [&](DataSession& session, QString& refusal) {
             return ChangeRows(session, refusal, QStringLiteral("UPDATE tblTasks SET TaskNotes = ? WHERE TaskID = ?"),
                               {notes, id}, noTaskWith(id));
-        });
+        },
+        waitIfBusy ? -1 : 0);
 }

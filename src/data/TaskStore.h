@@ -37,8 +37,9 @@ public:
     WriteResult insert(const Task& task);
     // Rewrites every column of the task with its id; Failed when no task has that id.
     WriteResult update(const Task& task);
-    // Writes TaskNotes of one task as given (a null text writes Null).
-    WriteResult updateNotes(qint64 id, const QString& notes);
+    // Writes TaskNotes of one task as given (a null text writes Null), in `file` (the open data
+    // file when empty). With waitIfBusy false a busy file fails at once instead of being waited for.
+    WriteResult updateNotes(qint64 id, const QString& notes, const QString& file = QString(), bool waitIfBusy = true);
 
 private:
     AppContext& m_ctx;

@@ -1,6 +1,8 @@
 #include "data/TextFold.h"
 
-#include <mutex>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
 #include <sqlite3.h>
 
 namespace {
@@ -15,19 +17,19 @@ void foldFunction(sqlite3_context* context, int, sqlite3_value** args) {
     sqlite3_result_text16(context, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
 }
 
-// Runs for every connection SQLite opens in this process (Qt's SQLite driver uses the same
-// library), so no statement can meet a connection without the function.
-int registerOnConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
-    return sqlite3_create_function_v2(db, "orv_fold", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                      nullptr, foldFunction, nullptr, nullptr, nullptr);
-}
 } // namespace
 
 QString FoldText(const QString& text) {
     return text.toCaseFolded();
 }
 
-void InstallTextFold() {
-    static std::once_flag once;
-    std::call_once(once, [] { sqlite3_auto_extension(reinterpret_cast<void (*)()>(registerOnConnection)); });
+bool AddTextFold(QSqlDatabase& db) {
+    // Qt's SQLite driver hands out its connection handle as "sqlite3*".
+    const QVariant handle = db.isOpen() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    return connection && sqlite3_create_function_v2(connection, "orv_fold", 1,
+                                                    SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                                    foldFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
 }

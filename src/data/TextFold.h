@@ -11,9 +11,11 @@
 // written precomposed.
 #include <QString>
 
+class QSqlDatabase;
+
 // The folded form of a text, as orv_fold gives it.
 QString FoldText(const QString& text);
 
-// Makes orv_fold available on every connection the program opens from now on. A store whose
-// statements use it calls this before it opens a connection; calling it again does nothing.
-void InstallTextFold();
+// Makes orv_fold available on an open connection; DataSession does it for every connection it
+// opens. False when the connection is not an open SQLite one.
+bool AddTextFold(QSqlDatabase& db);

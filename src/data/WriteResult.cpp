@@ -5,13 +5,6 @@
 Q_LOGGING_CATEGORY(lcData, "orvane.data")
 
 namespace {
-// SQLITE_BUSY and SQLITE_LOCKED, also in their extended forms (the low byte is the primary code).
-bool isBusyCode(const QString& code) {
-    bool isNumber = false;
-    const int primary = code.toInt(&isNumber) & 0xFF;
-    return isNumber && (primary == 5 || primary == 6);
-}
-
 WriteResult logged(WriteResult result, const char* operation, qint64 id) {
     if (result.isOk())
         return result;
@@ -24,17 +17,24 @@ WriteResult logged(WriteResult result, const char* operation, qint64 id) {
 }
 } // namespace
 
-WriteResult WriteToDataFile(const QString& path, const char* operation, qint64 id,
-                            const std::function<bool(DataSession&, QString&)>& work) {
-    DataSession session(path);
-    QString refusal;
-    if (session.transaction([&] { return work(session, refusal); }))
-        return WriteResult::ok(session.lastInsertId() > 0 ? session.lastInsertId() : 0);
-    if (!refusal.isEmpty())
-        return logged(WriteResult::failed(refusal), operation, id);
+WriteResult WriteResult::of(bool succeeded, const DataSession& session) {
+    if (succeeded)
+        return ok(session.lastInsertId() > 0 ? session.lastInsertId() : 0);
     const QString error = session.errorText();
-    return logged(isBusyCode(session.errorNumber()) ? WriteResult::busy(error) : WriteResult::failed(error), operation,
-                  id);
+    return session.failedBusy() ? busy(error, session.errorNumber())
+                                             : failed(error, session.errorNumber());
+}
+
+WriteResult WriteToDataFile(const QString& path, const char* operation, qint64 id,
+                            const std::function<bool(DataSession&, QString&)>& work, int busyWaitMs) {
+    DataSession session(path);
+    if (busyWaitMs >= 0)
+        session.setBusyWait(busyWaitMs);
+    QString refusal;
+    const bool done = session.transaction([&] { return work(session, refusal); });
+    if (!done && !refusal.isEmpty())
+        return logged(WriteResult::failed(refusal), operation, id);
+    return logged(WriteResult::of(done, session), operation, id);
 }
 
 bool ChangeRows(DataSession& session, QString& refusal, const QString& sql, const QVariantList& values,

@@ -8,8 +8,9 @@
 
 class DataSession;
 
-// The data layer's log: every failed write is logged here, with the operation and the ids it
-// concerned but never names, notes or other text the user typed.
+// The data layer's log ("orvane.data"): every failed write and every read given up on a busy file
+// is logged here, with the operation and the ids it concerned but never names, notes or other text
+// the user typed.
 Q_DECLARE_LOGGING_CATEGORY(lcData)
 
 class [[nodiscard]] WriteResult {
@@ -17,8 +18,14 @@ public:
     enum class Status { Ok, Busy, Failed };
 
     static WriteResult ok(qint64 insertedId = 0) { return WriteResult(Status::Ok, QString(), insertedId); }
-    static WriteResult busy(const QString& error) { return WriteResult(Status::Busy, error, 0); }
-    static WriteResult failed(const QString& error) { return WriteResult(Status::Failed, error, 0); }
+    static WriteResult busy(const QString& error, const QString& errorNumber = QString()) {
+        return WriteResult(Status::Busy, error, 0, errorNumber);
+    }
+    static WriteResult failed(const QString& error, const QString& errorNumber = QString()) {
+        return WriteResult(Status::Failed, error, 0, errorNumber);
+    }
+    // The result of the work done on one session: Ok, or Busy or Failed by the session's last error.
+    static WriteResult of(bool succeeded, const DataSession& session);
 
     Status status() const { return m_status; }
     bool isOk() const { return m_status == Status::Ok; }
@@ -27,13 +34,17 @@ public:
     bool isBusy() const { return m_status == Status::Busy; }
     // The engine's message when the write did not succeed.
     QString errorText() const { return m_error; }
+    // The engine's error number (SQLite's result code), empty when there is none.
+    QString errorNumber() const { return m_errorNumber; }
     // The key of the row an insert added.
     qint64 insertedId() const { return m_insertedId; }
 
 private:
-    WriteResult(Status status, const QString& error, qint64 id) : m_status(status), m_error(error), m_insertedId(id) {}
+    WriteResult(Status status, const QString& error, qint64 id, const QString& errorNumber = QString())
+        : m_status(status), m_error(error), m_errorNumber(errorNumber), m_insertedId(id) {}
     Status m_status;
     QString m_error;
+    QString m_errorNumber;
     qint64 m_insertedId;
 };
 
@@ -42,8 +53,10 @@ private:
 // or not at all. Work may refuse the change for a reason of its own (the row to change does not
 // exist) by setting `refusal` and returning false. The result is Ok with the last inserted key, or
 // Busy or Failed by the engine's error; a result that is not Ok is logged with `operation` and `id`.
+// `busyWaitMs` is how long a statement waits for a busy file (DataSession::setBusyWait).
 WriteResult WriteToDataFile(const QString& path, const char* operation, qint64 id,
-                            const std::function<bool(DataSession& session, QString& refusal)>& work);
+                            const std::function<bool(DataSession& session, QString& refusal)>& work,
+                            int busyWaitMs = -1);
 
 // Inside such work: runs a statement that must change at least one row. With none it refuses the
 // change with `noRow` as the reason.

@@ -26,7 +26,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(missingHere));
         QVERIFY(!ColumnExists(missing, QStringLiteral("tblTasks"), QStringLiteral("TaskID")));
         QVERIFY(!AddTextColumn(missingHere, QStringLiteral("tblTasks"), QStringLiteral("X"), QStringLiteral("CHAR"), 10));
-        QVERIFY(!DeleteAllData(missingHere));
+        QVERIFY(!DeleteAllData(missingHere).isOk());
         QVERIFY(!QFile::exists(missingHere));
         QVERIFY(!QDir(env.path(QStringLiteral("nowhere"))).exists());
     }
@@ -148,7 +148,7 @@ private Q_SLOTS:
     void deleteAllDataKeepsKeysUnique() {
         TestEnv env;
         const QString path = MakeTemplateFile(env.dir.path());
-        QVERIFY(DeleteAllData(path));
+        QVERIFY(DeleteAllData(path).isOk());
         for (const char* table : {"tblProjects", "tblTasks", "tblContexts", "tblAssignees"})
             QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt(), 0);
         DataSession session(path);

@@ -59,7 +59,7 @@ private Q_SLOTS:
         int asked = 0;
         QVERIFY(CreateDefaultDataFile(env.ctx, [&] {
             ++asked;
-            QVERIFY(KeepSampleData(env.ctx)); // the answer works on the file just written
+            QVERIFY(KeepSampleData(env.ctx).isOk()); // the answer works on the file just written
         }));
         QCOMPARE(asked, 1);
         QCOMPARE(env.ctx.DataFilePath, DefaultDataFilePath());
@@ -300,7 +300,7 @@ private Q_SLOTS:
             [&] {
                 steps << QStringLiteral("sample");
                 QCOMPARE(env.ctx.DataFilePath, path); // the question answers on the new file
-                QVERIFY(KeepSampleData(env.ctx));
+                QVERIFY(KeepSampleData(env.ctx).isOk());
             },
             [&] {
                 steps << QStringLiteral("reload");
@@ -340,7 +340,7 @@ private Q_SLOTS:
         int asked = 0;
         const auto result = CreateNewDataFile(env.ctx, path,
                                               [&] {
-                                                  QVERIFY(DiscardSampleData(env.ctx));
+                                                  QVERIFY(DiscardSampleData(env.ctx).isOk());
                                                   ++asked;
                                               },
                                               {});

@@ -5,6 +5,8 @@
 #include "data/ProjectStore.h"
 #include "data/TextFold.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +87,27 @@ private Q_SLOTS:
         if (match)
             QCOMPARE(found->name, stored);
         QCOMPARE(env.endProgramCalls, 0);
+    }
+
+    // orv_fold is on the program's own connections only: another connection in the same process,
+    // as another SQLite tool would open, does not have it, and the file's schema never uses it.
+    void foldFunctionStaysOnTheProgramsConnections() {
+        TestEnv env;
+        env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
+        ProjectStore store(env.ctx);
+        QVERIFY(store.add(u"Ärger"_s).isOk());
+        QVERIFY(store.findByName(u"ärger"_s).has_value());
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(env.ctx.DataFilePath);
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(!q.exec(QStringLiteral("SELECT orv_fold('A')")));
+            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE sql LIKE '%orv_fold%'")));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
     }
 
     void multiStatementWritesAreWholeOrNothing_data() {

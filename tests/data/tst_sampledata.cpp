@@ -51,7 +51,7 @@ private Q_SLOTS:
         const QString path = env.ctx.DataFilePath;
         QVERIFY(!path.isEmpty());
 
-        QVERIFY(KeepSampleData(env.ctx));
+        QVERIFY(KeepSampleData(env.ctx).isOk());
 
         const QDate today = now.date();
         const auto dueOn = [&](const QString& name) {
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         TestEnv env;
         env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
-        QVERIFY(KeepSampleData(env.ctx));
+        QVERIFY(KeepSampleData(env.ctx).isOk());
         QCOMPARE(column(env.ctx.DataFilePath, kPickUp, "TaskDueDateString"),
                  QStringLiteral("46096.0000000000000000000"));
         QCOMPARE(column(env.ctx.DataFilePath, kQuarterly, "TaskDueDateString"),
@@ -122,7 +122,7 @@ private Q_SLOTS:
             QVERIFY(session.exec(QStringLiteral("UPDATE tblTasks SET TaskName = 'Report done' WHERE TaskName = ?"),
                                  {kSampleDueDates[5].name}));
         }
-        QVERIFY(!KeepSampleData(env.ctx));
+        QVERIFY(!KeepSampleData(env.ctx).isOk());
         QVERIFY(IsNoDateString(column(path, kPickUp, "TaskDueDateString")));
         QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM qryTaskAlarms")).toInt(), 0);
     }
@@ -130,8 +130,8 @@ private Q_SLOTS:
     void aMissingFileIsNotCreated() {
         TestEnv env;
         env.ctx.DataFilePath = env.path(QStringLiteral("Gone.orv"));
-        QVERIFY(!KeepSampleData(env.ctx));
-        QVERIFY(!DiscardSampleData(env.ctx));
+        QVERIFY(!KeepSampleData(env.ctx).isOk());
+        QVERIFY(!DiscardSampleData(env.ctx).isOk());
         QVERIFY(!QFile::exists(env.ctx.DataFilePath));
         QCOMPARE(env.endProgramCalls, 0);
     }
@@ -139,7 +139,7 @@ private Q_SLOTS:
     void noEmptiesEveryTable() {
         TestEnv env;
         env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
-        QVERIFY(DiscardSampleData(env.ctx));
+        QVERIFY(DiscardSampleData(env.ctx).isOk());
         for (const char* table : {"tblProjects", "tblTasks", "tblContexts", "tblAssignees"})
             QCOMPARE(
                 QueryValue(env.ctx.DataFilePath, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))

@@ -1,11 +1,12 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
-#include "ReadOnlyFile.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
 #include "data/TaskStore.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -204,7 +205,10 @@ private Q_SLOTS:
         env.ctx.DataFilePath = path;
         TaskStore store(env.ctx);
         {
-            const ReadOnlyFile readOnly(path);
+            // A file without write permission is read-only to the program, also for root.
+            const auto rights = QFile::permissions(path);
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            const auto restore = qScopeGuard([&] { QFile::setPermissions(path, rights); });
             const WriteResult onReadOnly = store.updateNotes(1, t.notes);
             QCOMPARE(onReadOnly.status(), WriteResult::Status::Failed);
             QVERIFY2(onReadOnly.errorText().contains(QStringLiteral("read-only")), qPrintable(onReadOnly.errorText()));
@@ -234,7 +238,8 @@ private Q_SLOTS:
         DataSession other(env.ctx.DataFilePath);
         QVERIFY(other.db().transaction());
         QVERIFY(other.exec(QStringLiteral("UPDATE tblTasks SET TaskName = 'held' WHERE TaskID = 2")));
-        const WriteResult whileHeld = store.updateNotes(1, QStringLiteral("x"));
+        // Not waited for: the result is the same after the wait, only later.
+        const WriteResult whileHeld = store.updateNotes(1, QStringLiteral("x"), QString(), false);
         QCOMPARE(whileHeld.status(), WriteResult::Status::Busy);
         QVERIFY(whileHeld.isBusy());
         QVERIFY(other.db().rollback());

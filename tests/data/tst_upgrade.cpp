@@ -23,6 +23,36 @@ public:
     void end() override { events << QStringLiteral("end"); }
 };
 
+// Records every percentage shown.
+class PercentProgress : public UpgradeProgress {
+public:
+    QList<int> percents;
+    void begin() override {}
+    void setCaption(const QString&) override {}
+    void setPercent(int percent) override { percents << percent; }
+    void end() override {}
+};
+
+int userVersion(const QString& path) {
+    return QueryValue(path, QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+// Rows that the maintenance would still have to repair: a date string with the foreign separator
+// or an empty one, in any of the three date columns.
+int rowsToRepair(const QString& path) {
+    const QString foreign = QStringLiteral("%") + ForeignDecimalSeparator() + QStringLiteral("%");
+    QString where;
+    for (const char* c : {"TaskDueDateString", "TaskCompleteDateString", "AlarmDateTimeString"})
+        where += QStringLiteral(" OR %1 LIKE ? OR %1 IS NULL OR %1 = ''").arg(QLatin1String(c));
+    return QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM tblTasks WHERE 0") + where,
+                      {foreign, foreign, foreign})
+        .toInt();
+}
+
+bool run(const QString& path, const QString& sql) {
+    return DataSession(path).exec(sql);
+}
+
 QString taskDate(const QString& path, const QString& column, const QString& task) {
     return QueryValue(path, QStringLiteral("SELECT %1 FROM tblTasks WHERE TaskName = ?").arg(column), {task}).toString();
 }
@@ -42,8 +72,7 @@ private Q_SLOTS:
         env.messages.answers.enqueue(true);                       // save a copy first
         env.fileDialogs.answers.enqueue(env.path(QStringLiteral("Copy.orv")));
         RecordingProgress progress;
-        UpgradeDataFile(env.ctx, path, &progress);
-        FillEmptyDateStrings(env.ctx);
+        QCOMPARE(UpgradeDataFile(env.ctx, path, &progress), MaintenanceOutcome::Maintained);
 
         // The question, then the backup with its proposed name, then the conversion.
         QCOMPARE(env.messages.shown.size(), 2);
@@ -82,8 +111,7 @@ private Q_SLOTS:
 
         // A second opening asks nothing and changes nothing.
         const QByteArray after = FileBytes(path);
-        UpgradeDataFile(env.ctx, path, &progress);
-        FillEmptyDateStrings(env.ctx);
+        QCOMPARE(UpgradeDataFile(env.ctx, path, &progress), MaintenanceOutcome::Skipped);
         QCOMPARE(env.messages.shown.size(), 2);
         QCOMPARE(FileBytes(path), after);
     }
@@ -121,7 +149,6 @@ private Q_SLOTS:
         messages.onQuestion = [&] { atTheQuestion = FileBytes(path); };
         env.ctx.messages = &messages;
         UpgradeDataFile(env.ctx, path);
-        FillEmptyDateStrings(env.ctx);
 
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].title, QStringLiteral("Save copy of original data file?"));
@@ -142,7 +169,7 @@ private Q_SLOTS:
         f.close();
         env.ctx.DataFilePath = path;
         const QByteArray before = FileBytes(path);
-        UpgradeDataFile(env.ctx, path);
+        QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::NotADataFile);
         QVERIFY(env.messages.shown.isEmpty());
         QCOMPARE(FileBytes(path), before);
     }
@@ -204,6 +231,98 @@ private Q_SLOTS:
         QVERIFY(stored.contains(sep));
         QCOMPARE(DecodeDateString(stored), due);
         QVERIFY(env.messages.shown.isEmpty());
+    }
+    // Every conversion shows each whole percentage once, rising, however many rows it has.
+    void conversionShowsEachPercentOnce() {
+        TestEnv env;
+        const QString path = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
+        env.ctx.DataFilePath = path;
+        QVERIFY(run(path, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
+                                         "INSERT INTO tblTasks (TaskName, ProjectName, TaskDueDate) "
+                                         "SELECT 'Row ' || i, 'Misc.', 39000.5 FROM n")));
+        env.messages.answers.enqueue(false);
+        PercentProgress progress;
+        QCOMPARE(UpgradeDataFile(env.ctx, path, &progress), MaintenanceOutcome::Maintained);
+        QVERIFY(progress.percents.size() > 100);
+        int columnsShown = 0;
+        for (int i = 0; i < progress.percents.size(); ++i) {
+            if (i > 0 && progress.percents[i] <= progress.percents[i - 1]) {
+                QCOMPARE(progress.percents[i - 1], 100); // the next column starts over
+                QCOMPARE(progress.percents[i], 0);
+            }
+            columnsShown += progress.percents[i] == 100;
+        }
+        QCOMPARE(columnsShown, 3);
+    }
+
+    // A file this version maintained under this machine's decimal separator is marked and then left
+    // alone; anything that can have happened to it since is still repaired: written by this version
+    // in another locale, never marked (an older version), or edited after the mark by an older
+    // version or another tool, which keep the mark as it is.
+    void markedFileIsSkippedOnlyWhileNothingNeedsRepair_data() {
+        QTest::addColumn<QString>("markedUnder");
+        QTest::addColumn<QString>("afterwards");
+        QTest::addColumn<bool>("skipped");
+        QTest::newRow("nothing since") << "en_US" << "" << true;
+        QTest::newRow("marked under another separator") << "de_DE" << "" << false;
+        QTest::newRow("never marked") << "en_US" << "PRAGMA user_version = 0" << false;
+        QTest::newRow("edited: foreign separator")
+            << "en_US" << "UPDATE tblTasks SET TaskDueDateString = '45000,25' WHERE TaskID = (SELECT MIN(TaskID) FROM tblTasks)"
+            << false;
+        QTest::newRow("edited: empty date")
+            << "en_US" << "UPDATE tblTasks SET AlarmDateTimeString = NULL WHERE TaskID = (SELECT MAX(TaskID) FROM tblTasks)"
+            << false;
+        QTest::newRow("edited: index dropped") << "en_US" << "DROP INDEX idxTasksProject" << false;
+    }
+    void markedFileIsSkippedOnlyWhileNothingNeedsRepair() {
+        QFETCH(QString, markedUnder);
+        QFETCH(QString, afterwards);
+        QFETCH(bool, skipped);
+        TestEnv env;
+        const QString path = MakeTemplateFile(env.dir.path());
+        env.ctx.DataFilePath = path;
+        QLocale::setDefault(QLocale(markedUnder));
+        QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::Maintained);
+        QCOMPARE(userVersion(path), MaintenanceMark());
+        // This version writes its dates with the separator of the locale it runs under.
+        QVERIFY(run(path, QStringLiteral("UPDATE tblTasks SET TaskCompleteDateString = '%1'")
+                              .arg(EncodeDateString(QDateTime(QDate(2026, 3, 1), QTime(6, 0))))));
+        if (!afterwards.isEmpty())
+            QVERIFY(run(path, afterwards));
+
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        const QByteArray before = FileBytes(path);
+        QCOMPARE(UpgradeDataFile(env.ctx, path),
+                 skipped ? MaintenanceOutcome::Skipped : MaintenanceOutcome::Maintained);
+        if (skipped)
+            QCOMPARE(FileBytes(path), before);
+        QCOMPARE(userVersion(path), MaintenanceMark());
+        QCOMPARE(rowsToRepair(path), 0);
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'idxTasksProject'")).toInt(), 1);
+        QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("TaskCompleteDateString"), QStringLiteral("Decide on format for report"))),
+                 QDateTime(QDate(2026, 3, 1), QTime(6, 0)));
+        // Maintained once more, the file is skipped again.
+        QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::Skipped);
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    // A maintenance write the engine refuses is told once, and the file stays exactly as it was:
+    // no repair, no mark.
+    void failedMaintenanceIsToldOnceAndChangesNothing() {
+        TestEnv env;
+        const QString path = MakeTemplateFile(env.dir.path());
+        env.ctx.DataFilePath = path;
+        QVERIFY(run(path, QStringLiteral("UPDATE tblTasks SET TaskDueDateString = NULL")));
+        QVERIFY(run(path, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tblTasks "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        const QByteArray before = FileBytes(path);
+        QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::Failed);
+        QCOMPARE(FileBytes(path), before);
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.shown[0].kind, QStringLiteral("warning"));
+        QVERIFY2(env.messages.shown[0].text.contains(QStringLiteral("refused")), qPrintable(env.messages.shown[0].text));
+        QVERIFY(env.messages.shown[0].text.contains(QStringLiteral("it has been left as it was")));
+        QCOMPARE(userVersion(path), 0);
     }
 };
 

@@ -183,10 +183,26 @@ void frmSplash::advance(int steps, int msApart) {
     repaintNow();
 }
 
-void frmSplash::repaintNow() {
+void frmSplash::paintCaption(const QString& caption) {
+    m_caption->setText(caption);
+    paintNow();
+}
+
+void frmSplash::paintPercent(int percent) {
+    m_bar->setValue(qBound(0, percent, kSteps));
+    paintNow();
+}
+
+void frmSplash::paintNow() {
     if (!isVisible())
         return;
     m_caption->repaint();
     m_bar->repaint();
+}
+
+void frmSplash::repaintNow() {
+    if (!isVisible())
+        return;
+    paintNow();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -26,6 +26,10 @@ public:
     // Each of these repaints the window at once.
     void setCaption(const QString& caption);
     void setPercent(int percent);
+    // The same, painted at once without handling any pending event, so that no timer can run:
+    // for progress shown while a change to the data file is under way.
+    void paintCaption(const QString& caption);
+    void paintPercent(int percent);
     // Advances the bar by steps, one at a time, msApart milliseconds apart (0: all at once).
     void advance(int steps, int msApart = 0);
 
@@ -37,6 +41,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void paintNow();
     void repaintNow();
 
     bool m_steppedAside = false;

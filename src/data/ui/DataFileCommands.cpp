@@ -92,7 +92,6 @@ void DataFileCommands::switchTo(const QString& path) {
             SplashProgress progress;
             UpgradeDataFile(m_ctx, path, &progress);
         }
-        FillEmptyDateStrings(m_ctx);
         Q_EMIT dataFileSwitched();
     }
     AddToRecentFiles(m_ctx, path);

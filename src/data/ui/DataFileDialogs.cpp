@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
+#include "data/DataFailures.h"
 #include "data/DataFileLifecycle.h"
 #include "data/SampleData.h"
 #include "app/ui/FramedPanel.h"
@@ -60,12 +61,13 @@ frmSampleData::frmSampleData(AppContext& ctx, QWidget* parent) : DataFileQuestio
     yes->setDefault(true);
     connect(yes, &PictureButton::clicked, this, [this] {
         m_answered = true;
-        KeepSampleData(m_ctx);
+        ReportWriteFailure(m_ctx, KeepSampleData(m_ctx),
+                           QStringLiteral("The sample tasks keep the dates they were made with."));
         accept();
     });
     connect(no, &PictureButton::clicked, this, [this] {
         m_answered = true;
-        DiscardSampleData(m_ctx);
+        ReportWriteFailure(m_ctx, DiscardSampleData(m_ctx), kSampleDataKept);
         reject();
     });
 }

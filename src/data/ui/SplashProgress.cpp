@@ -2,6 +2,8 @@
 
 #include "app/ui/frmSplash.h"
 
+#include <QCoreApplication>
+
 SplashProgress::~SplashProgress() { end(); }
 
 void SplashProgress::begin() {
@@ -11,16 +13,18 @@ void SplashProgress::begin() {
     m_splash->setAttribute(Qt::WA_DeleteOnClose);
     m_ownsSplash = true;
     m_splash->show();
+    // Before the conversion's transaction: the window gets mapped and painted once.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void SplashProgress::setCaption(const QString& caption) {
     if (m_splash)
-        m_splash->setCaption(caption);
+        m_splash->paintCaption(caption);
 }
 
 void SplashProgress::setPercent(int percent) {
     if (m_splash)
-        m_splash->setPercent(percent);
+        m_splash->paintPercent(percent);
 }
 
 void SplashProgress::end() {

@@ -98,7 +98,6 @@ std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks)
         SplashProgress progress(&splash);
         UpgradeDataFile(ctx, ctx.DataFilePath, &progress);
     }
-    FillEmptyDateStrings(ctx);
 
     auto window = std::make_unique<frmMain>(ctx);
     window->load(&splash);

@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 #include "data/DataFailures.h"
-#include "data/DataSession.h"
+#include "data/TaskStore.h"
 #include "views/PreviewText.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
@@ -326,17 +326,13 @@ bool PreviewPane::saveNotes(bool wait) {
     const qlonglong taskId = taskIdText.toLongLong(&isNumber);
     if (isNumber) {
         // The task's own file, also when a change is saved late, after a switch to another file.
-        DataSession session(m_previewedFile.isEmpty() ? m_ctx.DataFilePath : m_previewedFile);
-        if (!wait)
-            session.setBusyWait(0);
-        if (!session.exec(QStringLiteral("UPDATE tblTasks SET TaskNotes = ? WHERE TaskID = ?"),
-                          {StoredNotes(text), taskId})) {
+        const QString file = m_previewedFile.isEmpty() ? m_ctx.DataFilePath : m_previewedFile;
+        const WriteResult written = TaskStore(m_ctx).updateNotes(taskId, StoredNotes(text), file, wait);
+        if (!ReportWriteFailure(m_ctx, written, kNotesNotSaved, file)) {
             m_unsavedTaskId = taskIdText;
             setNotesUnsaved(true);
-            ReportWriteFailure(m_ctx, session, QStringLiteral("the notes of task %1").arg(taskId), kNotesNotSaved);
             return false;
         }
-        WriteSucceeded(m_ctx);
     }
     setNotesUnsaved(false);
     // A change saved late into the file the user has since left has no row in the grids.

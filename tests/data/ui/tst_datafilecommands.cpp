@@ -69,9 +69,8 @@ struct CommandsEnv : TestEnv {
     // A template data file beside the current one; with empty tables unless sample is set.
     QString dataFile(const QString& name, bool sample = false) const {
         const QString path = MakeTemplateFile(dir.path(), name);
-        if (!sample)
-            DeleteAllData(path);
-        return path;
+        const bool emptied = sample || DeleteAllData(path).isOk();
+        return emptied ? path : QString();
     }
     void checkCurrentStaysOpen() const {
         QCOMPARE(ctx.DataFilePath, current);

@@ -1,5 +1,9 @@
 // The splash window: its outline follows the picture, its texts and its progress bar.
+#include "DataFixtures.h"
+#include "FakeSeams.h"
 #include "ModalHelpers.h"
+#include "data/Maintenance.h"
+#include "shell/ui/SplashProgress.h"
 #include "shell/ui/QtMessages.h"
 #include "app/ui/frmSplash.h"
 
@@ -7,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QTimer>
 #include <QtTest>
 
 class TestSplash : public QObject {
@@ -19,6 +24,7 @@ private slots:
     void progress();
     void captionChanges();
     void stepsAsideForDialogs();
+    void conversionProgressRunsNoTimers();
 };
 
 void TestSplash::noCaptionBarAndOutlineFollowsPicture() {
@@ -117,6 +123,39 @@ void TestSplash::stepsAsideForDialogs() {
     });
     messages.information(QStringLiteral("Backup Complete."));
     QVERIFY(!splash.isVisible());
+}
+
+// An old file's conversion shows its progress inside its write transaction: the splash paints at
+// once and lets no timer run there (a timer's handler could read or write the file meanwhile).
+void TestSplash::conversionProgressRunsNoTimers() {
+    TestEnv env;
+    const QString path = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
+    QVERIFY(!path.isEmpty());
+    env.ctx.DataFilePath = path;
+    env.messages.answers.enqueue(false); // no copy first
+    struct WatchedProgress : SplashProgress {
+        bool converting = false;
+        void setCaption(const QString& caption) override {
+            converting = true;
+            SplashProgress::setCaption(caption);
+        }
+        void end() override {
+            converting = false;
+            SplashProgress::end();
+        }
+    } progress;
+    int fired = 0;
+    int firedWhileConverting = 0;
+    QTimer timer;
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, this, [&] {
+        ++fired;
+        firedWhileConverting += progress.converting ? 1 : 0;
+    });
+    timer.start();
+    QCOMPARE(UpgradeDataFile(env.ctx, path, &progress), MaintenanceOutcome::Maintained);
+    QTRY_VERIFY(fired > 0);
+    QCOMPARE(firedWhileConverting, 0);
 }
 
 QTEST_MAIN(TestSplash)

@@ -40,7 +40,7 @@ struct StartupEnv : TestEnv {
         };
         hooks.askSampleData = [this] {
             order << QStringLiteral("sample data");
-            KeepSampleData(ctx);
+            QVERIFY(KeepSampleData(ctx).isOk());
         };
     }
 };

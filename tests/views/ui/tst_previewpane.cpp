@@ -362,7 +362,7 @@ private slots:
         const QByteArray before = FileBytes(path);
         int waits = 0;
         DataSession::setBusyIndicator([&](bool waiting) { waits += waiting ? 1 : 0; });
-        LogCount logged(QStringLiteral("orvane.datafile"));
+        LogCount logged(QStringLiteral("orvane.data"));
         const auto folderRights = QFile::permissions(f.env.dir.path());
         rlimit sizeLimit{};
         getrlimit(RLIMIT_FSIZE, &sizeLimit);
