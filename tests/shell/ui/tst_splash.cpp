@@ -3,7 +3,7 @@
 #include "FakeSeams.h"
 #include "ModalHelpers.h"
 #include "data/Maintenance.h"
-#include "shell/ui/SplashProgress.h"
+#include "data/ui/SplashProgress.h"
 #include "shell/ui/QtMessages.h"
 #include "app/ui/frmSplash.h"
 
