@@ -111,7 +111,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-signals:
+Q_SIGNALS:
     // Raised when a drag is about to start; a receiver sets *cancel = true to refuse it.
     void beforeDrag(bool* cancel);
     // Emitted after every layout of the panels (a drag, a resize, a property change).
