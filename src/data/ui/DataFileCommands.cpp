@@ -37,8 +37,7 @@ DataFileCommands::DataFileCommands(AppContext& ctx, frmMain* window) : QObject(w
 void DataFileCommands::newDataFile() {
     frmNewDataFile dialog(
         m_ctx, [this] { m_window->reloadAfterDataFileSwitch(); }, [this] { m_window->SetMRUMenu(); }, m_window);
-    dialog.setHelpHandler(m_showHelp);
-    dialog.exec();
+    m_ctx.dialogs->exec(dialog);
 }
 
 void DataFileCommands::openRecentFile(int index) {

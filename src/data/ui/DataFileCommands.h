@@ -15,9 +15,6 @@ public:
     // Connects and enables mnuNew, mnuOpen, the recent-files entries, mnuSaveToDisk and mnuSaveToEmail.
     DataFileCommands(AppContext& ctx, frmMain* window);
 
-    // Called with the help topic by the windows these commands show (F1).
-    void setHelpHandler(std::function<void(int)> handler) { m_showHelp = std::move(handler); }
-
     // " New Data File", modally.
     void newDataFile();
     // "Open Data File...": with DialogMessage "¤MRUOPEN¤" + path that file, else the one chosen in
@@ -34,5 +31,4 @@ private:
 
     AppContext& m_ctx;
     frmMain* m_window;
-    std::function<void(int)> m_showHelp;
 };
