@@ -8,9 +8,11 @@
 
 class Messages;
 class FileDialogs;
+class Dialogs;
 class Sounds;
 class Clock;
 class Desktop;
+class Help;
 class SettingsStore;
 
 struct AppContext {
@@ -36,9 +38,11 @@ struct AppContext {
 
     Messages* messages = nullptr;
     FileDialogs* fileDialogs = nullptr;
+    Dialogs* dialogs = nullptr;
     Sounds* sounds = nullptr;
     Clock* clock = nullptr;
     Desktop* desktop = nullptr;
+    Help* help = nullptr; // none while the program has no help pages: F1 then does nothing
     SettingsStore* settings = nullptr;
 
     // Ends the program after a fatal data error. Production closes every window and exits;

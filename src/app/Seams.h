@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
+
 inline const QString kAppTitle = QStringLiteral("Orvane");
 
 class Messages {
@@ -34,6 +36,22 @@ public:
     virtual void playPop() = 0;
     virtual void playAlarm() = 0;
     virtual void beep() = 0;
+};
+
+// Runs the modal windows that commands and the start-up open. The program runs each one to its
+// end; tests answer them in the order they open.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Shows the window modally; returns its result (QDialog::Accepted or QDialog::Rejected).
+    virtual int exec(QDialog& dialog) = 0;
+};
+
+// The help pages, by topic number (0: the contents).
+class Help {
+public:
+    virtual ~Help() = default;
+    virtual void showHelp(int topic) = 0;
 };
 
 class Clock {

@@ -64,14 +64,6 @@ QSize MinimumSizeOn(const QRect& available, const QMargins& frame) {
     return MinimumSize().boundedTo(available.size().shrunkBy(frame)).expandedTo(QSize(0, 0));
 }
 
-int TwipsToPixels(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
-}
-
-int PixelsToTwips(int pixels) {
-    return pixels * kTwipsPerPixel;
-}
-
 StoredBounds ReadDefaults(const Bounds& current) {
     return {kAbsent, QString::number(PixelsToTwips(current.position.y())),
             QString::number(PixelsToTwips(current.size.width())),

@@ -5,6 +5,8 @@
 // "Left" and "Top" are the position of the window's outer frame, title bar included; "Width" and
 // "Height" the size of its client area, as a top-level widget's pos() and size() are.
 // Pure functions: the window reads and writes the settings and applies the result.
+#include "app/Twips.h"
+
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -14,8 +16,6 @@
 #include <optional>
 
 namespace WindowPlacement {
-
-constexpr int kTwipsPerPixel = 15;
 
 // The main window never gets smaller than 10695 x 8940 twips.
 constexpr int kMinimumWidthTwips = 10695;
@@ -31,9 +31,6 @@ constexpr int kNarrowScreenPixels = 900;
 // The text "Left" reads as when it was never written, and the marker of a maximised window.
 inline const QString kAbsent = QStringLiteral("xxx");
 inline const QString kMaximisedMarker = QStringLiteral("-999");
-
-int TwipsToPixels(int twips); // rounded to the nearest pixel
-int PixelsToTwips(int pixels);
 
 // A window's normal bounds: where its frame's top-left corner is and how large its client area is.
 struct Bounds {

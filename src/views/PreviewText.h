@@ -1,17 +1,14 @@
 #pragma once
 // Texts and geometry of the preview pane below the task grids. Everything here is plain arithmetic
 // and text, in twips (15 twips = 1 pixel), so the widget only converts and places.
+#include "app/Twips.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
 #include <functional>
 
 namespace PreviewText {
-
-inline constexpr int kTwipsPerPixel = 15;
-constexpr int ToPixels(int twips) {
-    return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel;
-}
 
 // Default tops of the pane's controls.
 inline constexpr int kDescriptionTop = 150;

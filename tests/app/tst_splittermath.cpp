@@ -8,9 +8,9 @@ using SplitterMath::PanelLimits;
 
 Q_DECLARE_METATYPE(PanelLimits)
 
-class tst_SplitterMath : public QObject {
+class TestSplitterMath : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void clampPosition_data();
     void clampPosition();
     void percentFromPosition_data();
@@ -22,7 +22,7 @@ private slots:
     void extent();
 };
 
-void tst_SplitterMath::clampPosition_data() {
+void TestSplitterMath::clampPosition_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("extent");
     QTest::addColumn<int>("splitterSize");
@@ -65,7 +65,7 @@ void tst_SplitterMath::clampPosition_data() {
     QTest::newRow("largest int, no limits") << largest << 800 << 3 << PanelLimits{0, 0, 0, 0} << largest;
 }
 
-void tst_SplitterMath::clampPosition() {
+void TestSplitterMath::clampPosition() {
     QFETCH(int, position);
     QFETCH(int, extent);
     QFETCH(int, splitterSize);
@@ -74,7 +74,7 @@ void tst_SplitterMath::clampPosition() {
     QCOMPARE(SplitterMath::ClampPosition(position, extent, splitterSize, limits), expected);
 }
 
-void tst_SplitterMath::percentFromPosition_data() {
+void TestSplitterMath::percentFromPosition_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("extent");
     QTest::addColumn<double>("percent");
@@ -86,7 +86,7 @@ void tst_SplitterMath::percentFromPosition_data() {
     QTest::newRow("no extent keeps the previous share") << 150 << 0 << 42.0 << 42.0;
 }
 
-void tst_SplitterMath::percentFromPosition() {
+void TestSplitterMath::percentFromPosition() {
     QFETCH(int, position);
     QFETCH(int, extent);
     QFETCH(double, percent);
@@ -96,7 +96,7 @@ void tst_SplitterMath::percentFromPosition() {
     QCOMPARE(SplitterMath::ReadablePercent(got), readable);
 }
 
-void tst_SplitterMath::positionFromPercent_data() {
+void TestSplitterMath::positionFromPercent_data() {
     QTest::addColumn<double>("percent");
     QTest::addColumn<int>("extent");
     QTest::addColumn<int>("expected");
@@ -109,14 +109,14 @@ void tst_SplitterMath::positionFromPercent_data() {
     QTest::newRow("share read back from a position") << 100.0 * 233 / 333 << 333 << 233;
 }
 
-void tst_SplitterMath::positionFromPercent() {
+void TestSplitterMath::positionFromPercent() {
     QFETCH(double, percent);
     QFETCH(int, extent);
     QFETCH(int, expected);
     QCOMPARE(SplitterMath::PositionFromPercent(percent, extent), expected);
 }
 
-void tst_SplitterMath::layOutPanels_data() {
+void TestSplitterMath::layOutPanels_data() {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<int>("position");
@@ -139,7 +139,7 @@ void tst_SplitterMath::layOutPanels_data() {
         << QRect(153, 0, 0, 300);
 }
 
-void tst_SplitterMath::layOutPanels() {
+void TestSplitterMath::layOutPanels() {
     QFETCH(int, orientation);
     QFETCH(QSize, client);
     QFETCH(int, position);
@@ -150,10 +150,10 @@ void tst_SplitterMath::layOutPanels() {
     QTEST(r.panel2, "panel2");
 }
 
-void tst_SplitterMath::extent() {
+void TestSplitterMath::extent() {
     QCOMPARE(SplitterMath::Extent(1, QSize(400, 300)), 300);
     QCOMPARE(SplitterMath::Extent(2, QSize(400, 300)), 400);
 }
 
-QTEST_GUILESS_MAIN(tst_SplitterMath)
+QTEST_GUILESS_MAIN(TestSplitterMath)
 #include "tst_splittermath.moc"

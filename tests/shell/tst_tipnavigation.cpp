@@ -8,7 +8,7 @@
 class TestTipNavigation : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void steps_data();
     void steps();
     void consecutiveSteps();

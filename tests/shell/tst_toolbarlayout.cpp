@@ -9,9 +9,9 @@ const ToolbarLayout::HideableWidths kWidths{90, 120, 40, 40};
 constexpr int kPicture2Left = 270;
 } // namespace
 
-class tst_ToolbarLayout : public QObject {
+class TestToolbarLayout : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void taskControlsFollowPicture2();
     void projectButtonsStay();
     void hiding_data();
@@ -23,7 +23,7 @@ private slots:
     void previewPane();
 };
 
-void tst_ToolbarLayout::taskControlsFollowPicture2() {
+void TestToolbarLayout::taskControlsFollowPicture2() {
     const ToolbarLayout::Layout l = ToolbarLayout::LayOut(kPicture2Left, 1200, kWidths);
     QCOMPARE(l.cmdNewTask, 391);    // 5865 / 15
     QCOMPARE(l.cmdEditTask, 434);   // + 645
@@ -43,7 +43,7 @@ void tst_ToolbarLayout::taskControlsFollowPicture2() {
     QCOMPARE(moved.cmdPreviewPane.x, l.cmdPreviewPane.x + 25);
 }
 
-void tst_ToolbarLayout::projectButtonsStay() {
+void TestToolbarLayout::projectButtonsStay() {
     for (int left : {150, 400}) {
         const ToolbarLayout::Layout l = ToolbarLayout::LayOut(left, 1200, kWidths);
         QCOMPARE(l.cmdNewProject, 120);
@@ -52,7 +52,7 @@ void tst_ToolbarLayout::projectButtonsStay() {
     }
 }
 
-void tst_ToolbarLayout::hiding_data() {
+void TestToolbarLayout::hiding_data() {
     QTest::addColumn<int>("toolbarWidth");
     QTest::addColumn<bool>("label");
     QTest::addColumn<bool>("box");
@@ -68,7 +68,7 @@ void tst_ToolbarLayout::hiding_data() {
     QTest::newRow("then the label") << 740 << false << false << false << false;
 }
 
-void tst_ToolbarLayout::hiding() {
+void TestToolbarLayout::hiding() {
     QFETCH(int, toolbarWidth);
     const ToolbarLayout::Layout l = ToolbarLayout::LayOut(kPicture2Left, toolbarWidth, kWidths);
     QTEST(l.tasksToShowLabel.visible, "label");
@@ -77,7 +77,7 @@ void tst_ToolbarLayout::hiding() {
     QTEST(l.cmdPreviewPane.visible, "previewPane");
 }
 
-void tst_ToolbarLayout::hiddenControlsNeverReachTheRightEnd() {
+void TestToolbarLayout::hiddenControlsNeverReachTheRightEnd() {
     for (int left = 117 + 150; left <= 117 + 400; left += 7) {
         for (int toolbarWidth = 700; toolbarWidth <= 1400; toolbarWidth += 3) {
             const ToolbarLayout::Layout l = ToolbarLayout::LayOut(left, toolbarWidth, kWidths);
@@ -99,13 +99,13 @@ void tst_ToolbarLayout::hiddenControlsNeverReachTheRightEnd() {
     }
 }
 
-void tst_ToolbarLayout::workArea() {
+void TestToolbarLayout::workArea() {
     QCOMPARE(WorkAreaGeometry::WorkArea(QSize(1000, 700), 22), QRect(117, 56, 891, 622));
     QCOMPARE(WorkAreaGeometry::WorkArea(QSize(1000, 700), 0), QRect(117, 56, 891, 644));
     QCOMPARE(WorkAreaGeometry::WorkArea(QSize(50, 40), 22).size(), QSize(0, 0));
 }
 
-void tst_ToolbarLayout::panels() {
+void TestToolbarLayout::panels() {
     const WorkAreaGeometry::PanelRects list = WorkAreaGeometry::ProjectListPanel(QSize(150, 500));
     QCOMPARE(list.header, QRect(-3, 0, 154, 19));
     QCOMPARE(list.body, QRect(6, 20, 142, 475));
@@ -123,7 +123,7 @@ void tst_ToolbarLayout::panels() {
     QCOMPARE(tiny.body.size(), QSize(0, 0));
 }
 
-void tst_ToolbarLayout::previewPane_data() {
+void TestToolbarLayout::previewPane_data() {
     QTest::addColumn<int>("holder");
     QTest::addColumn<QSize>("holderSize");
     QTest::addColumn<QRect>("expected");
@@ -134,11 +134,11 @@ void tst_ToolbarLayout::previewPane_data() {
     QTest::newRow("collapsed holder") << 0 << QSize(10, 0) << QRect(4, 4, 0, 0);
 }
 
-void tst_ToolbarLayout::previewPane() {
+void TestToolbarLayout::previewPane() {
     QFETCH(int, holder);
     QFETCH(QSize, holderSize);
     QTEST(WorkAreaGeometry::PreviewPane(holder, holderSize), "expected");
 }
 
-QTEST_GUILESS_MAIN(tst_ToolbarLayout)
+QTEST_GUILESS_MAIN(TestToolbarLayout)
 #include "tst_toolbarlayout.moc"

@@ -33,9 +33,9 @@ char* toString(const Bounds& b) {
 Q_DECLARE_METATYPE(WindowPlacement::StoredBounds)
 Q_DECLARE_METATYPE(WindowPlacement::Bounds)
 
-class tst_WindowPlacement : public QObject {
+class TestWindowPlacement : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void conversions();
     void firstActivation_data();
     void firstActivation();
@@ -44,7 +44,7 @@ private slots:
     void savedBoundsComeBack();
 };
 
-void tst_WindowPlacement::conversions() {
+void TestWindowPlacement::conversions() {
     QCOMPARE(MinimumSize(), QSize(713, 596));
     QCOMPARE(TwipsToPixels(1500), 100);
     QCOMPARE(TwipsToPixels(1508), 101); // nearest pixel
@@ -52,7 +52,7 @@ void tst_WindowPlacement::conversions() {
     QCOMPARE(PixelsToTwips(922), 13830);
 }
 
-void tst_WindowPlacement::firstActivation_data() {
+void TestWindowPlacement::firstActivation_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QMargins>("frame");
     QTest::addColumn<StoredBounds>("stored");
@@ -128,7 +128,7 @@ void tst_WindowPlacement::firstActivation_data() {
     QTest::newRow("closed maximised, narrow screen") << Screen(640, 480) << none << maximised << kDesigned << true;
 }
 
-void tst_WindowPlacement::firstActivation() {
+void TestWindowPlacement::firstActivation() {
     QFETCH(QRect, available);
     QFETCH(QMargins, frame);
     QFETCH(StoredBounds, stored);
@@ -137,7 +137,7 @@ void tst_WindowPlacement::firstActivation() {
     QTEST(p.maximised, "maximised");
 }
 
-void tst_WindowPlacement::readDefaults() {
+void TestWindowPlacement::readDefaults() {
     const StoredBounds d = ReadDefaults(At(100, 50, 800, 600));
     QCOMPARE(d.left, QStringLiteral("xxx"));
     QCOMPARE(d.top, QStringLiteral("750"));
@@ -145,7 +145,7 @@ void tst_WindowPlacement::readDefaults() {
     QCOMPARE(d.height, QStringLiteral("9000"));
 }
 
-void tst_WindowPlacement::boundsToSave() {
+void TestWindowPlacement::boundsToSave() {
     const Bounds bounds = At(100, 50, 800, 600);
     const auto normal = BoundsToSave(WindowState::Normal, bounds);
     QVERIFY(normal);
@@ -162,7 +162,7 @@ void tst_WindowPlacement::boundsToSave() {
     QVERIFY(!BoundsToSave(WindowState::Minimised, bounds));
 }
 
-void tst_WindowPlacement::savedBoundsComeBack() {
+void TestWindowPlacement::savedBoundsComeBack() {
     const Bounds bounds = At(37, 41, 777, 613);
     const QMargins frame(3, 20, 3, 3);
     const Placement p =
@@ -171,5 +171,5 @@ void tst_WindowPlacement::savedBoundsComeBack() {
     QVERIFY(!p.maximised);
 }
 
-QTEST_GUILESS_MAIN(tst_WindowPlacement)
+QTEST_GUILESS_MAIN(TestWindowPlacement)
 #include "tst_windowplacement.moc"

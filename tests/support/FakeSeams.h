@@ -8,6 +8,7 @@
 #include <QQueue>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class FakeMessages : public Messages {
@@ -65,6 +66,21 @@ private:
     QString next() { return answers.isEmpty() ? QString() : answers.dequeue(); }
 };
 
+// Answers the modal windows in the order they open; a window with no answer left is rejected and
+// counted. See answerDialog() in DialogAnswers.h for typed answers.
+class FakeDialogs : public Dialogs {
+public:
+    QQueue<std::function<int(QDialog&)>> answers;
+    int unanswered = 0;
+    int exec(QDialog& dialog) override {
+        if (answers.isEmpty()) {
+            ++unanswered;
+            return 0;
+        }
+        return answers.dequeue()(dialog);
+    }
+};
+
 class FakeSounds : public Sounds {
 public:
     QStringList played;
@@ -72,6 +88,12 @@ public:
     void playPop() override { played << QStringLiteral("pop"); }
     void playAlarm() override { played << QStringLiteral("alarm"); }
     void beep() override { played << QStringLiteral("beep"); }
+};
+
+class FakeHelp : public Help {
+public:
+    QList<int> topics; // every topic asked for, in order
+    void showHelp(int topic) override { topics << topic; }
 };
 
 class FakeClock : public Clock {
@@ -104,9 +126,11 @@ struct TestEnv {
     QTemporaryDir dir;
     FakeMessages messages;
     FakeFileDialogs fileDialogs;
+    FakeDialogs dialogs;
     FakeSounds sounds;
     FakeClock clock;
     FakeDesktop desktop;
+    FakeHelp help;
     std::unique_ptr<SettingsStore> settings;
     AppContext ctx;
     int endProgramCalls = 0;
@@ -115,9 +139,11 @@ struct TestEnv {
         settings = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("ORVA.ini")));
         ctx.messages = &messages;
         ctx.fileDialogs = &fileDialogs;
+        ctx.dialogs = &dialogs;
         ctx.sounds = &sounds;
         ctx.clock = &clock;
         ctx.desktop = &desktop;
+        ctx.help = &help;
         ctx.settings = settings.get();
         ctx.AppDataFolder = dir.filePath(QStringLiteral("appdata")) + QLatin1Char('/');
         ctx.endProgram = [this] { ++endProgramCalls; };

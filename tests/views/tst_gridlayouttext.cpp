@@ -30,7 +30,7 @@ QVector<SortValue> column(const QVariantList& values) {
 
 class TestGridLayoutText : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void parseSortLayout_data();
     void parseSortLayout();
     void sortLayoutRoundTrip();

@@ -20,7 +20,7 @@ int fixedWidth(const QString& text) {
 
 class TestPreviewText : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::system()); }
 
@@ -258,13 +258,13 @@ private slots:
     }
 
     void toPixels() {
-        QCOMPARE(ToPixels(300), 20);
-        QCOMPARE(ToPixels(600), 40);
-        QCOMPARE(ToPixels(1025), 68);
-        QCOMPARE(ToPixels(2315), 154);
-        QCOMPARE(ToPixels(-300), -20);
-        QCOMPARE(ToPixels(8), 1);
-        QCOMPARE(ToPixels(7), 0);
+        QCOMPARE(TwipsToPixels(300), 20);
+        QCOMPARE(TwipsToPixels(600), 40);
+        QCOMPARE(TwipsToPixels(1025), 68);
+        QCOMPARE(TwipsToPixels(2315), 154);
+        QCOMPARE(TwipsToPixels(-300), -20);
+        QCOMPARE(TwipsToPixels(8), 1);
+        QCOMPARE(TwipsToPixels(7), 0);
     }
 };
 

@@ -30,7 +30,7 @@ QStringList numberedLines(int count) {
 class TestTaskMarks : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 

@@ -125,7 +125,7 @@ void BalloonTip::closeBalloon() {
     }
     if (isVisible()) {
         hide();
-        emit closed();
+        Q_EMIT closed();
     }
 }
 

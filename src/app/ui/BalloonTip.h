@@ -29,7 +29,7 @@ public:
     QPoint pointerTip() const { return m_anchor; }
     bool pointsUp() const { return m_pointsUp; }
 
-signals:
+Q_SIGNALS:
     void closed();
 
 protected:

@@ -1,6 +1,8 @@
 #include "app/ui/FramedPanel.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -103,4 +105,21 @@ void FramedPanel::paintEvent(QPaintEvent*) {
         style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic, palette(), true,
                               shown);
     }
+}
+
+FramedPanel* FillWithFramedText(QDialog* dialog, const QString& caption, const QString& text, int minTextWidth,
+                                int gapAfterText) {
+    auto* outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new FramedPanel(caption, dialog);
+    panel->setObjectName(QStringLiteral("fraPanel"));
+    outer->addWidget(panel);
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(QStringLiteral("lblText"));
+    label->setWordWrap(true);
+    label->setMinimumWidth(minTextWidth);
+    panel->contentLayout()->addWidget(label);
+    panel->contentLayout()->addSpacing(gapAfterText);
+    dialog->setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    return panel;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class QDialog;
 class QVBoxLayout;
 
 class FramedPanel : public QWidget {
@@ -44,3 +45,9 @@ private:
     QColor m_bodyColor;
     QVBoxLayout* m_layout = nullptr;
 };
+
+// Fills a dialog with a framed panel ("fraPanel") under the caption holding the text ("lblText"),
+// wrapped and at least minTextWidth pixels wide, then a gap; the dialog gets the program's icon.
+// The caller adds its own rows (check box, buttons) to the panel's contentLayout().
+FramedPanel* FillWithFramedText(QDialog* dialog, const QString& caption, const QString& text, int minTextWidth,
+                                int gapAfterText);

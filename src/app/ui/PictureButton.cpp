@@ -75,14 +75,14 @@ void PictureButton::enterEvent(QEnterEvent* event) {
     m_hovered = true;
     update();
     QPushButton::enterEvent(event);
-    emit hoverEntered();
+    Q_EMIT hoverEntered();
 }
 
 void PictureButton::leaveEvent(QEvent* event) {
     m_hovered = false;
     update();
     QPushButton::leaveEvent(event);
-    emit hoverLeft();
+    Q_EMIT hoverLeft();
 }
 
 void PictureButton::changeEvent(QEvent* event) {

@@ -247,7 +247,7 @@ void cSplitter::layOut() {
     m_panel1->setGeometry(rects.panel1);
     m_panel2->setGeometry(rects.panel2);
     placeHandle();
-    emit positionChanged();
+    Q_EMIT positionChanged();
 }
 
 QRect cSplitter::barRect() const {
@@ -314,7 +314,7 @@ bool cSplitter::mouseDown(Qt::MouseButton button, QPoint pos) {
     if (!grabRect().contains(pos))
         return false;
     bool cancel = false;
-    emit beforeDrag(&cancel);
+    Q_EMIT beforeDrag(&cancel);
     if (cancel || !m_container)
         return false;
     m_dragging = true;

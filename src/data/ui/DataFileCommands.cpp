@@ -37,8 +37,7 @@ DataFileCommands::DataFileCommands(AppContext& ctx, const DataFileActions& actio
 void DataFileCommands::newDataFile() {
     frmNewDataFile dialog(
         m_ctx, [this] { Q_EMIT dataFileSwitched(); }, [this] { Q_EMIT recentFilesChanged(); }, m_window);
-    dialog.setHelpHandler(m_showHelp);
-    dialog.exec();
+    m_ctx.dialogs->exec(dialog);
 }
 
 void DataFileCommands::openRecentFile(int index) {

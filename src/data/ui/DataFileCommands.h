@@ -26,9 +26,6 @@ public:
     // Connects and enables the entries; `window` parents the commands and their dialogs.
     DataFileCommands(AppContext& ctx, const DataFileActions& actions, QWidget* window);
 
-    // Called with the help topic by the windows these commands show (F1).
-    void setHelpHandler(std::function<void(int)> handler) { m_showHelp = std::move(handler); }
-
     // " New Data File", modally.
     void newDataFile();
     // "Open Data File...": with DialogMessage "¤MRUOPEN¤" + path that file, else the one chosen in
@@ -51,5 +48,4 @@ private:
 
     AppContext& m_ctx;
     QWidget* m_window;
-    std::function<void(int)> m_showHelp;
 };

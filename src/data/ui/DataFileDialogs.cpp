@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
+#include "app/ui/HelpKey.h"
 #include "data/DataFailures.h"
 #include "data/DataFileLifecycle.h"
 #include "data/SampleData.h"
@@ -11,24 +12,13 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 // A framed panel with a text and a row of buttons, filling the dialog.
 FramedPanel* framedQuestion(QDialog* dialog, const QString& heading, const QString& text,
                             const QList<PictureButton*>& buttons) {
-    auto* outer = new QVBoxLayout(dialog);
-    outer->setContentsMargins(10, 10, 10, 10);
-    auto* panel = new FramedPanel(heading, dialog);
-    panel->setObjectName(QStringLiteral("fraPanel"));
-    outer->addWidget(panel);
-    auto* label = new QLabel(text, panel);
-    label->setObjectName(QStringLiteral("lblText"));
-    label->setWordWrap(true);
-    label->setMinimumWidth(400);
-    panel->contentLayout()->addWidget(label);
-    panel->contentLayout()->addSpacing(12);
+    FramedPanel* panel = FillWithFramedText(dialog, heading, text, 400, 12);
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (PictureButton* b : buttons) {
@@ -38,7 +28,6 @@ FramedPanel* framedQuestion(QDialog* dialog, const QString& heading, const QStri
     }
     row->addStretch();
     panel->contentLayout()->addLayout(row);
-    dialog->setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     // No close box: the window is answered with its buttons.
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     return panel;
@@ -51,7 +40,7 @@ PictureButton* button(const char* name, const QString& caption) {
 }
 } // namespace
 
-frmSampleData::frmSampleData(AppContext& ctx, QWidget* parent) : DataFileQuestion(parent), m_ctx(ctx) {
+frmSampleData::frmSampleData(AppContext& ctx, QWidget* parent) : DataFileQuestion(ctx, parent), m_ctx(ctx) {
     setObjectName(QStringLiteral("frmSampleData"));
     setWindowTitle(QStringLiteral(" Orvane"));
     PictureButton* yes = button("cmdYes", QStringLiteral("Yes"));
@@ -73,9 +62,8 @@ frmSampleData::frmSampleData(AppContext& ctx, QWidget* parent) : DataFileQuestio
 }
 
 void DataFileQuestion::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && m_showHelp)
-        m_showHelp(0);
-    QDialog::keyReleaseEvent(event);
+    if (!ShowHelpOnF1(m_helpContext, event, 0))
+        QDialog::keyReleaseEvent(event);
 }
 
 void frmSampleData::reject() {
@@ -85,7 +73,7 @@ void frmSampleData::reject() {
 }
 
 frmDataFileNotFound::frmDataFileNotFound(AppContext& ctx, QWidget* parent, Reason reason)
-    : DataFileQuestion(parent), m_ctx(ctx) {
+    : DataFileQuestion(ctx, parent), m_ctx(ctx) {
     setObjectName(QStringLiteral("frmDataFileNotFound"));
     PictureButton* browse = button("cmdBrowse", QStringLiteral("Browse for Data File"));
     PictureButton* useDefault = button("cmdDefault", QStringLiteral("Open Default Data File"));

@@ -2,22 +2,18 @@
 // The two small questions of the data file's start: "Include Sample Data?" and
 // "Data file not found...". Both use the program's framed dialog look and have no close box.
 #include <QDialog>
-#include <functional>
 
 struct AppContext;
 
 // A question on the framed panel whose F1 opens the help contents.
 class DataFileQuestion : public QDialog {
     Q_OBJECT
-public:
-    void setHelpHandler(std::function<void(int)> handler) { m_showHelp = std::move(handler); }
-
 protected:
-    using QDialog::QDialog;
+    DataFileQuestion(const AppContext& ctx, QWidget* parent) : QDialog(parent), m_helpContext(ctx) {}
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    std::function<void(int)> m_showHelp;
+    const AppContext& m_helpContext;
 };
 
 // Answered only with Yes or No: Escape and closing the window do nothing.

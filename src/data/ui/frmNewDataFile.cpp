@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Seams.h"
+#include "app/ui/HelpKey.h"
 #include "data/DataFileLifecycle.h"
 #include "data/FileNames.h"
 #include "data/ui/DataFileDialogs.h"
@@ -142,9 +143,8 @@ bool frmNewDataFile::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmNewDataFile::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && m_showHelp)
-        m_showHelp(kHelpTopic);
-    QDialog::keyReleaseEvent(event);
+    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
+        QDialog::keyReleaseEvent(event);
 }
 
 void frmNewDataFile::browseFolder() {
@@ -158,8 +158,7 @@ void frmNewDataFile::browseFolder() {
 
 void frmNewDataFile::askSampleData() {
     frmSampleData ask(m_ctx, this);
-    ask.setHelpHandler(m_showHelp);
-    ask.exec();
+    m_ctx.dialogs->exec(ask);
 }
 
 void frmNewDataFile::create() {

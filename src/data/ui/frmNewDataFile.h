@@ -19,10 +19,6 @@ public:
     frmNewDataFile(AppContext& ctx, std::function<void()> reloads, std::function<void()> rebuildRecentFiles,
                    QWidget* parent = nullptr);
 
-    // Called with the help topic when F1 is released; without a handler F1 does nothing. The
-    // sample data question shown by Create gets the same handler.
-    void setHelpHandler(std::function<void(int)> handler) { m_showHelp = std::move(handler); }
-
     QLineEdit* txtDataFileName = nullptr;
     QLineEdit* txtDataFileLocation = nullptr;
     PictureButton* cmdBrowseFolder = nullptr;
@@ -42,5 +38,4 @@ private:
     AppContext& m_ctx;
     std::function<void()> m_reloads;
     std::function<void()> m_rebuildRecentFiles;
-    std::function<void(int)> m_showHelp;
 };

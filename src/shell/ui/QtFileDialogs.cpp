@@ -1,19 +1,12 @@
 #include "shell/ui/QtFileDialogs.h"
 
 #include "data/FileNames.h"
+#include "shell/ui/QtDialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
-
-namespace {
-QWidget* ownerWindow() {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
-} // namespace
 
 QString QtFileDialogs::toQtFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));

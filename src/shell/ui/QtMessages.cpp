@@ -1,15 +1,11 @@
 #include "shell/ui/QtMessages.h"
 
+#include "shell/ui/QtDialogs.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 namespace {
-QWidget* ownerWindow() {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
-
 int run(QMessageBox::Icon icon, const QString& text, const QString& title, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton) {
     QMessageBox box(icon, title, text, buttons, ownerWindow());

@@ -103,6 +103,6 @@ void SingleInstance::acceptConnections() {
 void SingleInstance::readMessage(QLocalSocket* socket) {
     while (socket->canReadLine()) {
         if (socket->readLine() == kActivate)
-            emit activateRequested();
+            Q_EMIT activateRequested();
     }
 }

@@ -27,7 +27,7 @@ public:
     bool isPrimary() const;
     QString name() const { return m_name; }
 
-signals:
+Q_SIGNALS:
     // Another start asked this instance to restore, raise and show its main window.
     void activateRequested();
 

@@ -8,6 +8,7 @@
 #include "data/RecentFiles.h"
 #include "data/ui/DataFileDialogs.h"
 #include "shell/ui/QtDesktop.h"
+#include "shell/ui/QtDialogs.h"
 #include "shell/ui/QtFileDialogs.h"
 #include "shell/ui/QtMessages.h"
 #include "shell/ui/QtSounds.h"
@@ -64,19 +65,19 @@ StartupHooks DialogStartupHooks(AppContext& ctx) {
     StartupHooks hooks;
     hooks.showTipOfTheDay = [&ctx] {
         frmTipOfTheDay tip(ctx);
-        tip.exec();
+        ctx.dialogs->exec(tip);
     };
     hooks.askDataFileNotFound = [&ctx] {
         frmDataFileNotFound ask(ctx);
-        ask.exec();
+        ctx.dialogs->exec(ask);
     };
     hooks.askSampleData = [&ctx] {
         frmSampleData ask(ctx);
-        ask.exec();
+        ctx.dialogs->exec(ask);
     };
     hooks.askDataFileUnusable = [&ctx] {
         frmDataFileNotFound ask(ctx, nullptr, frmDataFileNotFound::CannotBeUsed);
-        ask.exec();
+        ctx.dialogs->exec(ask);
         return !ask.exitChosen();
     };
     return hooks;
@@ -121,12 +122,14 @@ int RunOrvane(int argc, char** argv) {
     SettingsStore settings;
     QtMessages messages;
     QtFileDialogs fileDialogs;
+    QtDialogs dialogs;
     SystemClock clock;
     QtDesktop desktop;
     AppContext ctx;
     ctx.settings = &settings;
     ctx.messages = &messages;
     ctx.fileDialogs = &fileDialogs;
+    ctx.dialogs = &dialogs;
     ctx.clock = &clock;
     ctx.desktop = &desktop;
     ctx.AppDataFolder =

@@ -23,9 +23,10 @@ struct StartupHooks {
 };
 StartupHooks DialogStartupHooks(AppContext& ctx);
 
-// Steps 4 to 13 of the start: everything after the single-instance check. Returns the main
-// window, loaded, shown and activated for the first time; null when the user chose to end the
-// program instead of picking a usable data file.
+// The start after the single-instance check: the tip of the day, the choice of the data file, the
+// application folder, the splash window with the opening-time maintenance, and the main window.
+// Returns the main window, loaded, shown and activated for the first time; null when the user chose
+// to end the program instead of picking a usable data file.
 std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks);
 
 // While the data file is busy, the busy pointer shows.

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
 #include "app/ui/FramedPanel.h"
+#include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
 #include "shell/ui/ProgramFiles.h"
 
@@ -131,11 +132,6 @@ void frmTipOfTheDay::writeStartupChoice() {
 }
 
 void frmTipOfTheDay::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        if (m_showHelp)
-            m_showHelp(kHelpTopic);
-        event->accept();
-        return;
-    }
-    QDialog::keyReleaseEvent(event);
+    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
+        QDialog::keyReleaseEvent(event);
 }

@@ -20,13 +20,10 @@ public:
     // tipsPath defaults to the tips file beside the program.
     explicit frmTipOfTheDay(AppContext& ctx, QWidget* parent = nullptr, const QString& tipsPath = QString());
 
-    // Called with the help topic when F1 is released; without a handler F1 does nothing.
-    void setHelpHandler(std::function<void(int)> handler) { m_showHelp = std::move(handler); }
-
     int currentTip() const { return m_tips.current(); }
     QString tipText() const;
 
-public slots:
+public Q_SLOTS:
     void showNextTip();
     void showPreviousTip();
 
@@ -40,7 +37,6 @@ private:
 
     AppContext& m_ctx;
     TipNavigation m_tips;
-    std::function<void(int)> m_showHelp;
 
     QLabel* m_tipText = nullptr;
     QCheckBox* m_showAtStartup = nullptr;

@@ -33,7 +33,7 @@ const QString kNotesNotSaved =
 
 // Pixels of a twips value.
 int px(int twips) {
-    return ToPixels(twips);
+    return TwipsToPixels(twips);
 }
 
 // The row showing the task; 0 when none does.
@@ -357,12 +357,12 @@ void PreviewPane::setNotesUnsaved(bool unsaved) {
 
 void PreviewPane::mouseDoubleClickEvent(QMouseEvent* event) {
     QFrame::mouseDoubleClickEvent(event);
-    emit editRequested();
+    Q_EMIT editRequested();
 }
 
 bool PreviewPane::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        emit editRequested();
+        Q_EMIT editRequested();
         // The notes box still selects the word under the mouse; elsewhere the double click ends here.
         return watched != txtPreviewTaskNotes->viewport();
     }
@@ -372,7 +372,7 @@ bool PreviewPane::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat()) {
             m_ctx.DialogMessage = QStringLiteral("FromPP");
-            emit keyReleased(key->key(), key->modifiers());
+            Q_EMIT keyReleased(key->key(), key->modifiers());
         }
     }
     return QFrame::eventFilter(watched, event);

@@ -51,7 +51,7 @@ public:
     // Whether the notes box holds a change that is not in the data file yet.
     bool hasUnsavedNotes() const { return m_unsaved; }
 
-signals:
+Q_SIGNALS:
     // A key was released in the notes box; DialogMessage has been set to "FromPP".
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
     // A double click on a label, the notes frame, the notes box or the background.

@@ -63,7 +63,7 @@ TaskGrid::TaskGrid(QWidget* parent) : QWidget(parent) {
             [this](int logical) { onHeaderClicked(logical, m_headerModifiers); });
     connect(header, &QHeaderView::sectionMoved, this, [this] {
         if (!m_programmaticLayout)
-            emit columnOrderChanged();
+            Q_EMIT columnOrderChanged();
     });
     connect(header, &QHeaderView::sectionResized, this, &TaskGrid::onSectionResized);
     // A double click on a column's edge fits it to the shown rows only.
@@ -96,6 +96,10 @@ TaskGrid::TaskGrid(QWidget* parent) : QWidget(parent) {
 }
 
 TaskGrid::~TaskGrid() = default;
+
+void TaskGrid::setClock(const Clock* clock) {
+    m_delegate->setClock(clock);
+}
 
 // ---- Set-up
 
@@ -478,7 +482,7 @@ void TaskGrid::syncHeights() {
 
 void TaskGrid::paintGroupRow(QPainter* painter, const QRect& rect, int r) {
     if (isSignalConnected(QMetaMethod::fromSignal(&TaskGrid::drawGroupRow))) {
-        emit drawGroupRow(painter, rect, r + 1);
+        Q_EMIT drawGroupRow(painter, rect, r + 1);
         return;
     }
     const bool current = m_view->currentIndex().isValid() && m_shown->toSource(m_view->currentIndex().row()) == r;
@@ -494,7 +498,7 @@ void TaskGrid::paintGroupRow(QPainter* painter, const QRect& rect, int r) {
 
 void TaskGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    emit gridResized();
+    Q_EMIT gridResized();
 }
 
 bool TaskGrid::eventFilter(QObject* watched, QEvent* event) {
@@ -512,11 +516,11 @@ bool TaskGrid::eventFilter(QObject* watched, QEvent* event) {
             const QList<int> resized = std::exchange(m_userResizedColumns, {});
             for (int c : resized)
                 if (c < m_model->columnCount())
-                    emit columnWidthChanged(m_model->column(c).key);
+                    Q_EMIT columnWidthChanged(m_model->column(c).key);
             if (mouse->button() == Qt::RightButton) {
                 const int logical = m_view->horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
-                emit headerRightClicked(logical >= 0 ? m_model->column(logical).key : QString(),
-                                        mouse->globalPosition().toPoint());
+                Q_EMIT headerRightClicked(logical >= 0 ? m_model->column(logical).key : QString(),
+                                          mouse->globalPosition().toPoint());
             }
             break;
         }

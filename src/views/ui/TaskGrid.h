@@ -33,6 +33,8 @@ class TaskGridView;
 class TaskGridDelegate;
 class TaskGridShownRows;
 
+class Clock;
+
 class TaskGrid : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +55,8 @@ public:
     void setDefaultRowHeight(int pixels);
     int defaultRowHeight() const { return m_defaultRowHeight; }
     void setEditingAllowed(bool allowed);
+    // The clock an empty date cell's editor starts from; the system clock until one is given.
+    void setClock(const Clock* clock);
     bool editingAllowed() const { return m_editingAllowed; }
     void setIconList(const QList<QIcon>& icons) { m_icons = icons; }
     QIcon iconAt(int index) const { return m_icons.value(index); }
@@ -169,7 +173,7 @@ public:
     QTableView* view() const;
     TaskGridModel* model() const { return m_model; }
 
-signals:
+Q_SIGNALS:
     void currentCellChanged(int row, const QString& colKey);
     void cellDoubleClicked(int row, const QString& colKey); // row 0: below the last row
     void cellMouseDown(Qt::MouseButton button, const QPoint& globalPos, int row, const QString& colKey);

@@ -198,8 +198,8 @@ void TaskGrid::setCurrentCell(int row, const QString& key) {
 }
 
 void TaskGrid::onCurrentChanged(const QModelIndex& current) {
-    emit currentCellChanged(current.isValid() ? m_shown->toSource(current.row()) + 1 : 0,
-                            current.isValid() ? m_model->column(current.column()).key : QString());
+    Q_EMIT currentCellChanged(current.isValid() ? m_shown->toSource(current.row()) + 1 : 0,
+                              current.isValid() ? m_model->column(current.column()).key : QString());
 }
 
 // ---- Other operations
@@ -256,7 +256,7 @@ QTableView* TaskGrid::view() const {
 
 bool TaskGrid::askBeforeEdit(int r, int c) {
     bool cancel = false;
-    emit beforeEdit(r + 1, m_model->column(c).key, &cancel);
+    Q_EMIT beforeEdit(r + 1, m_model->column(c).key, &cancel);
     return !cancel;
 }
 
@@ -265,12 +265,12 @@ bool TaskGrid::commitEdit(int r, int c, const QVariant& newValue) {
         return true; // the cell is gone; nothing to keep open
     const QString key = m_model->column(c).key;
     bool refuse = false;
-    emit validateEdit(r + 1, key, newValue, &refuse);
+    Q_EMIT validateEdit(r + 1, key, newValue, &refuse);
     if (refuse)
         return false;
     if (r < m_model->rowCount() && c < m_model->columnCount()) {
         m_model->setValue(r, c, newValue);
-        emit afterEdit(r + 1, key);
+        Q_EMIT afterEdit(r + 1, key);
     }
     return true;
 }

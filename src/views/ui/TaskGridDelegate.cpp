@@ -1,5 +1,6 @@
 #include "views/ui/TaskGridDelegate.h"
 
+#include "app/Seams.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskGridModel.h"
 #include "views/ui/TaskGridShownRows.h"
@@ -18,7 +19,7 @@ namespace {
 // Delete (or Backspace over the whole text) empties it; opening it while empty starts from today.
 class TaskGridDateEdit : public QDateEdit {
 public:
-    explicit TaskGridDateEdit(QWidget* parent) : QDateEdit(parent) {
+    TaskGridDateEdit(QWidget* parent, const Clock& clock) : QDateEdit(parent), m_clock(clock) {
         setCalendarPopup(true);
         setMinimumDate(QDate(1900, 1, 1));
         setSpecialValueText(QStringLiteral(" "));
@@ -46,15 +47,23 @@ protected:
         const bool digit = event->text().size() == 1 && event->text().at(0).isDigit();
         if (isEmpty() && (digit || event->key() == Qt::Key_F4 ||
                           (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier))))
-            setDate(QDate::currentDate());
+            setDate(m_clock.today());
         QDateEdit::keyPressEvent(event);
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (isEmpty())
-            setDate(QDate::currentDate());
+            setDate(m_clock.today());
         QDateEdit::mousePressEvent(event);
     }
+
+private:
+    const Clock& m_clock;
 };
+
+const Clock* systemClock() {
+    static const SystemClock clock;
+    return &clock;
+}
 
 QColor textColor(const QStyleOptionViewItem& option, const TaskGridCellStyle& style, bool selected) {
     const QPalette::ColorGroup group = (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
@@ -90,7 +99,11 @@ QFont cellFont(const QFont& base, const TaskGridCellStyle& style) {
 } // namespace
 
 TaskGridDelegate::TaskGridDelegate(TaskGrid* grid, TaskGridModel* model, TaskGridShownRows* shown)
-    : QStyledItemDelegate(grid), m_grid(grid), m_model(model), m_shown(shown) {}
+    : QStyledItemDelegate(grid), m_grid(grid), m_model(model), m_shown(shown), m_clock(systemClock()) {}
+
+void TaskGridDelegate::setClock(const Clock* clock) {
+    m_clock = clock ? clock : systemClock();
+}
 
 QRect TaskGridDelegate::checkBoxRect(const QRect& cell) {
     const int size = 13;
@@ -210,7 +223,7 @@ QWidget* TaskGridDelegate::newEditor(QWidget* parent, const QModelIndex& index) 
         return combo;
     }
     case TaskGridCellKind::Date:
-        return new TaskGridDateEdit(parent);
+        return new TaskGridDateEdit(parent, *m_clock);
     case TaskGridCellKind::Text:
         break;
     }
@@ -256,10 +269,10 @@ void TaskGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
 
 void TaskGridDelegate::commitAndClose(QWidget* editor, EndEditHint hint) {
     m_refused = false;
-    emit commitData(editor);
+    Q_EMIT commitData(editor);
     // A handler that rebuilt the grid or removed the row has already cost the view this editor.
     if (!m_refused && m_editorCells.value(editor).isValid())
-        emit closeEditor(editor, hint);
+        Q_EMIT closeEditor(editor, hint);
 }
 
 bool TaskGridDelegate::eventFilter(QObject* object, QEvent* event) {

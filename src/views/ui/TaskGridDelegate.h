@@ -7,6 +7,7 @@
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
+class Clock;
 class TaskGrid;
 class TaskGridModel;
 class TaskGridShownRows;
@@ -33,6 +34,9 @@ public:
     static QRect checkBoxRect(const QRect& cell);
     static bool hitsCheckBox(const QRect& cell, const QPoint& pos);
 
+    // The clock an empty date editor starts from (today); the system clock until one is given.
+    void setClock(const Clock* clock);
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
@@ -45,6 +49,7 @@ private:
     TaskGrid* m_grid;
     TaskGridModel* m_model;
     TaskGridShownRows* m_shown;
+    const Clock* m_clock;
     mutable bool m_refused = false;
     // The cell of each open editor; invalid once the row went (the view then drops the editor).
     mutable QHash<const QObject*, QPersistentModelIndex> m_editorCells;

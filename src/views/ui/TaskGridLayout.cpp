@@ -98,14 +98,14 @@ void TaskGrid::onHeaderClicked(int logical, Qt::KeyboardModifiers modifiers) {
         return;
     const QString key = m_model->column(logical).key;
     bool cancel = false;
-    emit headerClicked(key, &cancel);
+    Q_EMIT headerClicked(key, &cancel);
     if (cancel) {
         updateSortIndicator(); // the header flipped its arrow on its own
         return;
     }
     m_sort = sortAfterHeaderClick(m_sort, key, modifiers & Qt::ControlModifier);
     applySort(true);
-    emit sortChanged();
+    Q_EMIT sortChanged();
 }
 
 void TaskGrid::autoFitColumn(const QString& key) {

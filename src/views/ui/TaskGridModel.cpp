@@ -137,19 +137,19 @@ void TaskGridModel::removeAllColumns() {
 void TaskGridModel::setHeaderText(int c, const QString& text) {
     m_columns[c].header = text;
     if (!m_resetPending)
-        emit headerDataChanged(Qt::Horizontal, c, c);
+        Q_EMIT headerDataChanged(Qt::Horizontal, c, c);
 }
 
 void TaskGridModel::setColumnAlignment(int c, Qt::Alignment alignment) {
     m_columns[c].alignment = alignment;
     if (!m_resetPending && !m_rows.isEmpty())
-        emit dataChanged(index(0, c), index(int(m_rows.size()) - 1, c), {Qt::TextAlignmentRole});
+        Q_EMIT dataChanged(index(0, c), index(int(m_rows.size()) - 1, c), {Qt::TextAlignmentRole});
 }
 
 void TaskGridModel::setColumnBackColor(int c, const QColor& color) {
     m_columns[c].backColor = color;
     if (!m_resetPending && !m_rows.isEmpty())
-        emit dataChanged(index(0, c), index(int(m_rows.size()) - 1, c), {Qt::BackgroundRole});
+        Q_EMIT dataChanged(index(0, c), index(int(m_rows.size()) - 1, c), {Qt::BackgroundRole});
 }
 
 int TaskGridModel::insertRow(int position, const QString& key, int height, bool group) {
@@ -386,7 +386,7 @@ void TaskGridModel::endBulk() {
         m_resetPending = false;
         endResetModel();
     } else if (top >= 0 && top <= bottom && !m_columns.isEmpty()) {
-        emit dataChanged(index(top, 0), index(bottom, int(m_columns.size()) - 1));
+        Q_EMIT dataChanged(index(top, 0), index(bottom, int(m_columns.size()) - 1));
     }
 }
 
@@ -401,7 +401,7 @@ void TaskGridModel::permuteRows(const QVector<int>& order) {
         m_rows = std::move(rows);
         return;
     }
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     QVector<int> newRow(n);
     for (int i = 0; i < n; ++i)
         newRow[order.at(i)] = i;
@@ -412,7 +412,7 @@ void TaskGridModel::permuteRows(const QVector<int>& order) {
         to.append(this->index(newRow.at(index.row()), index.column()));
     m_rows = std::move(rows);
     changePersistentIndexList(from, to);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void TaskGridModel::structureAboutToChange() {
@@ -431,7 +431,7 @@ void TaskGridModel::cellChanged(int r, int c) {
         return;
     }
     const QModelIndex i = index(r, c);
-    emit dataChanged(i, i);
+    Q_EMIT dataChanged(i, i);
 }
 
 void TaskGridModel::deleteRows(int first, int count) {

@@ -30,7 +30,7 @@ TaskGridShownRows::TaskGridShownRows(TaskGridModel* source, QObject* parent)
     connect(source, &QAbstractItemModel::headerDataChanged, this,
             [this](Qt::Orientation orientation, int first, int last) {
                 if (orientation == Qt::Horizontal)
-                    emit headerDataChanged(orientation, first, last);
+                    Q_EMIT headerDataChanged(orientation, first, last);
             });
     connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, &TaskGridShownRows::onLayoutAboutToBeChanged);
     connect(source, &QAbstractItemModel::layoutChanged, this, &TaskGridShownRows::onLayoutChanged);
@@ -232,12 +232,12 @@ void TaskGridShownRows::onDataChanged(const QModelIndex& topLeft, const QModelIn
         }
     }
     if (top >= 0 && bottom >= top)
-        emit dataChanged(index(top, topLeft.column()), index(bottom, bottomRight.column()), roles);
+        Q_EMIT dataChanged(index(top, topLeft.column()), index(bottom, bottomRight.column()), roles);
 }
 
 void TaskGridShownRows::onLayoutAboutToBeChanged() {
     applyVisibility();
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     m_layoutShown = persistentIndexList();
     m_layoutSource.clear();
     m_layoutSource.reserve(m_layoutShown.size());
@@ -256,5 +256,5 @@ void TaskGridShownRows::onLayoutChanged() {
     changePersistentIndexList(m_layoutShown, to);
     m_layoutShown.clear();
     m_layoutSource.clear();
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -130,7 +130,7 @@ void TaskGridView::mousePressEvent(QMouseEvent* event) {
     m_pressCol = index.isValid() ? index.column() : -1;
     m_dragArmed = event->button() == Qt::LeftButton && m_grid->rowDragEnabled() && index.isValid();
     QTableView::mousePressEvent(event);
-    emit m_grid->cellMouseDown(event->button(), event->globalPosition().toPoint(), rowNumberAt(pos), keyAt(pos));
+    Q_EMIT m_grid->cellMouseDown(event->button(), event->globalPosition().toPoint(), rowNumberAt(pos), keyAt(pos));
 }
 
 void TaskGridView::mouseMoveEvent(QMouseEvent* event) {
@@ -159,21 +159,21 @@ void TaskGridView::mouseReleaseEvent(QMouseEvent* event) {
     QTableView::mouseReleaseEvent(event);
     if (toggles)
         m_grid->toggleCheckBox(toggledRow, index.column());
-    emit m_grid->cellMouseUp(event->button(), event->globalPosition().toPoint(), rowNumberAt(pos), keyAt(pos));
+    Q_EMIT m_grid->cellMouseUp(event->button(), event->globalPosition().toPoint(), rowNumberAt(pos), keyAt(pos));
 }
 
 void TaskGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     // The release that follows a double click toggles no check box: the first click did.
     m_pressRow = m_pressCol = -1;
-    emit m_grid->cellDoubleClicked(rowNumberAt(pos), keyAt(pos));
+    Q_EMIT m_grid->cellDoubleClicked(rowNumberAt(pos), keyAt(pos));
     QTableView::mouseDoubleClickEvent(event);
 }
 
 void TaskGridView::keyPressEvent(QKeyEvent* event) {
     m_grid->flushShown();
     bool handled = false;
-    emit m_grid->keyDown(event->key(), event->modifiers(), &handled);
+    Q_EMIT m_grid->keyDown(event->key(), event->modifiers(), &handled);
     if (handled) {
         event->accept();
         return;
@@ -206,7 +206,7 @@ bool TaskGridView::viewportEvent(QEvent* event) {
             const QString key =
                 m_hoverCol >= 0 && m_hoverCol < m_model->columnCount() ? m_model->column(m_hoverCol).key : QString();
             resetHover();
-            emit m_grid->cellMouseLeave(row, key);
+            Q_EMIT m_grid->cellMouseLeave(row, key);
         }
         break;
     default:
@@ -223,14 +223,14 @@ void TaskGridView::updateHover(const QPoint& pos, const QPoint& globalPos) {
         if (m_hoverRow >= 0) {
             const QString oldKey =
                 m_hoverCol >= 0 && m_hoverCol < m_model->columnCount() ? m_model->column(m_hoverCol).key : QString();
-            emit m_grid->cellMouseLeave(m_hoverRow + 1, oldKey);
+            Q_EMIT m_grid->cellMouseLeave(m_hoverRow + 1, oldKey);
         }
         m_hoverRow = r;
         m_hoverCol = c;
         if (r >= 0)
-            emit m_grid->cellMouseEnter(r + 1, m_model->column(c).key);
+            Q_EMIT m_grid->cellMouseEnter(r + 1, m_model->column(c).key);
     }
-    emit m_grid->cellMouseMove(globalPos, r + 1, c >= 0 ? m_model->column(c).key : QString());
+    Q_EMIT m_grid->cellMouseMove(globalPos, r + 1, c >= 0 ? m_model->column(c).key : QString());
 }
 
 void TaskGridView::startRowDrag() {
@@ -241,7 +241,7 @@ void TaskGridView::startRowDrag() {
     auto* data = new QMimeData;
     data->setData(TaskGrid::kRowMimeType, (m_grid->objectName() + QLatin1Char('\n') + QString::number(row)).toUtf8());
     bool cancel = false;
-    emit m_grid->dragStarting(row, data, &cancel);
+    Q_EMIT m_grid->dragStarting(row, data, &cancel);
     if (cancel || v >= m_shown->rowCount()) {
         delete data;
         return;
@@ -257,14 +257,14 @@ void TaskGridView::startRowDrag() {
     stopAutoScroll();
     setState(NoState);
     m_pressRow = m_pressCol = -1;
-    emit m_grid->dragCompleted(action);
+    Q_EMIT m_grid->dragCompleted(action);
 }
 
 bool TaskGridView::dragOver(QDropEvent* event, int state) {
     const QPoint pos = event->position().toPoint();
     bool accept = event->mimeData()->hasFormat(TaskGrid::kRowMimeType);
-    emit m_grid->dragOver(dropRowAt(pos), TaskGrid::DragState(state), viewport()->mapToGlobal(pos), event->mimeData(),
-                          &accept);
+    Q_EMIT m_grid->dragOver(dropRowAt(pos), TaskGrid::DragState(state), viewport()->mapToGlobal(pos), event->mimeData(),
+                            &accept);
     if (accept)
         event->acceptProposedAction();
     else
@@ -284,7 +284,7 @@ void TaskGridView::dragMoveEvent(QDragMoveEvent* event) {
 void TaskGridView::dragLeaveEvent(QDragLeaveEvent* event) {
     QTableView::dragLeaveEvent(event);
     bool accept = false;
-    emit m_grid->dragOver(0, TaskGrid::DragState::Leave, QCursor::pos(), nullptr, &accept);
+    Q_EMIT m_grid->dragOver(0, TaskGrid::DragState::Leave, QCursor::pos(), nullptr, &accept);
 }
 
 void TaskGridView::dropEvent(QDropEvent* event) {
@@ -292,7 +292,7 @@ void TaskGridView::dropEvent(QDropEvent* event) {
     setState(NoState);
     const QPoint pos = event->position().toPoint();
     bool accept = event->mimeData()->hasFormat(TaskGrid::kRowMimeType);
-    emit m_grid->dropped(dropRowAt(pos), viewport()->mapToGlobal(pos), event->mimeData(), &accept);
+    Q_EMIT m_grid->dropped(dropRowAt(pos), viewport()->mapToGlobal(pos), event->mimeData(), &accept);
     if (accept)
         event->acceptProposedAction();
     else

@@ -81,7 +81,7 @@ void TaskHoverBalloon::handleMouseMove(const QPoint& globalPos, int row, const Q
         hide();
         break;
     case HoverAction::ShowReminder: {
-        const QDate today = m_ctx.clock ? m_ctx.clock->today() : QDate::currentDate();
+        const QDate today = m_ctx.clock->today();
         const bool use24Hour = m_ctx.settings && m_ctx.settings->read(Key::Use24HourFormat);
         const QString alarm = m_grid->value(row, QStringLiteral("AlarmDateTimeString")).toString();
         showBalloon(row, colKey, Place::First, QStringLiteral("Reminder:"),

@@ -25,7 +25,7 @@ public:
     int lastHoveredRow() const { return m_lastRow; }
     bool isShowing() const;
 
-public slots:
+public Q_SLOTS:
     // The grid's cell mouse move: global position, row and column key (0 and empty off the cells).
     void handleMouseMove(const QPoint& globalPos, int row, const QString& colKey);
     void handleMouseLeave();

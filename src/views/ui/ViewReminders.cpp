@@ -4,6 +4,7 @@
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
 #include "app/ui/FramedPanel.h"
+#include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
 
 #include <QCheckBox>
@@ -13,30 +14,18 @@
 #include <QVBoxLayout>
 
 ViewReminderDialog::ViewReminderDialog(AppContext& ctx, const TextKey& settingKey, int helpTopic, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_key(settingKey), m_helpTopic(helpTopic) {
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
-}
+    : QDialog(parent), m_ctx(ctx), m_key(settingKey), m_helpTopic(helpTopic) {}
 
 void ViewReminderDialog::build(const QString& heading, const QString& note, const QString& text) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 10, 10, 10);
-    auto* panel = new FramedPanel(heading, this);
-    panel->setObjectName(QStringLiteral("fraPanel"));
-    outer->addWidget(panel);
+    FramedPanel* panel = FillWithFramedText(this, heading, text, 380, 10);
     if (!note.isEmpty()) {
         auto* noteLabel = new QLabel(note, panel);
         noteLabel->setObjectName(QStringLiteral("lblNote"));
         QFont f = noteLabel->font();
         f.setBold(true);
         noteLabel->setFont(f);
-        panel->contentLayout()->addWidget(noteLabel);
+        panel->contentLayout()->insertWidget(0, noteLabel);
     }
-    auto* label = new QLabel(text, panel);
-    label->setObjectName(QStringLiteral("lblText"));
-    label->setWordWrap(true);
-    label->setMinimumWidth(380);
-    panel->contentLayout()->addWidget(label);
-    panel->contentLayout()->addSpacing(10);
     auto* row = new QHBoxLayout;
     m_check = new QCheckBox(QStringLiteral("Don't show this reminder in the future."), panel);
     m_check->setObjectName(QStringLiteral("ckDontShow"));
@@ -57,9 +46,8 @@ void ViewReminderDialog::build(const QString& heading, const QString& note, cons
 }
 
 void ViewReminderDialog::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && !(event->modifiers() & Qt::ShiftModifier) && m_showHelp)
-        m_showHelp(m_helpTopic);
-    QDialog::keyReleaseEvent(event);
+    if (!ShowHelpOnF1(m_ctx, event, m_helpTopic, HelpKeyModifiers::AnyButShift))
+        QDialog::keyReleaseEvent(event);
 }
 
 frmArchiveReminder::frmArchiveReminder(AppContext& ctx, QWidget* parent)

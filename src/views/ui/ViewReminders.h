@@ -4,7 +4,6 @@
 #include "app/SettingsKeys.h"
 
 #include <QDialog>
-#include <functional>
 
 class QCheckBox;
 struct AppContext;
@@ -13,7 +12,6 @@ class ViewReminderDialog : public QDialog {
     Q_OBJECT
 public:
     QCheckBox* checkBox() const { return m_check; }
-    void setHelpHandler(std::function<void(int)> handler) { m_showHelp = std::move(handler); }
 
 protected:
     ViewReminderDialog(AppContext& ctx, const TextKey& settingKey, int helpTopic, QWidget* parent);
@@ -24,7 +22,6 @@ private:
     AppContext& m_ctx;
     TextKey m_key;
     int m_helpTopic;
-    std::function<void(int)> m_showHelp;
     QCheckBox* m_check = nullptr;
 };
 

@@ -44,7 +44,7 @@ struct Fixture {
 
 class tst_cSplitter : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void defaults();
     void bindTakesTheFirstPanelsParent();
     void bindReparentsIntoTheContainer();

@@ -25,7 +25,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ModalHelpers.h"
+#include "DialogAnswers.h"
 #include <functional>
 #include <sys/stat.h>
 
@@ -427,14 +427,14 @@ private Q_SLOTS:
         QDir().mkpath(folder);
         env.fileDialogs.answers << folder;
         bool shown = false;
-        whenModal<frmNewDataFile>([&](frmNewDataFile* w) {
+        answerDialog<frmNewDataFile>(env.dialogs, [&](frmNewDataFile* w) {
             shown = true;
             w->txtDataFileName->setText(QStringLiteral("Fresh"));
             w->cmdBrowseFolder->click();
-            whenModal<frmSampleData>(
-                [](frmSampleData* ask) { ask->findChild<PictureButton*>(QStringLiteral("cmdNo"))->click(); });
             w->cmdCreate->click();
         });
+        answerDialog<frmSampleData>(
+            env.dialogs, [](frmSampleData* ask) { ask->findChild<PictureButton*>(QStringLiteral("cmdNo"))->click(); });
         env.menus().mnuNew->trigger();
         QVERIFY(shown);
 

@@ -64,10 +64,8 @@ private Q_SLOTS:
         QVERIFY(dialog.isVisible());
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
-        int helpTopic = -1;
-        dialog.setHelpHandler([&](int topic) { helpTopic = topic; });
         QTest::keyRelease(&dialog, Qt::Key_F1);
-        QCOMPARE(helpTopic, 0);
+        QCOMPARE(env.help.topics, QList<int>{0});
         dialog.findChild<PictureButton*>(QStringLiteral("cmdNo"))->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(QueryValue(env.ctx.DataFilePath, QStringLiteral("SELECT COUNT(*) FROM tblTasks")).toInt(), 0);

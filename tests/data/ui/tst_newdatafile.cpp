@@ -15,14 +15,15 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ModalHelpers.h"
+#include "DialogAnswers.h"
 #include <functional>
 
 namespace {
 
 // Answers "Include Sample Data?" with its button "cmdYes" or "cmdNo".
-void answerSampleData(const QString& button) {
-    whenModal<frmSampleData>([button](frmSampleData* ask) { ask->findChild<PictureButton*>(button)->click(); });
+void answerSampleData(FakeDialogs& dialogs, const QString& button) {
+    answerDialog<frmSampleData>(dialogs,
+                                [button](frmSampleData* ask) { ask->findChild<PictureButton*>(button)->click(); });
 }
 
 int rows(const QString& path, const char* table) {
@@ -34,7 +35,6 @@ int rows(const QString& path, const char* table) {
 struct NewFileEnv : TestEnv {
     int reloads = 0;
     int rebuilds = 0;
-    QList<int> helpTopics;
     std::unique_ptr<frmNewDataFile> window;
 
     NewFileEnv() {
@@ -42,7 +42,6 @@ struct NewFileEnv : TestEnv {
         QDir().mkpath(DefaultDataFolder());
         window = std::make_unique<frmNewDataFile>(
             ctx, [this] { ++reloads; }, [this] { ++rebuilds; });
-        window->setHelpHandler([this](int topic) { helpTopics << topic; });
     }
     QString dataFolder() const { return DefaultDataFolder(); }
 };
@@ -98,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), w.cmdBrowseFolder);
 
         QTest::keyClick(&w, Qt::Key_F1);
-        QCOMPARE(env.helpTopics, QList<int>{0});
+        QCOMPARE(env.help.topics, QList<int>{0});
     }
 
     void browseChoosesTheFolder() {
@@ -173,7 +172,7 @@ private Q_SLOTS:
         frmNewDataFile& w = *env.window;
         w.show();
         w.txtDataFileName->setText(name);
-        answerSampleData(answer);
+        answerSampleData(env.dialogs, answer);
         w.cmdCreate->click();
 
         const QString path = env.dataFolder() + name + QStringLiteral(".orv");
@@ -202,7 +201,7 @@ private Q_SLOTS:
         w.show();
         w.txtDataFileName->setText(QStringLiteral("Sample"));
         bool openAfterEscape = false;
-        whenModal<frmSampleData>([&](frmSampleData* ask) {
+        answerDialog<frmSampleData>(env.dialogs, [&](frmSampleData* ask) {
             QTest::keyClick(ask, Qt::Key_Escape);
             openAfterEscape = ask->isVisible();
             ask->findChild<PictureButton*>(QStringLiteral("cmdYes"))->click();
@@ -263,7 +262,7 @@ private Q_SLOTS:
 
         // Yes, then no sample data: an empty data file in its place.
         env.messages.answers << true;
-        answerSampleData(QStringLiteral("cmdNo"));
+        answerSampleData(env.dialogs, QStringLiteral("cmdNo"));
         w.cmdCreate->click();
         QCOMPARE(env.messages.shown.size(), 2);
         QCOMPARE(env.ctx.DataFilePath, path);

@@ -15,7 +15,7 @@
 class TestDialogLook : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void panelPaintsHeaderBodyAndRoundedCorners();
     void panelFollowsPaletteAndKeepsContentBelowHeader();
     void pictureButtonHoverSignals();

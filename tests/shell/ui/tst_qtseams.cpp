@@ -17,7 +17,7 @@
 class TestQtSeams : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void messageBoxes_data();
     void messageBoxes();
     void filterConversion_data();

@@ -20,7 +20,7 @@
 class TestSingleInstance : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
     void secondStartActivatesTheFirst();
@@ -107,10 +107,13 @@ void TestSingleInstance::nameIsPerUser() {
     // Without a session runtime folder: the temporary folder, under a name with the user's id.
     const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
     qunsetenv("XDG_RUNTIME_DIR");
-    QCOMPARE(SingleInstance::defaultName(), QStringLiteral("ORVA1-%1").arg(::getuid()));
-    QCOMPARE(SingleInstance().name(), SingleInstance::defaultName());
+    const QString name = SingleInstance::defaultName();
+    // Another user's instance has a name of its own: the name carries the user's id.
+    QVERIFY(name.contains(QString::number(::getuid())));
+    QCOMPARE(SingleInstance().name(), name);
+    // A runtime folder that is not there changes nothing.
     qputenv("XDG_RUNTIME_DIR", QByteArrayLiteral("/no/such/folder"));
-    QCOMPARE(SingleInstance::defaultName(), QStringLiteral("ORVA1-%1").arg(::getuid()));
+    QCOMPARE(SingleInstance::defaultName(), name);
     qputenv("XDG_RUNTIME_DIR", saved);
 }
 

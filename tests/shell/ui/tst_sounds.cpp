@@ -7,13 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMediaDevices>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <QtTest>
 
 class TestSounds : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void missingFilesAreSilent();
     void playsFromTheGivenFolder();
     void manySoundsAtOnceStayBounded();
@@ -106,7 +107,10 @@ void TestSounds::manySoundsAtOnceStayBounded() {
     QTRY_COMPARE_WITH_TIMEOUT(sounds.activeCount(), 0, 15000);
 }
 
+// The beep is the desktop's bell: it needs neither a sound file nor the audio output, and it
+// neither plays a sound nor reports a failure, with or without audio.
 void TestSounds::beepDoesNotFail() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QtSounds sounds{QString()};
     sounds.beep();
     QCOMPARE(sounds.activeCount(), 0);

@@ -9,15 +9,15 @@
 
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 class TestSplash : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void noCaptionBarAndOutlineFollowsPicture();
     void showsVersionAndFirstCaption();
     void progress_data();
@@ -51,11 +51,12 @@ void TestSplash::noCaptionBarAndOutlineFollowsPicture() {
 }
 
 void TestSplash::showsVersionAndFirstCaption() {
-    QCOMPARE(frmSplash::versionText(), QStringLiteral("%1.%2").arg(ORVANE_VERSION_MAJOR).arg(ORVANE_VERSION_MINOR));
     frmSplash splash;
     auto* version = splash.findChild<QLabel*>(QStringLiteral("lblVersion"));
     QVERIFY(version);
-    QCOMPARE(version->text(), QStringLiteral("Version ") + frmSplash::versionText());
+    // The project's version, major and minor part ("1.2" of "1.2.0").
+    const QString projectVersion = QStringLiteral(ORVANE_PROJECT_VERSION);
+    QCOMPARE(version->text(), QStringLiteral("Version ") + projectVersion.section(QLatin1Char('.'), 0, 1));
     QCOMPARE(splash.caption(), QStringLiteral("Initializing..."));
 }
 

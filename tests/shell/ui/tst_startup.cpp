@@ -1,6 +1,6 @@
 #include "DataFixtures.h"
+#include "DialogAnswers.h"
 #include "FakeSeams.h"
-#include "ModalHelpers.h"
 #include "app/DialogMarkers.h"
 #include "data/DataFileLifecycle.h"
 #include "data/SampleData.h"
@@ -115,7 +115,7 @@ private Q_SLOTS:
         const QString other = MakeTemplateFile(env.dir.path(), QStringLiteral("Other.orv"));
         env.fileDialogs.answers << other;
         bool asked = false;
-        whenModal<frmDataFileNotFound>([&](frmDataFileNotFound* choice) {
+        answerDialog<frmDataFileNotFound>(env.dialogs, [&](frmDataFileNotFound* choice) {
             asked = true;
             QTest::mouseClick(choice->findChild<PictureButton*>(button), Qt::LeftButton);
         });

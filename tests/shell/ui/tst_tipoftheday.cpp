@@ -15,7 +15,7 @@
 class TestTipOfTheDay : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void captionsAndControls();
     void stepsThroughTips_data();
     void stepsThroughTips();
@@ -176,15 +176,15 @@ void TestTipOfTheDay::f1AsksForHelp() {
     TestEnv env;
     Window w(env.ctx, env.path(QStringLiteral("ORVATIPS.TXT")));
     w.form.show();
-    // Without a handler F1 does nothing.
+    // Without help pages F1 does nothing.
+    env.ctx.help = nullptr;
     QTest::keyClick(w.ok, Qt::Key_F1);
 
-    QList<int> topics;
-    w.form.setHelpHandler([&topics](int topic) { topics << topic; });
+    env.ctx.help = &env.help;
     QTest::keyClick(w.ok, Qt::Key_F1, Qt::ShiftModifier);
-    QVERIFY(topics.isEmpty());
+    QVERIFY(env.help.topics.isEmpty());
     QTest::keyClick(w.ok, Qt::Key_F1);
-    QCOMPARE(topics, QList<int>{frmTipOfTheDay::kHelpTopic});
+    QCOMPARE(env.help.topics, QList<int>{frmTipOfTheDay::kHelpTopic});
     QVERIFY(w.form.isVisible());
 }
 

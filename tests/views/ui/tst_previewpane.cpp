@@ -140,7 +140,7 @@ struct PaneFixture {
 
 class TestPreviewPane : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void controlsCarryTheirNames() {

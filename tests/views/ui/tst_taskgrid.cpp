@@ -75,7 +75,7 @@ struct GridFixture {
 
 class TestTaskGrid : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void rowsAndColumnsCountFromOne();
     void addRowPlacesRowsAndGroupFlags();
     void fillMatchesColumnsByKey();

@@ -63,7 +63,7 @@ struct GridFixture {
 class TestTaskMarksUi : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
@@ -512,11 +512,11 @@ void TestTaskMarksUi::balloonHidesOnLeaveAndOnRequest() {
 void TestTaskMarksUi::balloonFollowsGridSignals() {
     HoverFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
-    emit f.grid.cellMouseMove(f.at(1, kSecondPlace), 1, QStringLiteral("TaskName"));
-    emit f.grid.cellMouseMove(f.at(1, kSecondPlace), 1, QStringLiteral("TaskName"));
+    Q_EMIT f.grid.cellMouseMove(f.at(1, kSecondPlace), 1, QStringLiteral("TaskName"));
+    Q_EMIT f.grid.cellMouseMove(f.at(1, kSecondPlace), 1, QStringLiteral("TaskName"));
     QVERIFY(f.shown());
     QCOMPARE(f.hover->balloon()->title(), QStringLiteral("Notes:"));
-    emit f.grid.cellMouseLeave(1, QStringLiteral("TaskName"));
+    Q_EMIT f.grid.cellMouseLeave(1, QStringLiteral("TaskName"));
     QVERIFY(!f.shown());
 
     // Real mouse moves over the grid reach it as well.
