@@ -1,5 +1,6 @@
 #include "shell/ui/ViewButtons.h"
 
+#include "app/Twips.h"
 #include "app/ui/PictureButton.h"
 
 #include <QPainter>
@@ -11,7 +12,7 @@ struct ButtonSpec {
     int yTwips;
     int heightTwips;
 };
-// Positions in twips (15 to the pixel) from the window's top, as the window was designed.
+// Positions in twips from the window's top, as the window was designed.
 const ButtonSpec kSpecs[] = {
     {"view_project", "Project View\n(Order Tasks)", 885, 660},
     {"view_na_project", "Next Actions\nby Project", 1605, 660},
@@ -43,7 +44,7 @@ ViewButtons::ViewButtons(QWidget* parent) : QWidget(parent) {
         b->setFont(f);
         b->setCheckable(mode != 8);
         b->setFocusPolicy(Qt::TabFocus);
-        b->setGeometry(kX, (s.yTwips - kToolbarTwips) / 15, kWidth, s.heightTwips / 15);
+        b->setGeometry(kX, TwipsToPixels(s.yTwips - kToolbarTwips), kWidth, TwipsToPixels(s.heightTwips));
         b->setVisible(mode <= 8);
         connect(b, &PictureButton::clicked, this, [this, mode] { Q_EMIT modeClicked(mode); });
         m_buttons << b;

@@ -31,11 +31,6 @@ const QString kNotesNotSaved =
     QStringLiteral("Your notes have not been saved. They stay in the notes box, and Orvane tries again with your next "
                    "change and when you leave the box; moving to another task before they are saved discards them.");
 
-// Pixels of a twips value.
-int px(int twips) {
-    return TwipsToPixels(twips);
-}
-
 // The row showing the task; 0 when none does.
 int taskRow(const TaskGrid* grid, const QString& taskId) {
     for (int row = 1; row <= grid->rowCount(); ++row) {
@@ -158,7 +153,7 @@ PreviewPane::PreviewPane(AppContext& ctx, QWidget* parent) : QFrame(parent), m_c
     txtPreviewTaskNotes->setTabChangesFocus(true);
     txtPreviewTaskNotes->installEventFilter(this);
     txtPreviewTaskNotes->viewport()->installEventFilter(this);
-    txtPreviewTaskNotes->move(px(kNotesBoxLeft), px(kNotesBoxTop));
+    txtPreviewTaskNotes->move(TwipsToPixels(kNotesBoxLeft), TwipsToPixels(kNotesBoxTop));
     connect(txtPreviewTaskNotes, &QPlainTextEdit::textChanged, this, &PreviewPane::onNotesChanged);
 
     txtTaskID = new QLineEdit(this);
@@ -167,8 +162,9 @@ PreviewPane::PreviewPane(AppContext& ctx, QWidget* parent) : QFrame(parent), m_c
 
     // The narrowest notes frame until the pane is wide enough to size it.
     const Widths narrowest = PaneWidths(2501 + 2 * kLabelLeft);
-    framePreviewTaskNotes->setGeometry(px(kNotesFrameLeft), px(kNotesTop), px(narrowest.frameWidth), px(600));
-    txtPreviewTaskNotes->resize(px(narrowest.boxWidth), px(600 - 315));
+    framePreviewTaskNotes->setGeometry(TwipsToPixels(kNotesFrameLeft), TwipsToPixels(kNotesTop),
+                                       TwipsToPixels(narrowest.frameWidth), TwipsToPixels(600));
+    txtPreviewTaskNotes->resize(TwipsToPixels(narrowest.boxWidth), TwipsToPixels(600 - 315));
     applyWidths();
 }
 
@@ -207,10 +203,10 @@ void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
                        static_cast<QWidget*>(lblPreviewProjectName), static_cast<QWidget*>(lblPreviewTaskContext),
                        static_cast<QWidget*>(lblPreviewTaskDueDate)})
         w->show();
-    lblPreviewTaskImportance->move(px(kLabelLeft), px(kImportanceTop));
-    lblPreviewTaskContext->move(px(kLabelLeft), px(kContextTop));
-    lblPreviewTaskDueDate->move(px(kLabelLeft), px(kDueDateTop));
-    lblPreviewTaskAssignee->move(px(kLabelLeft), px(kAssigneeTop));
+    lblPreviewTaskImportance->move(TwipsToPixels(kLabelLeft), TwipsToPixels(kImportanceTop));
+    lblPreviewTaskContext->move(TwipsToPixels(kLabelLeft), TwipsToPixels(kContextTop));
+    lblPreviewTaskDueDate->move(TwipsToPixels(kLabelLeft), TwipsToPixels(kDueDateTop));
+    lblPreviewTaskAssignee->move(TwipsToPixels(kLabelLeft), TwipsToPixels(kAssigneeTop));
     placeNotesFrame(kNotesTop);
 
     m_fullDescription = grid->value(row, QStringLiteral("TaskName")).toString();
@@ -244,9 +240,9 @@ void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
 
     const Tops tops = ClosedGapTops(lblPreviewTaskImportance->isHidden(), lblPreviewTaskContext->isHidden(),
                                     lblPreviewTaskDueDate->isHidden(), lblPreviewTaskAssignee->isHidden());
-    lblPreviewTaskContext->move(px(kLabelLeft), px(tops.context));
-    lblPreviewTaskDueDate->move(px(kLabelLeft), px(tops.dueDate));
-    lblPreviewTaskAssignee->move(px(kLabelLeft), px(tops.assignee));
+    lblPreviewTaskContext->move(TwipsToPixels(kLabelLeft), TwipsToPixels(tops.context));
+    lblPreviewTaskDueDate->move(TwipsToPixels(kLabelLeft), TwipsToPixels(tops.dueDate));
+    lblPreviewTaskAssignee->move(TwipsToPixels(kLabelLeft), TwipsToPixels(tops.assignee));
     placeNotesFrame(tops.notes);
 }
 
@@ -269,31 +265,33 @@ void PreviewPane::LayOutPreviewNotes(TaskGrid* currentGrid) {
         framePreviewTaskNotes->hide();
         return;
     }
-    framePreviewTaskNotes->resize(framePreviewTaskNotes->width(), px(layout.frameHeight));
+    framePreviewTaskNotes->resize(framePreviewTaskNotes->width(), TwipsToPixels(layout.frameHeight));
     if (layout.boxHeight >= 0)
-        txtPreviewTaskNotes->resize(txtPreviewTaskNotes->width(), px(layout.boxHeight));
+        txtPreviewTaskNotes->resize(txtPreviewTaskNotes->width(), TwipsToPixels(layout.boxHeight));
     framePreviewTaskNotes->show();
 }
 
 void PreviewPane::placeNotesFrame(int topTwips) {
-    framePreviewTaskNotes->move(px(kNotesFrameLeft), px(topTwips));
+    framePreviewTaskNotes->move(TwipsToPixels(kNotesFrameLeft), TwipsToPixels(topTwips));
     LayOutPreviewNotes(m_grid);
 }
 
 void PreviewPane::applyWidths() {
     const Widths widths = PaneWidths(width() * kTwipsPerPixel);
-    const int labelWidth = qMax(px(widths.labelWidth), 0);
-    lblPreviewTaskName->setGeometry(px(kLabelLeft), px(kDescriptionTop), labelWidth, kDescriptionHeight);
+    const int labelWidth = qMax(TwipsToPixels(widths.labelWidth), 0);
+    lblPreviewTaskName->setGeometry(TwipsToPixels(kLabelLeft), TwipsToPixels(kDescriptionTop), labelWidth,
+                                    kDescriptionHeight);
     for (QLabel* label : {lblPreviewProjectName, lblPreviewTaskImportance, lblPreviewTaskContext, lblPreviewTaskDueDate,
                           lblPreviewTaskAssignee})
         label->resize(labelWidth, kLabelHeight);
-    lblPreviewProjectName->move(px(kLabelLeft), px(kProjectTop));
+    lblPreviewProjectName->move(TwipsToPixels(kLabelLeft), TwipsToPixels(kProjectTop));
     if (widths.notesWidthsSet) {
-        framePreviewTaskNotes->resize(px(widths.frameWidth), framePreviewTaskNotes->height());
-        txtPreviewTaskNotes->resize(px(widths.boxWidth), txtPreviewTaskNotes->height());
+        framePreviewTaskNotes->resize(TwipsToPixels(widths.frameWidth), framePreviewTaskNotes->height());
+        txtPreviewTaskNotes->resize(TwipsToPixels(widths.boxWidth), txtPreviewTaskNotes->height());
     }
     LayOutPreviewNotes(m_grid);
-    Line1->setGeometry(px(kLabelLeft), px(kRuleTop), qMax(px(widths.ruleRight) - px(kLabelLeft), 0), 1);
+    Line1->setGeometry(TwipsToPixels(kLabelLeft), TwipsToPixels(kRuleTop),
+                       qMax(TwipsToPixels(widths.ruleRight) - TwipsToPixels(kLabelLeft), 0), 1);
 }
 
 void PreviewPane::fitDescription() {
