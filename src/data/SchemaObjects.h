@@ -5,15 +5,18 @@
 
 namespace SchemaObjects {
 
-// Projects store "&" doubled and tasks single, so the join doubles the task's project name; a task
-// whose project does not exist (a quick alarm) is left out. The doubled name is looked up in the
-// index on tblProjects(ProjectName), so each task finds its project at once: a join that computed
-// the project's shown name instead would read every project for every task. Only SQLite's own
-// functions, so that the file opens in any SQLite tool.
+// Projects store "&" doubled and tasks single, so a task belongs to the project whose name is the
+// task's project name with "&" doubled; a task whose project does not exist (a quick alarm) is left
+// out. That test finds a task's project in the index on tblProjects(ProjectName); the second,
+// equivalent test (undoubling is the inverse of doubling) finds a project's tasks in the index on
+// tblTasks(ProjectName). With both, SQLite drives the join from whichever side the statement's order
+// favours, and never reads every project for every task as a join on a computed project name alone
+// did. Only SQLite's own functions, so that the file opens in any SQLite tool.
 inline constexpr const char* kAllTasksView =
     "CREATE VIEW IF NOT EXISTS qryAllTasks AS "
     "SELECT tblTasks.*, tblProjects.Archived, tblProjects.ProjectID "
-    "FROM tblTasks INNER JOIN tblProjects ON tblProjects.ProjectName = REPLACE(tblTasks.ProjectName, '&', '&&')";
+    "FROM tblTasks INNER JOIN tblProjects ON tblProjects.ProjectName = REPLACE(tblTasks.ProjectName, '&', '&&') "
+    "AND tblTasks.ProjectName = REPLACE(tblProjects.ProjectName, '&&', '&')";
 
 // Every task or quick alarm with its reminder set.
 inline constexpr const char* kTaskAlarmsView =
