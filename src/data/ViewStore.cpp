@@ -66,8 +66,11 @@ ViewStatement allTasks(ViewMode mode, TasksToShow show, bool showingArchived) {
     case ViewMode::ByProject:
         sql += QStringLiteral("ProjectID");
         break;
+    // Contexts and assignees are typed by hand, so one may be spelled in several letter cases; the
+    // order folds case in every alphabet (NOCASE folds only A to Z), so that the spellings of one
+    // name come together and form one group.
     case ViewMode::ByContext:
-        sql += QStringLiteral("TaskContext");
+        sql += QStringLiteral("orv_fold(TaskContext)");
         break;
     case ViewMode::ByImportance:
         sql += QStringLiteral("TaskImportance");
@@ -76,7 +79,7 @@ ViewStatement allTasks(ViewMode mode, TasksToShow show, bool showingArchived) {
         sql += QStringLiteral("TaskDueDateString");
         break;
     case ViewMode::ByAssignee:
-        sql += QStringLiteral("TaskAssignee");
+        sql += QStringLiteral("orv_fold(TaskAssignee)");
         break;
     default:
         sql += QStringLiteral("ProjectName");

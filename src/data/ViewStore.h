@@ -40,7 +40,8 @@ struct ViewStatement {
 //   task shows once; tasks with an empty context or one missing from the list never show.
 // - Modes 2 to 6: the tasks of the shown project list, ordered by ProjectID, TaskContext,
 //   TaskImportance, TaskDueDateString or TaskAssignee, then TaskID; under "All Tasks" the open tasks
-//   of a group come before its completed ones.
+//   of a group come before its completed ones. Contexts and assignees order without regard to letter
+//   case in every alphabet, so that the spellings of one name come together.
 // - Mode 7: the same tasks ordered by ProjectName, then TaskID (open first under "All Tasks").
 std::optional<ViewStatement> ViewTasksStatement(const ViewSelection& selection);
 

@@ -30,6 +30,7 @@ const Row kRows[] = {
     {9, "Alpha", false, "@BÜRO", "", 1, "Ann"},
     {12, "Alpha", false, "R&D Lab", "3 - Low", 0, "bob"},
     {13, "Alpha", false, "@Nowhere", "1 - High", 1, ""},
+    {14, "Alpha", false, "@Bärbel", "2 - Medium", 0, "ANN"}, // sorts between @BÜRO and @büro by NOCASE
     {20, "R&D", false, "@PHONE", "", 3, "Ann"},
     {21, "R&D", false, "@büro", "1 - High", 0, nullptr},
     {22, "R&D", true, "", "3 - Low", 1, "Ann"},
@@ -157,7 +158,8 @@ private Q_SLOTS:
     }
 
     // The grouped and ungrouped orders: empty values first, "no due date" last, open before completed
-    // under "All Tasks", the archived list on its own.
+    // under "All Tasks", the archived list on its own. Contexts and assignees order without regard to
+    // letter case in every alphabet, so the spellings of one name stay together (one group).
     void allTaskOrders_data() {
         QTest::addColumn<ViewMode>("mode");
         QTest::addColumn<int>("show");
@@ -166,18 +168,18 @@ private Q_SLOTS:
         const auto row = [](const char* name, ViewMode mode, TasksToShow show, bool archived, QStringList expected) {
             QTest::newRow(name) << mode << int(show) << archived << expected;
         };
-        row("2 Incomplete", ViewMode::ByProject, kShowIncomplete, false, ids({"7", "9", "12", "13", "20", "21"}));
-        row("2 All Tasks", ViewMode::ByProject, kShowAll, false, ids({"7", "9", "12", "13", "8", "20", "21", "22", "40"}));
+        row("2 Incomplete", ViewMode::ByProject, kShowIncomplete, false, ids({"7", "9", "12", "13", "14", "20", "21"}));
+        row("2 All Tasks", ViewMode::ByProject, kShowAll, false, ids({"7", "9", "12", "13", "14", "8", "20", "21", "22", "40"}));
         row("2 Completed", ViewMode::ByProject, kShowCompleted, false, ids({"8", "22", "40"}));
         row("2 archived list", ViewMode::ByProject, kShowIncomplete, true, ids({"30"}));
-        row("3 Incomplete", ViewMode::ByContext, kShowIncomplete, false, ids({"9", "21", "13", "7", "20", "12"}));
-        row("3 All Tasks", ViewMode::ByContext, kShowAll, false, ids({"22", "9", "21", "13", "7", "20", "8", "40", "12"}));
-        row("4 Incomplete", ViewMode::ByImportance, kShowIncomplete, false, ids({"9", "20", "13", "21", "7", "12"}));
-        row("5 Incomplete", ViewMode::ByDueDate, kShowIncomplete, false, ids({"9", "13", "7", "20", "12", "21"}));
-        row("5 All Tasks", ViewMode::ByDueDate, kShowAll, false, ids({"9", "13", "22", "7", "20", "12", "21", "8", "40"}));
-        row("6 Incomplete", ViewMode::ByAssignee, kShowIncomplete, false, ids({"21", "13", "9", "20", "7", "12"}));
-        row("7 Incomplete", ViewMode::Ungrouped, kShowIncomplete, false, ids({"7", "9", "12", "13", "20", "21"}));
-        row("7 All Tasks", ViewMode::Ungrouped, kShowAll, false, ids({"7", "9", "12", "13", "8", "40", "20", "21", "22"}));
+        row("3 Incomplete", ViewMode::ByContext, kShowIncomplete, false, ids({"14", "9", "21", "13", "7", "20", "12"}));
+        row("3 All Tasks", ViewMode::ByContext, kShowAll, false, ids({"22", "14", "9", "21", "13", "7", "20", "8", "40", "12"}));
+        row("4 Incomplete", ViewMode::ByImportance, kShowIncomplete, false, ids({"9", "20", "13", "21", "7", "14", "12"}));
+        row("5 Incomplete", ViewMode::ByDueDate, kShowIncomplete, false, ids({"9", "13", "7", "20", "12", "14", "21"}));
+        row("5 All Tasks", ViewMode::ByDueDate, kShowAll, false, ids({"9", "13", "22", "7", "20", "12", "14", "21", "8", "40"}));
+        row("6 Incomplete", ViewMode::ByAssignee, kShowIncomplete, false, ids({"21", "13", "9", "14", "20", "7", "12"}));
+        row("7 Incomplete", ViewMode::Ungrouped, kShowIncomplete, false, ids({"7", "9", "12", "13", "14", "20", "21"}));
+        row("7 All Tasks", ViewMode::Ungrouped, kShowAll, false, ids({"7", "9", "12", "13", "14", "8", "40", "20", "21", "22"}));
         row("7 Completed", ViewMode::Ungrouped, kShowCompleted, false, ids({"8", "40", "22"}));
         row("7 archived list, All Tasks", ViewMode::Ungrouped, kShowAll, true, ids({"30"}));
     }
