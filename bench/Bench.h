@@ -25,3 +25,9 @@ struct BenchRegistrar {
 
 // The shared generated data file (100,000 tasks in 1,000 projects), made once per run.
 QString benchDataFile();
+
+struct AppContext;
+struct ViewSelection;
+// The bare statement of a next-actions, grouped or ungrouped view on the open data file: executed
+// and stepped through, every value of every row read. Sets *rows; returns the seconds it took.
+double BareViewQuerySeconds(AppContext& ctx, const ViewSelection& selection, int* rows);
