@@ -26,6 +26,10 @@ struct BenchRegistrar {
 // The shared generated data file (100,000 tasks in 1,000 projects), made once per run.
 QString benchDataFile();
 
+class QSqlQuery;
+// Steps an active query through every row, reading every value; returns the number of rows.
+int ReadEveryValue(QSqlQuery& query);
+
 struct AppContext;
 struct ViewSelection;
 // The bare statement of a next-actions, grouped or ungrouped view on the open data file: executed

@@ -36,11 +36,12 @@ AppContext& queryContext() {
 }
 
 void registerViewQuery(const QString& name, ViewMode mode, TasksToShow show) {
-    benchCases().push_back({QStringLiteral("view query: ") + name, [mode, show] {
-                                BenchResult result;
-                                result.seconds = BareViewQuerySeconds(queryContext(), {mode, show, false, 2}, &result.rows);
-                                return result;
-                            }});
+    benchCases().push_back(
+        {QStringLiteral("view query: ") + name, [mode, show] {
+             BenchResult result;
+             result.seconds = BareViewQuerySeconds(queryContext(), {mode, show, false, 2}, &result.rows);
+             return result;
+         }});
 }
 
 const bool registered = [] {
@@ -63,18 +64,21 @@ const bool registered = [] {
 }();
 } // namespace
 
+int ReadEveryValue(QSqlQuery& query) {
+    const int fields = query.record().count();
+    int rows = 0;
+    while (query.next()) {
+        for (int i = 0; i < fields; ++i)
+            query.value(i);
+        ++rows;
+    }
+    return rows;
+}
+
 double BareViewQuerySeconds(AppContext& ctx, const ViewSelection& selection, int* rows) {
     QElapsedTimer timer;
     timer.start();
-    int count = 0;
-    ViewStore(ctx).readViewTasks(selection, [&](QSqlQuery& q) {
-        const int fields = q.record().count();
-        while (q.next()) {
-            for (int i = 0; i < fields; ++i)
-                q.value(i);
-            ++count;
-        }
-    });
-    *rows = count;
+    *rows = 0;
+    ViewStore(ctx).readViewTasks(selection, [&](QSqlQuery& q) { *rows = ReadEveryValue(q); });
     return timer.nsecsElapsed() / 1e9;
 }

@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 
 namespace {
@@ -43,16 +42,8 @@ struct BenchApp {
 double bareProjectTasksSeconds(AppContext& ctx, const QString& project, TasksToShow show, int* rows) {
     QElapsedTimer timer;
     timer.start();
-    int count = 0;
-    TaskStore(ctx).readProjectTasks(project, show, [&](QSqlQuery& q) {
-        const int fields = q.record().count();
-        while (q.next()) {
-            for (int i = 0; i < fields; ++i)
-                q.value(i);
-            ++count;
-        }
-    });
-    *rows = count;
+    *rows = 0;
+    TaskStore(ctx).readProjectTasks(project, show, [&](QSqlQuery& q) { *rows = ReadEveryValue(q); });
     return timer.nsecsElapsed() / 1e9;
 }
 } // namespace

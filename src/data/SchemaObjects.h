@@ -34,8 +34,8 @@ inline constexpr std::array<const char*, 6> kStatements = {
 };
 
 // The names of the objects kStatements makes, in the same order.
-inline constexpr std::array<const char*, 6> kNames = {"ProjectID",   "idxProjectsName", "idxTasksProject",
-                                                      "idxTasksAlarm", "qryAllTasks",   "qryTaskAlarms"};
+inline constexpr std::array<const char*, 6> kNames = {"ProjectID",     "idxProjectsName", "idxTasksProject",
+                                                      "idxTasksAlarm", "qryAllTasks",     "qryTaskAlarms"};
 
 // The stored queries that the maintenance drops and makes again, so that a file made by an earlier
 // version gets their current text (CREATE ... IF NOT EXISTS would keep the old one).

@@ -43,8 +43,7 @@ ViewStatement nextActionsByContext(TasksToShow show, int count) {
                                "INNER JOIN tblTasks AS t ON t.TaskID IN ("
                                "SELECT a.TaskID FROM qryAllTasks AS a "
                                "WHERE orv_fold(a.TaskContext) = c.FoldedName AND a.Archived = 0") +
-                open +
-                QStringLiteral(" ORDER BY a.TaskID LIMIT ?) ORDER BY c.FoldedName, t.TaskID"),
+                open + QStringLiteral(" ORDER BY a.TaskID LIMIT ?) ORDER BY c.FoldedName, t.TaskID"),
             {count}};
 }
 

@@ -57,13 +57,14 @@ QString makeViewFile(const QString& dir) {
                                 {QString::fromUtf8(context)});
     for (const Row& r : kRows) {
         const QString due = r.dueDay ? EncodeDateString(QDate(2026, 5, r.dueDay)) : NoDateString();
-        ok = ok && session.exec(
-                       QStringLiteral("INSERT INTO tblTasks (TaskID, TaskName, ProjectName, TaskCompleted, TaskContext, "
-                                      "TaskImportance, TaskDueDateString, TaskAssignee, AlarmOnly, "
-                                      "TaskCompleteDateString, AlarmDateTimeString) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {r.id, QStringLiteral("Task %1").arg(r.id), orNull(r.project), StoredBool(r.completed),
-                        orNull(r.context), QString::fromUtf8(r.importance), due, orNull(r.assignee),
-                        StoredBool(!r.project), NoDateString(), NoDateString()});
+        ok = ok &&
+             session.exec(QStringLiteral(
+                              "INSERT INTO tblTasks (TaskID, TaskName, ProjectName, TaskCompleted, TaskContext, "
+                              "TaskImportance, TaskDueDateString, TaskAssignee, AlarmOnly, "
+                              "TaskCompleteDateString, AlarmDateTimeString) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {r.id, QStringLiteral("Task %1").arg(r.id), orNull(r.project), StoredBool(r.completed),
+                           orNull(r.context), QString::fromUtf8(r.importance), due, orNull(r.assignee),
+                           StoredBool(!r.project), NoDateString(), NoDateString()});
     }
     return ok ? path : QString();
 }
@@ -132,7 +133,8 @@ private Q_SLOTS:
     void completingATaskMovesTheNextOneUp() {
         const ViewSelection selection{ViewMode::NextActionsByProject, kShowIncomplete, false, 2};
         QCOMPARE(viewRows(env.ctx, selection).mid(0, 2), ids({"7", "9"}));
-        QVERIFY(DataSession(env.ctx.DataFilePath).exec(QStringLiteral("UPDATE tblTasks SET TaskCompleted = -1 WHERE TaskID = 7")));
+        QVERIFY(DataSession(env.ctx.DataFilePath)
+                    .exec(QStringLiteral("UPDATE tblTasks SET TaskCompleted = -1 WHERE TaskID = 7")));
         QCOMPARE(viewRows(env.ctx, selection), ids({"9", "12", "20", "21"}));
     }
 
@@ -169,17 +171,23 @@ private Q_SLOTS:
             QTest::newRow(name) << mode << int(show) << archived << expected;
         };
         row("2 Incomplete", ViewMode::ByProject, kShowIncomplete, false, ids({"7", "9", "12", "13", "14", "20", "21"}));
-        row("2 All Tasks", ViewMode::ByProject, kShowAll, false, ids({"7", "9", "12", "13", "14", "8", "20", "21", "22", "40"}));
+        row("2 All Tasks", ViewMode::ByProject, kShowAll, false,
+            ids({"7", "9", "12", "13", "14", "8", "20", "21", "22", "40"}));
         row("2 Completed", ViewMode::ByProject, kShowCompleted, false, ids({"8", "22", "40"}));
         row("2 archived list", ViewMode::ByProject, kShowIncomplete, true, ids({"30"}));
         row("3 Incomplete", ViewMode::ByContext, kShowIncomplete, false, ids({"14", "9", "21", "13", "7", "20", "12"}));
-        row("3 All Tasks", ViewMode::ByContext, kShowAll, false, ids({"22", "14", "9", "21", "13", "7", "20", "8", "40", "12"}));
-        row("4 Incomplete", ViewMode::ByImportance, kShowIncomplete, false, ids({"9", "20", "13", "21", "7", "14", "12"}));
+        row("3 All Tasks", ViewMode::ByContext, kShowAll, false,
+            ids({"22", "14", "9", "21", "13", "7", "20", "8", "40", "12"}));
+        row("4 Incomplete", ViewMode::ByImportance, kShowIncomplete, false,
+            ids({"9", "20", "13", "21", "7", "14", "12"}));
         row("5 Incomplete", ViewMode::ByDueDate, kShowIncomplete, false, ids({"9", "13", "7", "20", "12", "14", "21"}));
-        row("5 All Tasks", ViewMode::ByDueDate, kShowAll, false, ids({"9", "13", "22", "7", "20", "12", "14", "21", "8", "40"}));
-        row("6 Incomplete", ViewMode::ByAssignee, kShowIncomplete, false, ids({"21", "13", "9", "14", "20", "7", "12"}));
+        row("5 All Tasks", ViewMode::ByDueDate, kShowAll, false,
+            ids({"9", "13", "22", "7", "20", "12", "14", "21", "8", "40"}));
+        row("6 Incomplete", ViewMode::ByAssignee, kShowIncomplete, false,
+            ids({"21", "13", "9", "14", "20", "7", "12"}));
         row("7 Incomplete", ViewMode::Ungrouped, kShowIncomplete, false, ids({"7", "9", "12", "13", "14", "20", "21"}));
-        row("7 All Tasks", ViewMode::Ungrouped, kShowAll, false, ids({"7", "9", "12", "13", "14", "8", "40", "20", "21", "22"}));
+        row("7 All Tasks", ViewMode::Ungrouped, kShowAll, false,
+            ids({"7", "9", "12", "13", "14", "8", "40", "20", "21", "22"}));
         row("7 Completed", ViewMode::Ungrouped, kShowCompleted, false, ids({"8", "40", "22"}));
         row("7 archived list, All Tasks", ViewMode::Ungrouped, kShowAll, true, ids({"30"}));
     }
@@ -194,9 +202,9 @@ private Q_SLOTS:
     // Every view's rows carry every task column under its own name, for the grids to fill by name.
     void rowsCarryEveryTaskColumn() {
         const QStringList taskColumns = QString::fromLatin1(kTaskColumns).split(QStringLiteral(", "));
-        for (ViewMode mode : {ViewMode::NextActionsByProject, ViewMode::ByProject, ViewMode::ByContext,
-                              ViewMode::ByImportance, ViewMode::ByDueDate, ViewMode::ByAssignee, ViewMode::Ungrouped,
-                              ViewMode::NextActionsByContext}) {
+        for (ViewMode mode :
+             {ViewMode::NextActionsByProject, ViewMode::ByProject, ViewMode::ByContext, ViewMode::ByImportance,
+              ViewMode::ByDueDate, ViewMode::ByAssignee, ViewMode::Ungrouped, ViewMode::NextActionsByContext}) {
             QStringList fields;
             QVERIFY(!viewRows(env.ctx, {mode, kShowAll, false, 2}, false, &fields).isEmpty());
             for (const QString& column : taskColumns)
@@ -204,13 +212,15 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("mode %1 lacks %2").arg(toInt(mode)).arg(column)));
         }
         // Tasks carry the project's name with single "&".
-        QCOMPARE(QueryValue(env.ctx.DataFilePath, QStringLiteral("SELECT ProjectName FROM tblProjects WHERE ProjectName LIKE 'R%'")),
+        QCOMPARE(QueryValue(env.ctx.DataFilePath,
+                            QStringLiteral("SELECT ProjectName FROM tblProjects WHERE ProjectName LIKE 'R%'")),
                  QVariant(QStringLiteral("R&&D")));
         QStringList byProject;
-        ViewStore(env.ctx).readViewTasks({ViewMode::NextActionsByProject, kShowIncomplete, false, 2}, [&](QSqlQuery& q) {
-            while (q.next())
-                byProject << q.record().value(QStringLiteral("ProjectName")).toString();
-        });
+        ViewStore(env.ctx).readViewTasks(
+            {ViewMode::NextActionsByProject, kShowIncomplete, false, 2}, [&](QSqlQuery& q) {
+                while (q.next())
+                    byProject << q.record().value(QStringLiteral("ProjectName")).toString();
+            });
         QCOMPARE(byProject, ids({"Alpha", "Alpha", "R&D", "R&D"}));
     }
 

@@ -33,14 +33,20 @@ private Q_SLOTS:
         QTest::addColumn<ViewMode>("mode");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("label");
-        QTest::newRow("1") << ViewMode::NextActionsByProject << "ProjectName" << "";
-        QTest::newRow("2") << ViewMode::ByProject << "ProjectName" << "";
+        QTest::newRow("1") << ViewMode::NextActionsByProject << "ProjectName"
+                           << "";
+        QTest::newRow("2") << ViewMode::ByProject << "ProjectName"
+                           << "";
         QTest::newRow("3") << ViewMode::ByContext << "TaskContext" << kNoContext;
-        QTest::newRow("4") << ViewMode::ByImportance << "TaskImportance" << "[No Importance Set]";
+        QTest::newRow("4") << ViewMode::ByImportance << "TaskImportance"
+                           << "[No Importance Set]";
         QTest::newRow("5") << ViewMode::ByDueDate << "TaskDueDateString" << kNoDue;
-        QTest::newRow("6") << ViewMode::ByAssignee << "TaskAssignee" << "[No \"Who\" Set]";
-        QTest::newRow("9") << ViewMode::NextActionsByContext << "TaskContext" << "";
-        QTest::newRow("7") << ViewMode::Ungrouped << "" << "";
+        QTest::newRow("6") << ViewMode::ByAssignee << "TaskAssignee"
+                           << "[No \"Who\" Set]";
+        QTest::newRow("9") << ViewMode::NextActionsByContext << "TaskContext"
+                           << "";
+        QTest::newRow("7") << ViewMode::Ungrouped << ""
+                           << "";
     }
     void groupColumnAndMissingLabel() {
         QFETCH(ViewMode, mode);
@@ -55,7 +61,8 @@ private Q_SLOTS:
     void groupValue() {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         QCOMPARE(GroupValue(ViewMode::ByDueDate, QDate(2026, 3, 14)), QStringLiteral("3/14/26"));
-        QCOMPARE(GroupValue(ViewMode::ByDueDate, QDateTime(QDate(2026, 3, 14), QTime(17, 30))), QStringLiteral("3/14/26"));
+        QCOMPARE(GroupValue(ViewMode::ByDueDate, QDateTime(QDate(2026, 3, 14), QTime(17, 30))),
+                 QStringLiteral("3/14/26"));
         QCOMPARE(GroupValue(ViewMode::ByDueDate, QVariant()), QString());
         QCOMPARE(GroupValue(ViewMode::ByContext, QStringLiteral("  @Phone ")), QStringLiteral("@Phone"));
         QCOMPARE(GroupValue(ViewMode::ByAssignee, QVariant(QMetaType(QMetaType::QString))), QString());
@@ -71,12 +78,12 @@ private Q_SLOTS:
         QTest::newRow("one row") << list({"Alpha"}) << QString() << Starts{{0, "Alpha"}};
         QTest::newRow("projects") << list({"Alpha", "Alpha", "R&D", "Misc."}) << QString()
                                   << Starts{{0, "Alpha"}, {2, "R&D"}, {3, "Misc."}};
-        QTest::newRow("case, first spelling") << list({"@Phone", "@PHONE", "@phone", "@Work"}) << QString()
-                                              << Starts{{0, "@Phone"}, {3, "@Work"}};
-        QTest::newRow("case outside ASCII") << list({"@Büro", "@BÜRO", "Σίσυφος", "ΣΊΣΥΦΟΣ"}) << QString()
-                                            << Starts{{0, "@Büro"}, {2, "Σίσυφος"}};
-        QTest::newRow("empty values first") << list({"", "", "@Home", "@Home"}) << kNoContext
-                                            << Starts{{0, kNoContext}, {2, "@Home"}};
+        QTest::newRow("case, first spelling")
+            << list({"@Phone", "@PHONE", "@phone", "@Work"}) << QString() << Starts{{0, "@Phone"}, {3, "@Work"}};
+        QTest::newRow("case outside ASCII")
+            << list({"@Büro", "@BÜRO", "Σίσυφος", "ΣΊΣΥΦΟΣ"}) << QString() << Starts{{0, "@Büro"}, {2, "Σίσυφος"}};
+        QTest::newRow("empty values first")
+            << list({"", "", "@Home", "@Home"}) << kNoContext << Starts{{0, kNoContext}, {2, "@Home"}};
         QTest::newRow("no due date last") << list({"3/14/26", "3/14/26", "4/1/26", "", ""}) << kNoDue
                                           << Starts{{0, "3/14/26"}, {2, "4/1/26"}, {3, kNoDue}};
     }
@@ -121,8 +128,9 @@ private Q_SLOTS:
         QTest::newRow("mode 2: stored only") << groups << list({"BETA", "Gone"}) << QString() << QList<int>{3};
         QTest::newRow("mode 5: own label too") << groups << list({"Alpha"}) << kNoDue << QList<int>{1, 2};
         QTest::newRow("mode 3: not mode 5's label") << groups << QStringList() << kNoContext << QList<int>{};
-        QTest::newRow("label with ¤") << list({"A¤B", "A"}) << DecodeCollapsedGroups(EncodeCollapsedGroups(list({"A¤B"})))
-                                      << QString() << QList<int>{0};
+        QTest::newRow("label with ¤") << list({"A¤B", "A"})
+                                      << DecodeCollapsedGroups(EncodeCollapsedGroups(list({"A¤B"}))) << QString()
+                                      << QList<int>{0};
     }
     void collapsedAfterLoad() {
         QFETCH(QStringList, groups);
