@@ -5,12 +5,12 @@
 #include "shell/ui/MainToolbar.h"
 #include "app/ui/PictureButton.h"
 #include "shell/ui/ViewButtons.h"
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
-#include "views/ui/ViewSwitcher.h"
+#include "shell/ui/ViewSwitcher.h"
 
 #include <QAction>
 #include <QComboBox>

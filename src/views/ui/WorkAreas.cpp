@@ -1,8 +1,8 @@
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
-#include "shell/ToolbarLayout.h"
+#include "views/WorkAreaGeometry.h"
 #include "app/ui/cSplitter.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"
