@@ -14,6 +14,7 @@
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TasksToShowBox.h"
+#include "views/ui/ViewReminders.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -111,8 +112,10 @@ void ViewSwitcher::afterNextActionLoad() {
         m_ctx.DialogMessage.clear();
         return;
     }
-    if (m_ctx.settings->read(Key::SkipNAContextReminder) == QLatin1String("0") && showNAContextReminder)
-        showNAContextReminder();
+    if (m_ctx.settings->read(Key::SkipNAContextReminder) == QLatin1String("0")) {
+        frmNAContextReminder reminder(m_ctx, m_toolbar.window());
+        m_ctx.dialogs->exec(reminder);
+    }
 }
 
 void ViewSwitcher::showUngroupedArea() {
@@ -226,8 +229,10 @@ void ViewSwitcher::SwitchToArchivedList() {
     }
     m_ctx.DialogMessage = marker;
     SwitchView(toInt(m_ctx.viewMode) == 7 ? 7 : 0);
-    if (m_ctx.settings->read(Key::SkipArchiveReminder) == QLatin1String("0") && showArchiveReminder)
-        showArchiveReminder();
+    if (m_ctx.settings->read(Key::SkipArchiveReminder) == QLatin1String("0")) {
+        frmArchiveReminder reminder(m_ctx, m_toolbar.window());
+        m_ctx.dialogs->exec(reminder);
+    }
     ReloadCurrentView();
 }
 

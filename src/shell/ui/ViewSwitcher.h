@@ -32,9 +32,6 @@ public:
 
     // Hides any hover balloon (the cell balloons come with the grids' marks).
     std::function<void()> hideBalloons;
-    // Shows the modal reminder dialogs; tests replace them.
-    std::function<void()> showArchiveReminder;
-    std::function<void()> showNAContextReminder;
 
 Q_SIGNALS:
     // The current view changed or was reloaded; the preview pane and the command states follow.

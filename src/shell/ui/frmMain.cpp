@@ -24,7 +24,6 @@
 #include "views/ui/PreviewController.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
-#include "views/ui/ViewReminders.h"
 #include "shell/ui/ViewSwitcher.h"
 
 #include <QApplication>
@@ -192,14 +191,6 @@ void frmMain::connectViewCommands() {
     connect(m_switcher, &ViewSwitcher::viewShown, this, &frmMain::updateCommandStates);
     connect(m_projectView, &ProjectView::tasksLoaded, this, &frmMain::updateCommandStates);
     connect(m_areas->grdNA, &TaskGrid::currentCellChanged, this, &frmMain::updateCommandStates);
-    m_switcher->showArchiveReminder = [this] {
-        frmArchiveReminder dialog(m_ctx, this);
-        dialog.exec();
-    };
-    m_switcher->showNAContextReminder = [this] {
-        frmNAContextReminder dialog(m_ctx, this);
-        dialog.exec();
-    };
     for (TaskGrid* grid : {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG})
         HoldInGridEdits(grid);
     connect(m_viewButtons, &ViewButtons::modeClicked, this, &frmMain::SwitchView);

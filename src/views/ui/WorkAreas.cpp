@@ -46,6 +46,9 @@ WorkAreas::WorkAreas(QWidget* window, AppContext& ctx) : QObject(window), m_wind
     grdAllTasksATUG = new TaskGrid(picGrid3);
     grdAllTasksATUG->setObjectName(QStringLiteral("grdAllTasksATUG"));
     picPPHolder3 = makePanel(m_area[3], "picPPHolder3");
+    // An empty date cell's editor starts from the program's today.
+    for (TaskGrid* grid : {grdSplitView, grdNA, grdAllTasksATUG})
+        grid->setClock(ctx.clock);
 
     picPreviewPane = new PreviewPane(ctx, picPPHolder0);
 
