@@ -8,7 +8,7 @@
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/QtMessages.h"
 #include "shell/ui/Startup.h"
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"

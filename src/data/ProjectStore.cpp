@@ -36,6 +36,29 @@ QStringList ProjectStore::allNames() const {
     return ReadShownNames(m_ctx, QStringLiteral("SELECT ProjectName FROM tblProjects ORDER BY ProjectID"));
 }
 
+bool ProjectStore::isArchived(const QString& name) const {
+    bool archived = false;
+    if (name.isEmpty())
+        return archived;
+    PopQuery(m_ctx, QStringLiteral("SELECT Archived FROM tblProjects WHERE ProjectName = ? LIMIT 1"),
+             {ToStoredName(name)}, [&](QSqlQuery& q) { archived = q.next() && q.value(0).toInt() != 0; });
+    return archived;
+}
+
+ProjectStore::TaskCounts ProjectStore::taskCounts(const QString& name) const {
+    TaskCounts counts;
+    if (name.isEmpty())
+        return counts;
+    PopQuery(m_ctx,
+             QStringLiteral("SELECT COALESCE(SUM(TaskCompleted = 0), 0), COALESCE(SUM(TaskCompleted <> 0), 0) "
+                            "FROM tblTasks WHERE ProjectName = ?"),
+             {name}, [&](QSqlQuery& q) {
+                 if (q.next())
+                     counts = {q.value(0).toInt(), q.value(1).toInt()};
+             });
+    return counts;
+}
+
 std::optional<Project> ProjectStore::findByName(const QString& name) const {
     std::optional<Project> found;
     PopQuery(m_ctx,

@@ -32,6 +32,15 @@ public:
     // The first project, active or archived, whose name equals `name` ignoring letter case.
     std::optional<Project> findByName(const QString& name) const;
 
+    // Whether the project called `name` (as tasks carry it) is archived; false for no such project.
+    bool isArchived(const QString& name) const;
+    struct TaskCounts {
+        int open = 0;
+        int completed = 0;
+    };
+    // The open and completed tasks carrying the project's name; none for an empty name.
+    TaskCounts taskCounts(const QString& name) const;
+
     // Adds an active project; the name is stored trimmed. The result carries the new ProjectID.
     WriteResult add(const QString& name);
     // Renames the first project called `oldName` and moves its tasks to the new name, in one

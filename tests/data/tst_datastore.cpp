@@ -1,6 +1,7 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
 #include "data/DataQueries.h"
+#include "data/ProjectStore.h"
 #include "data/DataSession.h"
 #include "data/Names.h"
 #include "data/Schema.h"
@@ -111,9 +112,9 @@ private Q_SLOTS:
         // The task reaches the all-tasks query through its project.
         QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM qryAllTasks WHERE ProjectName = ?"), {name}).toInt(),
                  1);
-        QVERIFY(IsProjectArchived(env.ctx, name));
-        QCOMPARE(CountCompletedTasks(env.ctx, name), 1);
-        QCOMPARE(CountOpenTasks(env.ctx, name), 0);
+        QVERIFY(ProjectStore(env.ctx).isArchived(name));
+        QCOMPARE(ProjectStore(env.ctx).taskCounts(name).completed, 1);
+        QCOMPARE(ProjectStore(env.ctx).taskCounts(name).open, 0);
         QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM tblTasks")).toInt(), 47);
     }
 
@@ -135,13 +136,15 @@ private Q_SLOTS:
     void reportCounts() {
         TestEnv env;
         env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
-        QVERIFY(IsProjectArchived(env.ctx, QStringLiteral("Finish Q2 Report")));
-        QVERIFY(!IsProjectArchived(env.ctx, QStringLiteral("Misc.")));
-        QVERIFY(!IsProjectArchived(env.ctx, QStringLiteral("No such project")));
-        QVERIFY(!IsProjectArchived(env.ctx, QString()));
-        QCOMPARE(CountCompletedTasks(env.ctx, QStringLiteral("Finish Q2 Report")), 3);
-        QCOMPARE(CountOpenTasks(env.ctx, QStringLiteral("Finish Q2 Report")), 1);
-        QCOMPARE(CountOpenTasks(env.ctx, QString()), 0);
+        const ProjectStore store(env.ctx);
+        QVERIFY(store.isArchived(QStringLiteral("Finish Q2 Report")));
+        QVERIFY(!store.isArchived(QStringLiteral("Misc.")));
+        QVERIFY(!store.isArchived(QStringLiteral("No such project")));
+        QVERIFY(!store.isArchived(QString()));
+        QCOMPARE(store.taskCounts(QStringLiteral("Finish Q2 Report")).completed, 3);
+        QCOMPARE(store.taskCounts(QStringLiteral("Finish Q2 Report")).open, 1);
+        QCOMPARE(store.taskCounts(QStringLiteral("No such project")).completed, 0);
+        QCOMPARE(store.taskCounts(QString()).open, 0);
         QCOMPARE(env.endProgramCalls, 0);
     }
 

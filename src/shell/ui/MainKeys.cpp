@@ -5,7 +5,7 @@
 #include "shell/ui/MainToolbar.h"
 #include "app/ui/PictureButton.h"
 #include "shell/ui/ViewButtons.h"
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/SelectionTint.h"
 #include "views/ui/TaskGrid.h"

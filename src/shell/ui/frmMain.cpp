@@ -8,22 +8,23 @@
 #include "data/FileNames.h"
 #include "data/RecentFiles.h"
 #include "data/ui/DataFileCommands.h"
-#include "shell/ToolbarLayout.h"
+#include "views/WorkAreaGeometry.h"
 #include "shell/WindowPlacement.h"
 #include "app/ui/CommandState.h"
+#include "shell/ui/CommandStateUpdate.h"
 #include "shell/ui/MainKeys.h"
 #include "shell/ui/MainToolbar.h"
 #include "app/ui/PictureButton.h"
 #include "shell/ui/TrayController.h"
 #include "shell/ui/ViewButtons.h"
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 #include "app/ui/cSplitter.h"
 #include "app/ui/frmSplash.h"
 #include "views/ui/GridSetup.h"
 #include "views/ui/PreviewController.h"
 #include "views/ui/ProjectView.h"
-#include "views/ui/ViewReminders.h"
-#include "views/ui/ViewSwitcher.h"
+#include "views/ui/TaskGrid.h"
+#include "shell/ui/ViewSwitcher.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -181,20 +182,15 @@ void frmMain::SwitchView(int mode) {
 }
 
 void frmMain::connectViewCommands() {
-    m_projectView = new ProjectView(m_ctx, *m_areas, m_menus, *m_toolbar->cboWhichTasks, this);
+    m_projectView = new ProjectView(m_ctx, *m_areas, *m_toolbar->cboWhichTasks, this);
     m_switcher = new ViewSwitcher(m_ctx, m_menus, *m_toolbar, *m_viewButtons, *m_areas, *m_projectView, this);
     m_preview = new PreviewController(m_ctx, *m_areas, this);
     m_switcher->hideBalloons = [this] { m_preview->hideBalloons(); };
     connect(m_switcher, &ViewSwitcher::viewShown, m_preview, &PreviewController::updateFromCurrentView);
     connect(m_projectView, &ProjectView::tasksLoaded, m_preview, &PreviewController::updateFromCurrentView);
-    m_switcher->showArchiveReminder = [this] {
-        frmArchiveReminder dialog(m_ctx, this);
-        dialog.exec();
-    };
-    m_switcher->showNAContextReminder = [this] {
-        frmNAContextReminder dialog(m_ctx, this);
-        dialog.exec();
-    };
+    connect(m_switcher, &ViewSwitcher::viewShown, this, &frmMain::updateCommandStates);
+    connect(m_projectView, &ProjectView::tasksLoaded, this, &frmMain::updateCommandStates);
+    connect(m_areas->grdNA, &TaskGrid::currentCellChanged, this, &frmMain::updateCommandStates);
     for (TaskGrid* grid : {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG})
         HoldInGridEdits(grid);
     connect(m_viewButtons, &ViewButtons::modeClicked, this, &frmMain::SwitchView);
@@ -228,6 +224,29 @@ void frmMain::connectViewCommands() {
             [this](bool checked) { m_switcher->setPreviewPaneShown(checked); });
     connect(m_menus.mnuPreviewPane, &QAction::triggered, this,
             [this] { m_switcher->setPreviewPaneShown(!m_toolbar->cmdPreviewPane->isChecked()); });
+}
+
+CommandInputs frmMain::commandInputs() const {
+    CommandInputs in;
+    in.mode = m_ctx.viewMode;
+    in.archived = m_ctx.ShowingArchived;
+    in.projectsListed = m_projectView->projectCount() > 0;
+    in.tasksToShow = m_toolbar->cboWhichTasks->currentIndex();
+    if (in.mode == ViewMode::Project) {
+        in.taskRows = m_areas->grdSplitView->rowCount() > 0;
+    } else if (in.mode == ViewMode::Ungrouped) {
+        in.taskRows = m_areas->grdAllTasksATUG->rowCount() > 0;
+    } else if (isGrouped(in.mode)) {
+        TaskGrid* grid = m_areas->grdNA;
+        const int row = grid->currentRow();
+        in.taskRows = grid->rowCount() > 0 && row > 0;
+        in.groupRowCurrent = row > 0 && grid->isGroupRow(row);
+    }
+    return in;
+}
+
+void frmMain::updateCommandStates() {
+    ApplyCommandStates(CommandStatesFor(commandInputs()), {m_menus, *m_toolbar, *m_viewButtons});
 }
 
 void frmMain::reloadDropDownLists() {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: toolbar, view buttons, work areas, status bar and menus. Commands live in
 // collaborators of their subsystems; the window owns the widgets, the splitters and the timers.
+#include "shell/CommandRules.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/MainMenus.h"
 
@@ -52,6 +53,8 @@ public:
     void bringBack();
     // Ends the program: File, Exit and the tray's Exit.
     void exitProgram();
+    // Sets every menu entry and button after the view, the project list or the selection changed.
+    void updateCommandStates();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,6 +63,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    CommandInputs commandInputs() const;
     void buildStatusBar();
     void layOutWorkArea();
     void setToolbarEnabled(bool enabled);

@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/ui/BalloonTip.h"
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskHoverBalloon.h"

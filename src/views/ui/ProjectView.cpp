@@ -6,15 +6,13 @@
 #include "data/ProjectStore.h"
 #include "data/TaskStore.h"
 #include "app/ui/BusyGuard.h"
-#include "app/ui/CommandState.h"
-#include "shell/ui/MainMenus.h"
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 #include "views/GridColumns.h"
 #include "views/ViewTitles.h"
 #include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
-#include "views/ui/ViewSwitcher.h"
+#include "views/ui/TasksToShowBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +22,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-ProjectView::ProjectView(AppContext& ctx, WorkAreas& areas, MainMenus& menus, QComboBox& whichTasks, QObject* parent)
-    : QObject(parent), m_ctx(ctx), m_areas(areas), m_menus(menus), m_whichTasks(whichTasks) {
+ProjectView::ProjectView(AppContext& ctx, WorkAreas& areas, QComboBox& whichTasks, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_areas(areas), m_whichTasks(whichTasks) {
     tmrHack = new QTimer(this);
     tmrHack->setObjectName(QStringLiteral("tmrHack"));
     tmrHack->setInterval(50);
@@ -74,11 +72,6 @@ void ProjectView::LoadProjectsFromDB() {
         list->addItem(project.name);
     list->setCurrentRow(-1);
     m_rememberedIndex = -2;
-    const bool any = list->count() > 0;
-    SetCommandEnabled(m_menus.mnuRenameProject, any);
-    SetCommandEnabled(m_menus.mnuDeleteProject, any);
-    SetCommandEnabled(m_menus.mnuArchiveProject, any && !m_ctx.ShowingArchived);
-    SetCommandEnabled(m_menus.mnuUnarchiveProject, any && m_ctx.ShowingArchived);
 }
 
 bool ProjectView::eventFilter(QObject* watched, QEvent* event) {
@@ -144,8 +137,6 @@ void ProjectView::LoadSplitView() {
         grid->setCurrentRow(1);
     if (firstChoice)
         grid->setFocusToGrid();
-    SetCommandEnabled(m_menus.mnuEditTask, grid->rowCount() > 0);
-    SetCommandEnabled(m_menus.mnuDeleteTask, grid->rowCount() > 0);
     Q_EMIT tasksLoaded(grid->rowCount());
 }
 

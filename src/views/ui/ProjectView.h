@@ -8,12 +8,11 @@ class QTimer;
 class TaskGrid;
 class WorkAreas;
 struct AppContext;
-struct MainMenus;
 
 class ProjectView : public QObject {
     Q_OBJECT
 public:
-    ProjectView(AppContext& ctx, WorkAreas& areas, MainMenus& menus, QComboBox& whichTasks, QObject* parent);
+    ProjectView(AppContext& ctx, WorkAreas& areas, QComboBox& whichTasks, QObject* parent);
 
     // Refills the project list for the active or the archived list.
     void LoadProjectsFromDB();
@@ -38,7 +37,8 @@ public:
     void tickHack();
 
 Q_SIGNALS:
-    // After a load, with the number of rows shown.
+    // After a load of the task grid, with the number of rows shown (the project list may have
+    // changed with it).
     void tasksLoaded(int rows);
 
 protected:
@@ -47,7 +47,6 @@ protected:
 private:
     AppContext& m_ctx;
     WorkAreas& m_areas;
-    MainMenus& m_menus;
     QComboBox& m_whichTasks;
     int m_rememberedIndex = -2; // no load yet
     bool m_listPressed = false; // the left button went down on the project list

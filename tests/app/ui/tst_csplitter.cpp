@@ -42,10 +42,10 @@ struct Fixture {
 
 } // namespace
 
-class tst_cSplitter : public QObject {
+class TestCSplitter : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void defaults();
+    void untouchedSplitterStacksThePanels();
     void bindTakesTheFirstPanelsParent();
     void bindReparentsIntoTheContainer();
     void keepProportionOnResize();
@@ -67,23 +67,25 @@ private Q_SLOTS:
     void handleCoversTheBarAndTheFreeMargins();
 };
 
-void tst_cSplitter::defaults() {
+void TestCSplitter::untouchedSplitterStacksThePanels() {
+    // Without any setting the bar lies across 128 pixels from the top, 4 pixels high, and neither
+    // panel gets lower than 8 pixels.
+    QWidget container;
+    container.resize(400, 300);
+    auto* upper = new QWidget(&container);
+    auto* lower = new QWidget(&container);
     cSplitter s;
-    QCOMPARE(s.orientation(), 1);
-    QCOMPARE(s.position(), 128);
-    QCOMPARE(s.proportion(), 50.0);
-    QCOMPARE(s.keepProportion(), false);
-    QCOMPARE(s.splitterSize(), 4);
-    QCOMPARE(s.minimumSize(1), 8);
-    QCOMPARE(s.minimumSize(2), 8);
-    QCOMPARE(s.maximumSize(1), 0);
-    QCOMPARE(s.maximumSize(2), 0);
-    QCOMPARE(s.fullDrag(), true);
-    QCOMPARE(s.container(), nullptr);
+    s.bind(upper, lower);
+    QCOMPARE(upper->geometry(), QRect(0, 0, 400, 128));
+    QCOMPARE(lower->geometry(), QRect(0, 132, 400, 168));
+    s.setPosition(2);
+    QCOMPARE(upper->height(), 8);
+    s.setPosition(299);
+    QCOMPARE(lower->height(), 8);
     QCOMPARE(s.lastError(), 0);
 }
 
-void tst_cSplitter::bindTakesTheFirstPanelsParent() {
+void TestCSplitter::bindTakesTheFirstPanelsParent() {
     QWidget container;
     container.resize(300, 200);
     auto* upper = new QWidget(&container);
@@ -97,7 +99,7 @@ void tst_cSplitter::bindTakesTheFirstPanelsParent() {
     QCOMPARE(lower->geometry(), QRect(0, 83, 300, 117));
 }
 
-void tst_cSplitter::bindReparentsIntoTheContainer() {
+void TestCSplitter::bindReparentsIntoTheContainer() {
     QWidget container;
     container.resize(300, 200);
     QWidget elsewhere;
@@ -115,7 +117,7 @@ void tst_cSplitter::bindReparentsIntoTheContainer() {
     QCOMPARE(right->geometry(), QRect(104, 0, 196, 200));
 }
 
-void tst_cSplitter::keepProportionOnResize() {
+void TestCSplitter::keepProportionOnResize() {
     Fixture f(2, QSize(600, 400), 150, 408);
     f.splitter.setPosition(150);
     QCOMPARE(f.splitter.proportion(), 25.0);
@@ -133,7 +135,7 @@ void tst_cSplitter::keepProportionOnResize() {
     QCOMPARE(f.splitter.position(), 250);
 }
 
-void tst_cSplitter::fixedPositionWithoutKeepProportion() {
+void TestCSplitter::fixedPositionWithoutKeepProportion() {
     Fixture f(2, QSize(600, 400), 150, 408);
     f.splitter.setKeepProportion(false);
     f.splitter.setPosition(170);
@@ -142,7 +144,7 @@ void tst_cSplitter::fixedPositionWithoutKeepProportion() {
     QCOMPARE(f.panel2->geometry(), QRect(173, 0, 1027, 400));
 }
 
-void tst_cSplitter::setPositionClampsAndRecomputesProportion() {
+void TestCSplitter::setPositionClampsAndRecomputesProportion() {
     Fixture f(2, QSize(800, 400), 150, 408);
     QSignalSpy laidOut(&f.splitter, &cSplitter::positionChanged);
     f.splitter.setPosition(10);
@@ -156,7 +158,7 @@ void tst_cSplitter::setPositionClampsAndRecomputesProportion() {
     QCOMPARE(f.panel2->width(), 408);
 }
 
-void tst_cSplitter::projectListDrag_data() {
+void TestCSplitter::projectListDrag_data() {
     QTest::addColumn<int>("containerWidth");
     QTest::addColumn<int>("moveTo");
     QTest::addColumn<int>("expected");
@@ -168,7 +170,7 @@ void tst_cSplitter::projectListDrag_data() {
     QTest::newRow("both cannot hold: list keeps 150") << 500 << 400 << 150;
 }
 
-void tst_cSplitter::projectListDrag() {
+void TestCSplitter::projectListDrag() {
     QFETCH(int, containerWidth);
     QFETCH(int, moveTo);
     Fixture f(2, QSize(containerWidth, 400), 150, 408);
@@ -181,7 +183,7 @@ void tst_cSplitter::projectListDrag() {
     QCOMPARE(f.splitter.proportion(), std::min(100.0, 100.0 * f.splitter.position() / containerWidth));
 }
 
-void tst_cSplitter::previewDragIsClampedAndSaved() {
+void TestCSplitter::previewDragIsClampedAndSaved() {
     Fixture f(1, QSize(400, 1000), 120, 245);
     QVERIFY(f.splitter.setProportion(70));
     QCOMPARE(f.splitter.position(), 700);
@@ -194,7 +196,7 @@ void tst_cSplitter::previewDragIsClampedAndSaved() {
     QCOMPARE(f.splitter.proportion(), 75.2);
 }
 
-void tst_cSplitter::dragFollowsTheMouseWhileMoving() {
+void TestCSplitter::dragFollowsTheMouseWhileMoving() {
     Fixture f(1, QSize(400, 1000), 120, 245);
     f.splitter.setProportion(50);
     QSignalSpy laidOut(&f.splitter, &cSplitter::positionChanged);
@@ -212,7 +214,7 @@ void tst_cSplitter::dragFollowsTheMouseWhileMoving() {
     QCOMPARE(f.splitter.proportion(), 12.0);
 }
 
-void tst_cSplitter::dragWithoutFullDragMovesPanelsAtTheEnd() {
+void TestCSplitter::dragWithoutFullDragMovesPanelsAtTheEnd() {
     Fixture f(1, QSize(400, 1000), 120, 245);
     f.splitter.setFullDrag(false);
     f.splitter.setProportion(50);
@@ -251,7 +253,7 @@ void tst_cSplitter::dragWithoutFullDragMovesPanelsAtTheEnd() {
     QCOMPARE(f.splitter.proportion(), 60.0);
 }
 
-void tst_cSplitter::pressOffTheBarDoesNotDrag() {
+void TestCSplitter::pressOffTheBarDoesNotDrag() {
     Fixture f(1, QSize(400, 1000), 120, 245);
     f.splitter.setProportion(50);
     QVERIFY(!f.splitter.mouseDown(Qt::LeftButton, QPoint(200, 300)));
@@ -261,7 +263,7 @@ void tst_cSplitter::pressOffTheBarDoesNotDrag() {
     QCOMPARE(f.splitter.position(), 500);
 }
 
-void tst_cSplitter::rightButtonDoesNotDrag() {
+void TestCSplitter::rightButtonDoesNotDrag() {
     Fixture f(1, QSize(400, 1000), 120, 245);
     f.splitter.setProportion(50);
     QTest::mousePress(f.container.get(), Qt::RightButton, {}, f.onBar());
@@ -271,7 +273,7 @@ void tst_cSplitter::rightButtonDoesNotDrag() {
     QCOMPARE(f.splitter.position(), 500);
 }
 
-void tst_cSplitter::cancelledDrag() {
+void TestCSplitter::cancelledDrag() {
     Fixture f(1, QSize(400, 1000), 120, 245);
     f.splitter.setProportion(50);
     int asked = 0;
@@ -287,7 +289,7 @@ void tst_cSplitter::cancelledDrag() {
     QCOMPARE(f.splitter.proportion(), 50.0);
 }
 
-void tst_cSplitter::invalidValues_data() {
+void TestCSplitter::invalidValues_data() {
     QTest::addColumn<QString>("property");
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("accepted");
@@ -303,7 +305,7 @@ void tst_cSplitter::invalidValues_data() {
     QTest::newRow("negative minimum") << "MinimumSize" << -5.0 << false;
 }
 
-void tst_cSplitter::invalidValues() {
+void TestCSplitter::invalidValues() {
     QFETCH(QString, property);
     QFETCH(double, value);
     QFETCH(bool, accepted);
@@ -333,7 +335,7 @@ void tst_cSplitter::invalidValues() {
     }
 }
 
-void tst_cSplitter::hidingAndShowingThePreviewPane() {
+void TestCSplitter::hidingAndShowingThePreviewPane() {
     Fixture f(1, QSize(400, 1000), 120, 245);
     f.splitter.setProportion(70);
 
@@ -351,7 +353,7 @@ void tst_cSplitter::hidingAndShowingThePreviewPane() {
     QCOMPARE(f.panel2->geometry(), QRect(0, 703, 400, 297));
 }
 
-void tst_cSplitter::resizeCursorOverTheBar() {
+void TestCSplitter::resizeCursorOverTheBar() {
     Fixture f(2, QSize(800, 400), 150, 408);
     f.splitter.setPosition(200);
     QMouseEvent over(QEvent::MouseMove, QPointF(f.onBar()), QPointF(f.container->mapToGlobal(f.onBar())), Qt::NoButton,
@@ -377,7 +379,7 @@ void tst_cSplitter::resizeCursorOverTheBar() {
     QCOMPARE(f.container->cursor().shape(), Qt::SplitVCursor);
 }
 
-void tst_cSplitter::framedContainerUsesItsClientArea() {
+void TestCSplitter::framedContainerUsesItsClientArea() {
     QFrame frame;
     frame.setFrameStyle(QFrame::Box | QFrame::Plain);
     frame.setLineWidth(2);
@@ -396,7 +398,7 @@ void tst_cSplitter::framedContainerUsesItsClientArea() {
     QCOMPARE(s.barRect(), QRect(102, 2, 3, 300));
 }
 
-void tst_cSplitter::handleCoversTheBarAndTheFreeMargins() {
+void TestCSplitter::handleCoversTheBarAndTheFreeMargins() {
     Fixture f(1, QSize(400, 1000), 120, 245);
     f.splitter.setProportion(70);
     f.splitter.setGrabMargins(4, 6);
@@ -420,5 +422,5 @@ void tst_cSplitter::handleCoversTheBarAndTheFreeMargins() {
     QVERIFY(handle->isVisible());
 }
 
-QTEST_MAIN(tst_cSplitter)
+QTEST_MAIN(TestCSplitter)
 #include "tst_csplitter.moc"

@@ -10,7 +10,7 @@
 #include "data/ui/DataFileDialogs.h"
 #include "data/ui/frmNewDataFile.h"
 #include "app/ui/PictureButton.h"
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"

@@ -121,7 +121,7 @@ private Q_SLOTS:
         QVERIFY(env.ctx.ShowingArchived);
         QCOMPARE(env.areas()->lblProjects->text(), QStringLiteral("Archived Projects"));
         QCOMPARE(env.areas()->DList1->count(), 1);
-        QCOMPARE(env.reminders, QStringList{QStringLiteral("archive")});
+        QCOMPARE(env.reminders(), QStringList{QStringLiteral("archive")});
         // And back, from wherever the switch left the focus.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!env.ctx.ShowingArchived);

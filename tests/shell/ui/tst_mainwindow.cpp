@@ -5,7 +5,7 @@
 #include "data/DataFileLifecycle.h"
 #include "shell/ui/SingleInstance.h"
 #include "shell/ui/TrayController.h"
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 #include "app/ui/cSplitter.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/PreviewPane.h"

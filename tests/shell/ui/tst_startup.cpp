@@ -10,7 +10,7 @@
 #include "app/ui/PictureButton.h"
 #include "shell/ui/Startup.h"
 #include "shell/ui/TrayController.h"
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 #include "app/ui/cSplitter.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/TaskGrid.h"

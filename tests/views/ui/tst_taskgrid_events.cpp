@@ -1,6 +1,8 @@
 // TaskGrid events: edit events of check box, drop-down, text and date cells, current cell, keys,
 // mouse, header, drag and drop, group row painting.
+#include "FakeSeams.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -93,6 +95,7 @@ private slots:
     void afterEditHandlerMayRebuildTheGrid();
     void textEditorTakesLimitFromBeforeEdit();
     void dateEditorCanBeEmptied();
+    void emptyDateStartsFromTheClock();
     void editingOffOpensNoEditor();
     void doubleClickComesBeforeTheEdit();
     void currentCellChanged();
@@ -239,6 +242,32 @@ void TestTaskGridEvents::dateEditorCanBeEmptied() {
     edit->setDate(QDate(2025, 2, 3));
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(f.grid.value(2, "TaskDueDateString"), QVariant(QDate(2025, 2, 3)));
+}
+
+void TestTaskGridEvents::emptyDateStartsFromTheClock() {
+    // The grids of the main window's work areas take the program's clock.
+    TestEnv env;
+    env.clock.fixed = QDateTime(QDate(2031, 7, 9), QTime(8, 0));
+    QWidget window;
+    WorkAreas areas(&window, env.ctx);
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (TaskGrid* grid : {areas.grdSplitView, areas.grdNA, areas.grdAllTasksATUG}) {
+        grid->addColumn("TaskDueDateString", "Due Date", TaskGrid::CellKind::Date);
+        grid->addRow();
+        grid->resize(400, 200);
+        grid->show();
+    }
+    for (TaskGrid* grid : {areas.grdSplitView, areas.grdNA, areas.grdAllTasksATUG}) {
+        areas.showArea(grid == areas.grdSplitView ? 0 : grid == areas.grdNA ? 1 : 3);
+        QVERIFY(grid->editCell(1, "TaskDueDateString"));
+        QDateEdit* edit = grid->view()->viewport()->findChild<QDateEdit*>();
+        QVERIFY(edit);
+        QTest::keyClick(edit, Qt::Key_F4);
+        QCOMPARE(edit->date(), QDate(2031, 7, 9));
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }
 }
 
 void TestTaskGridEvents::editingOffOpensNoEditor() {

@@ -1,8 +1,8 @@
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
-#include "shell/ToolbarLayout.h"
+#include "views/WorkAreaGeometry.h"
 #include "app/ui/cSplitter.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"
@@ -46,6 +46,9 @@ WorkAreas::WorkAreas(QWidget* window, AppContext& ctx) : QObject(window), m_wind
     grdAllTasksATUG = new TaskGrid(picGrid3);
     grdAllTasksATUG->setObjectName(QStringLiteral("grdAllTasksATUG"));
     picPPHolder3 = makePanel(m_area[3], "picPPHolder3");
+    // An empty date cell's editor starts from the program's today.
+    for (TaskGrid* grid : {grdSplitView, grdNA, grdAllTasksATUG})
+        grid->setClock(ctx.clock);
 
     picPreviewPane = new PreviewPane(ctx, picPPHolder0);
 

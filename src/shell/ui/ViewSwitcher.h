@@ -13,11 +13,6 @@ class WorkAreas;
 struct AppContext;
 struct MainMenus;
 
-// "Tasks To Show" starts with no choice; the first load of a view chooses "Incomplete". The box's
-// own Click does not run (the load is under way); the caller gives its grid the focus as the Click
-// would. True when the choice was made here.
-bool ChooseIncompleteWhenNone(QComboBox& whichTasks);
-
 class ViewSwitcher : public QObject {
     Q_OBJECT
 public:
@@ -37,18 +32,14 @@ public:
 
     // Hides any hover balloon (the cell balloons come with the grids' marks).
     std::function<void()> hideBalloons;
-    // Shows the modal reminder dialogs; tests replace them.
-    std::function<void()> showArchiveReminder;
-    std::function<void()> showNAContextReminder;
 
 Q_SIGNALS:
-    // The current view changed or was reloaded; the preview pane follows.
+    // The current view changed or was reloaded; the preview pane and the command states follow.
     void viewShown(int mode);
 
 private:
     void checkViewItem(int mode);
-    void setPromoteDemoteShown(bool shown);
-    void setArchivedListCommands(bool archived);
+    void showListTitles(bool archived);
     void showNextActionArea(int mode);
     void showUngroupedArea();
     void showProjectViewArea();

@@ -5,12 +5,12 @@
 #include "shell/ui/MainToolbar.h"
 #include "app/ui/PictureButton.h"
 #include "shell/ui/ViewButtons.h"
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
-#include "views/ui/ViewSwitcher.h"
+#include "shell/ui/ViewSwitcher.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(env.areas()->picPreviewPane->parentWidget(), area == 0   ? env.areas()->picPPHolder0
                                                               : area == 1 ? env.areas()->picPPHolder1
                                                                           : env.areas()->picPPHolder3);
-        QCOMPARE(env.reminders, mode == 9 ? QStringList{QStringLiteral("context")} : QStringList());
+        QCOMPARE(env.reminders(), mode == 9 ? QStringList{QStringLiteral("context")} : QStringList());
     }
 
     void clickingTheCurrentViewReloadsNothing() {
@@ -217,7 +217,7 @@ private Q_SLOTS:
         env.settle();
         QVERIFY(env.ctx.ShowingArchived);
         QCOMPARE(toInt(env.ctx.viewMode), landsIn);
-        QCOMPARE(env.reminders, QStringList{QStringLiteral("archive")});
+        QCOMPARE(env.reminders(), QStringList{QStringLiteral("archive")});
         QCOMPARE(env.window->toolbar()->cboWhichTasks->currentIndex(), 2);
         QCOMPARE(env.areas()->lblProjects->text(), QStringLiteral("Archived Projects"));
         QCOMPARE(env.areas()->lblProjects->palette().color(QPalette::Window), QColor(192, 0, 0));
@@ -238,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(env.areas()->lblProjects->text(), QStringLiteral("Projects"));
         QCOMPARE(env.window->toolbar()->cboWhichTasks->currentIndex(), 0);
         QVERIFY(env.window->viewButtons()->button(3)->isEnabled());
-        QCOMPARE(env.reminders.size(), 1);
+        QCOMPARE(env.reminders().size(), 1);
     }
 
     void previewToggle() {

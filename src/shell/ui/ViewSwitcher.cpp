@@ -1,33 +1,26 @@
-#include "views/ui/ViewSwitcher.h"
+#include "shell/ui/ViewSwitcher.h"
 
 #include "app/AppContext.h"
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
-#include "app/ui/CommandState.h"
 #include "shell/ui/MainToolbar.h"
 #include "app/ui/PictureButton.h"
 #include "shell/ui/ViewButtons.h"
-#include "shell/ui/WorkAreas.h"
+#include "views/ui/WorkAreas.h"
 #include "app/ui/cSplitter.h"
 #include "shell/ui/MainMenus.h"
 #include "views/ViewTitles.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/TasksToShowBox.h"
+#include "views/ui/ViewReminders.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
-
-bool ChooseIncompleteWhenNone(QComboBox& whichTasks) {
-    if (whichTasks.currentIndex() >= 0)
-        return false;
-    const QSignalBlocker block(&whichTasks);
-    whichTasks.setCurrentIndex(kShowIncomplete);
-    return true;
-}
 
 ViewSwitcher::ViewSwitcher(AppContext& ctx, MainMenus& menus, MainToolbar& toolbar, ViewButtons& viewButtons,
                            WorkAreas& areas, ProjectView& projects, QObject* parent)
@@ -40,15 +33,6 @@ void ViewSwitcher::checkViewItem(int mode) {
         if (items[i])
             items[i]->setChecked(i == mode);
     }
-}
-
-void ViewSwitcher::setPromoteDemoteShown(bool shown) {
-    MainMenus& m = m_menus;
-    m.mnuPromote->setVisible(shown);
-    m.mnuDemote->setVisible(shown);
-    m.mnuPromoteSep->setVisible(shown);
-    m_toolbar.cmdMoveUp->setVisible(shown);
-    m_toolbar.cmdMoveDown->setVisible(shown);
 }
 
 void ViewSwitcher::SwitchView(int n) {
@@ -80,23 +64,10 @@ void ViewSwitcher::SwitchView(int n) {
 }
 
 void ViewSwitcher::showProjectViewArea() {
-    MainMenus& m = m_menus;
-    MainToolbar* t = &m_toolbar;
     WorkAreas* areas = &m_areas;
     checkViewItem(0);
-    const bool active = !m_ctx.ShowingArchived;
-    SetCommandEnabled(t->cmdNewProject, active);
-    SetCommandEnabled(m.mnuNewProject, active);
-    SetCommandEnabled(t->cmdEditProject, active);
-    SetCommandEnabled(m.mnuRenameProject, active);
-    SetCommandEnabled(m.mnuArchiveProject, active);
-    SetCommandEnabled(t->cmdDeleteProject, true);
-    SetCommandEnabled(t->cmdEditTask, active);
-    SetCommandEnabled(t->cmdDeleteTask, active);
-    t->cboWhichTasks->setEnabled(true);
     areas->showArea(0);
     m_projects.LoadProjectsFromDB();
-    setPromoteDemoteShown(t->cboWhichTasks->currentIndex() <= kShowIncomplete);
     if (m_projects.projectCount() > 0 && m_projects.selectedIndex() < 0) {
         const QString last = m_ctx.settings->read(Key::LastPV);
         if (!last.isEmpty() && !areas->DList1->findItems(last, Qt::MatchExactly).isEmpty()) {
@@ -108,8 +79,6 @@ void ViewSwitcher::showProjectViewArea() {
     } else {
         m_projects.projectListClick();
     }
-    if (m_ctx.ShowingArchived)
-        SetCommandEnabled(t->cmdDeleteProject, true);
     areas->placePreviewPane(0);
 }
 
@@ -124,15 +93,12 @@ void ViewSwitcher::showNextActionArea(int mode) {
             m_ctx.DialogMessage = Marker::NoComboClick;
             t->cboWhichTasks->setCurrentIndex(kShowIncomplete);
         }
-        t->cboWhichTasks->setEnabled(false);
     } else {
-        t->cboWhichTasks->setEnabled(true);
         firstChoice = ChooseIncompleteWhenNone(*t->cboWhichTasks);
     }
     areas->showArea(1);
     if (firstChoice)
         areas->grdNA->setFocusToGrid();
-    setPromoteDemoteShown(false);
     areas->lblNATasksTitle->setText(
         NextActionTitle(mode, qMax(0, t->cboWhichTasks->currentIndex()), m_ctx.ContextColName, m_ctx.AssigneeColName));
     afterNextActionLoad();
@@ -146,27 +112,20 @@ void ViewSwitcher::afterNextActionLoad() {
         m_ctx.DialogMessage.clear();
         return;
     }
-    if (m_ctx.settings->read(Key::SkipNAContextReminder) == QLatin1String("0") && showNAContextReminder)
-        showNAContextReminder();
+    if (m_ctx.settings->read(Key::SkipNAContextReminder) == QLatin1String("0")) {
+        frmNAContextReminder reminder(m_ctx, m_toolbar.window());
+        m_ctx.dialogs->exec(reminder);
+    }
 }
 
 void ViewSwitcher::showUngroupedArea() {
-    MainMenus& m = m_menus;
     MainToolbar* t = &m_toolbar;
     WorkAreas* areas = &m_areas;
     checkViewItem(7);
-    for (QObject* c : std::initializer_list<QObject*>{t->cmdNewProject, t->cmdEditProject, t->cmdDeleteProject})
-        SetCommandEnabled(static_cast<QWidget*>(c), false);
-    for (QAction* a : {m.mnuNewProject, m.mnuRenameProject, m.mnuDeleteProject, m.mnuArchiveProject})
-        SetCommandEnabled(a, false);
-    SetCommandEnabled(t->cmdEditTask, true);
-    SetCommandEnabled(t->cmdDeleteTask, true);
-    t->cboWhichTasks->setEnabled(true);
     const bool firstChoice = ChooseIncompleteWhenNone(*t->cboWhichTasks);
     areas->showArea(3);
     if (firstChoice)
         areas->grdAllTasksATUG->setFocusToGrid();
-    setPromoteDemoteShown(false);
     areas->lblAllTasksTitle->setText(UngroupedTitle(qMax(0, t->cboWhichTasks->currentIndex())));
     areas->placePreviewPane(3);
 }
@@ -215,7 +174,6 @@ void ViewSwitcher::tasksToShowClick() {
     WorkAreas* areas = &m_areas;
     const int mode = toInt(m_ctx.viewMode);
     if (mode == 0) {
-        setPromoteDemoteShown(t->cboWhichTasks->currentIndex() <= kShowIncomplete);
         m_projects.LoadSplitView();
         areas->grdSplitView->setFocusToGrid();
     } else if (isGrouped(m_ctx.viewMode)) {
@@ -253,43 +211,15 @@ void ViewSwitcher::ReloadCurrentView() {
     Q_EMIT viewShown(mode);
 }
 
-void ViewSwitcher::setArchivedListCommands(bool archived) {
-    MainMenus& m = m_menus;
-    MainToolbar* t = &m_toolbar;
-    ViewButtons* buttons = &m_viewButtons;
-    for (int mode : {1, 2, 3, 4, 5, 6, 8, 9})
-        SetCommandEnabled(buttons->button(mode), !archived);
+void ViewSwitcher::showListTitles(bool archived) {
     m_areas.setTitleColours(archived);
-    m_areas.lblProjects->setText(archived ? QStringLiteral("Archived Projects")
-                                                        : QStringLiteral("Projects"));
-    m.mnuSwitchToActive->setVisible(archived);
-    m.mnuSwitchToArchived->setVisible(!archived);
-    m.mnuArchiveProject->setVisible(!archived);
-    m.mnuUnarchiveProject->setVisible(archived);
-    SetCommandEnabled(m.mnuSwitchToActive, archived);
-    SetCommandEnabled(m.mnuSwitchToArchived, !archived);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{t->cmdNewProject, t->cmdNewTask, t->cmdEditTask, t->cmdDeleteTask})
-        SetCommandEnabled(w, !archived);
-    for (QAction* a : {m.mnuNewProject, m.mnuArchiveProject, m.mnuRenameProject, m.mnuNewTask, m.mnuEditTask,
-                       m.mnuDeleteTask, m.mnuEditContexts, m.mnuEditAssignees})
-        SetCommandEnabled(a, !archived);
-    for (int mode : {1, 2, 3, 4, 5, 6, 9}) {
-        if (m.mnuViewMode[mode])
-            SetCommandEnabled(m.mnuViewMode[mode], !archived);
-    }
-    if (!archived && toInt(m_ctx.viewMode) == 0) {
-        for (QWidget* w : std::initializer_list<QWidget*>{t->cmdNewProject, t->cmdEditProject, t->cmdDeleteProject})
-            SetCommandEnabled(w, true);
-        SetCommandEnabled(m.mnuArchiveProject, true);
-    }
-    setPromoteDemoteShown(!archived);
+    m_areas.lblProjects->setText(archived ? QStringLiteral("Archived Projects") : QStringLiteral("Projects"));
 }
 
 void ViewSwitcher::SwitchToArchivedList() {
     m_ctx.ShowingArchived = true;
     m_ctx.DialogMessage = Marker::Arch;
-    setArchivedListCommands(true);
+    showListTitles(true);
     QComboBox* box = m_toolbar.cboWhichTasks;
     const QString marker = m_ctx.DialogMessage;
     {
@@ -299,15 +229,17 @@ void ViewSwitcher::SwitchToArchivedList() {
     }
     m_ctx.DialogMessage = marker;
     SwitchView(toInt(m_ctx.viewMode) == 7 ? 7 : 0);
-    if (m_ctx.settings->read(Key::SkipArchiveReminder) == QLatin1String("0") && showArchiveReminder)
-        showArchiveReminder();
+    if (m_ctx.settings->read(Key::SkipArchiveReminder) == QLatin1String("0")) {
+        frmArchiveReminder reminder(m_ctx, m_toolbar.window());
+        m_ctx.dialogs->exec(reminder);
+    }
     ReloadCurrentView();
 }
 
 void ViewSwitcher::SwitchToActiveList() {
     m_ctx.ShowingArchived = false;
     m_ctx.DialogMessage = Marker::Arch;
-    setArchivedListCommands(false);
+    showListTitles(false);
     QComboBox* box = m_toolbar.cboWhichTasks;
     {
         const QSignalBlocker block(box);
