@@ -48,18 +48,37 @@ double bareProjectTasksSeconds(AppContext& ctx, const QString& project, TasksToS
 }
 } // namespace
 
-static BenchRegistrar projectView(QStringLiteral("project view: load a 255-task project (All Tasks)"), [] {
-    // Kept for the whole run (and never torn down after the application object).
+// Kept for the whole run (and never torn down after the application object).
+static BenchApp* benchApp() {
     static BenchApp* app = new BenchApp;
+    return app;
+}
+
+AppContext& BenchWindowContext() {
+    return benchApp()->ctx;
+}
+
+frmMain* BenchWindow() {
     static frmMain* window = nullptr;
     if (!window) {
+        BenchApp* app = benchApp();
+        app->settings.writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("1"));
+        app->settings.writeText(QStringLiteral("SkipArchiveReminder"), QStringLiteral("1"));
         window = new frmMain(app->ctx);
         window->load(nullptr);
         window->show();
         window->firstActivation();
-        window->toolbar()->cboWhichTasks->setCurrentIndex(kShowAll);
         QApplication::processEvents();
     }
+    return window;
+}
+
+static BenchRegistrar projectView(QStringLiteral("project view: load a 255-task project (All Tasks)"), [] {
+    BenchApp* app = benchApp();
+    frmMain* window = BenchWindow();
+    window->SwitchView(0);
+    window->toolbar()->cboWhichTasks->setCurrentIndex(kShowAll);
+    QApplication::processEvents();
     QListWidget* list = window->workAreas()->DList1;
     list->setCurrentRow(0); // "Project 1", the long one
     int rows = 0;
