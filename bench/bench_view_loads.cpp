@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalBlocker>
+#include <QTableView>
 
 namespace {
 
@@ -65,8 +66,9 @@ BenchResult loadView(ViewMode mode, TasksToShow show) {
         window->ungroupedView()->LoadAllTasksATUG();
     else
         window->groupedView()->LoadNA();
-    QApplication::processEvents(); // painted
+    gridOf(window, mode)->view()->viewport()->repaint(); // on screen
     result.seconds = timer.nsecsElapsed() / 1e9;
+    QApplication::processEvents();
     result.rows = gridOf(window, mode)->rowCount();
     if (mode == ViewMode::Ungrouped && show == kShowAll)
         result.note = residentMemory();
@@ -96,6 +98,23 @@ const bool registered = [] {
     }
     return true;
 }();
+
+// Entering the ungrouped view from the project view, as a click on its button does.
+BenchRegistrar enterUngrouped(QStringLiteral("enter the ungrouped view (7), All Tasks, from the project view"), [] {
+    frmMain* window = showView(ViewMode::Project, kShowAll);
+    QApplication::processEvents();
+    AppContext& ctx = BenchWindowContext();
+    int rows = 0;
+    const double query = BareViewQuerySeconds(ctx, {ViewMode::Ungrouped, kShowAll, false, 2}, &rows);
+    QElapsedTimer timer;
+    timer.start();
+    window->SwitchView(toInt(ViewMode::Ungrouped));
+    window->workAreas()->grdAllTasksATUG->view()->viewport()->repaint();
+    BenchResult result{window->workAreas()->grdAllTasksATUG->rowCount(), timer.nsecsElapsed() / 1e9, query};
+    QApplication::processEvents();
+    result.note = residentMemory();
+    return result;
+});
 
 BenchResult groupPass(bool collapse) {
     frmMain* window = showView(ViewMode::ByProject, kShowAll);
