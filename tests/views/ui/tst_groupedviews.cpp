@@ -117,6 +117,9 @@ private Q_SLOTS:
         QVERIFY(grid->isColumnHidden(QStringLiteral("ProjectName")));
         QCOMPARE(grid->currentRow(), 2);
         QVERIFY(!env.window->toolbar()->cboWhichTasks->isEnabled());
+        // Out of sight, the grid holds no rows.
+        env.showMode(0);
+        QCOMPARE(grid->rowCount(), 0);
     }
 
     void collapsedGroupsLastPerMode() {
