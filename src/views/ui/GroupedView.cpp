@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace {
@@ -63,6 +64,9 @@ GroupedView::GroupedView(AppContext& ctx, TaskGrid& grid, QComboBox& whichTasks,
             m_columnPopup.menu->popup(globalPos);
     });
     connect(&m_grid, &TaskGrid::gridResized, this, [this] { FitDescriptionColumn(&m_grid); });
+    // Expanding or collapsing groups brings the vertical scroll bar or takes it away.
+    connect(m_grid.view()->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { FitDescriptionColumn(&m_grid); });
 }
 
 void GroupedView::LoadNA() {
