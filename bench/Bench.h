@@ -8,6 +8,7 @@ struct BenchResult {
     int rows = 0;
     double seconds = 0;        // one run of the operation
     double querySeconds = 0;   // the bare query on the same rows, 0 when there is none
+    QString note;              // printed after the row (the last run's)
 };
 
 struct BenchCase {
@@ -25,3 +26,18 @@ struct BenchRegistrar {
 
 // The shared generated data file (100,000 tasks in 1,000 projects), made once per run.
 QString benchDataFile();
+
+class QSqlQuery;
+// Steps an active query through every row, reading every value; returns the number of rows.
+int ReadEveryValue(QSqlQuery& query);
+
+struct AppContext;
+struct ViewSelection;
+class frmMain;
+// The main window on the generated data file, loaded and shown once for the whole run, and its
+// program context. The modal reminders of the views are switched off.
+frmMain* BenchWindow();
+AppContext& BenchWindowContext();
+// The bare statement of a next-actions, grouped or ungrouped view on the open data file: executed
+// and stepped through, every value of every row read. Sets *rows; returns the seconds it took.
+double BareViewQuerySeconds(AppContext& ctx, const ViewSelection& selection, int* rows);

@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 
 namespace {
@@ -43,32 +42,43 @@ struct BenchApp {
 double bareProjectTasksSeconds(AppContext& ctx, const QString& project, TasksToShow show, int* rows) {
     QElapsedTimer timer;
     timer.start();
-    int count = 0;
-    TaskStore(ctx).readProjectTasks(project, show, [&](QSqlQuery& q) {
-        const int fields = q.record().count();
-        while (q.next()) {
-            for (int i = 0; i < fields; ++i)
-                q.value(i);
-            ++count;
-        }
-    });
-    *rows = count;
+    *rows = 0;
+    TaskStore(ctx).readProjectTasks(project, show, [&](QSqlQuery& q) { *rows = ReadEveryValue(q); });
     return timer.nsecsElapsed() / 1e9;
 }
 } // namespace
 
-static BenchRegistrar projectView(QStringLiteral("project view: load a 255-task project (All Tasks)"), [] {
-    // Kept for the whole run (and never torn down after the application object).
+// Kept for the whole run (and never torn down after the application object).
+static BenchApp* benchApp() {
     static BenchApp* app = new BenchApp;
+    return app;
+}
+
+AppContext& BenchWindowContext() {
+    return benchApp()->ctx;
+}
+
+frmMain* BenchWindow() {
     static frmMain* window = nullptr;
     if (!window) {
+        BenchApp* app = benchApp();
+        app->settings.writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("1"));
+        app->settings.writeText(QStringLiteral("SkipArchiveReminder"), QStringLiteral("1"));
         window = new frmMain(app->ctx);
         window->load(nullptr);
         window->show();
         window->firstActivation();
-        window->toolbar()->cboWhichTasks->setCurrentIndex(kShowAll);
         QApplication::processEvents();
     }
+    return window;
+}
+
+static BenchRegistrar projectView(QStringLiteral("project view: load a 255-task project (All Tasks)"), [] {
+    BenchApp* app = benchApp();
+    frmMain* window = BenchWindow();
+    window->SwitchView(0);
+    window->toolbar()->cboWhichTasks->setCurrentIndex(kShowAll);
+    QApplication::processEvents();
     QListWidget* list = window->workAreas()->DList1;
     list->setCurrentRow(0); // "Project 1", the long one
     int rows = 0;

@@ -29,9 +29,11 @@ int main(int argc, char** argv) {
             continue;
         std::vector<double> times, queries;
         int rows = 0;
+        QString note;
         for (int i = 0; i < runs; ++i) {
             const BenchResult r = c.run();
             rows = r.rows;
+            note = r.note;
             times.push_back(r.seconds);
             if (r.querySeconds > 0)
                 queries.push_back(r.querySeconds);
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
         const double q = median(queries);
         out << QStringLiteral("%1 %2 %3 %4\n").arg(c.name, -52).arg(rows, 8).arg(t * 1000.0, 11, 'f', 1)
                    .arg(q > 0 ? QString::number(t / q, 'f', 2) : QStringLiteral("-"), 8);
+        if (!note.isEmpty())
+            out << QStringLiteral("    ") << note << QLatin1Char('\n');
         out.flush();
     }
     return 0;

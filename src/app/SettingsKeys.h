@@ -2,6 +2,8 @@
 // Every key of the settings store with its type and the default a reader assumes when it is absent.
 // Code reads and writes settings through these keys only (SettingsStore::read/write), so a key has
 // one spelling and one default everywhere.
+#include "app/ViewMode.h"
+
 #include <QLatin1StringView>
 #include <QString>
 
@@ -42,7 +44,14 @@ inline constexpr TextKey LastPV{"LastPV"_L1, ""_L1};
 inline constexpr BoolKey ShowPreviewPane{"ShowPreviewPane"_L1, true};
 inline constexpr TextKey SkipArchiveReminder{"SkipArchiveReminder"_L1, "0"_L1};
 inline constexpr TextKey SkipNAContextReminder{"SkipNAContextReminder"_L1, "0"_L1};
-inline constexpr IntKey NANum{"NANum"_L1, 2};
+// Open tasks per project or context in the next-actions views. Read it through NextActionCount()
+// (src/views/GroupRows.h), which takes a stored number outside 1..3 as the nearest bound.
+inline constexpr IntKey NANum{"NANum"_L1, 2, 1, 3};
+// The sort of the ungrouped view, as the grid's sort-layout text; empty for the query's order.
+inline constexpr TextKey AllTasksSortOrder{"grdAllTasksATUG_SortOrder"_L1, ""_L1};
+// The column layout each grid was created with; "XYZ" marks it absent.
+inline constexpr TextKey NextActionsOrigColOrder{"grdNA_OrigColOrder"_L1, "XYZ"_L1};
+inline constexpr TextKey AllTasksOrigColOrder{"grdAllTasksATUG_OrigColOrder"_L1, "XYZ"_L1};
 
 // Tip of the day, tray and balloons
 inline constexpr BoolKey TipOfTheDay{"TipOfTheDay"_L1, true};
@@ -68,4 +77,16 @@ inline constexpr TextKey NoBDReminder{"NoBDReminder"_L1, "999"_L1};
 inline constexpr TextKey LastSearch{"LastSearch"_L1, ""_L1};
 inline constexpr IntKey LastSnoozeInterval{"LastSnoozeInterval"_L1, 0};
 inline constexpr TextKey ReportOutDir{"ReportOutDir"_L1, "\xA4"_L1};
+} // namespace Key
+
+// Keys named after a view mode, built at run time; each is read with an empty default.
+namespace Key {
+// "grdNA_SortOrder" and the mode's number: the sort of a grouped view (modes 2 to 6).
+inline QString NextActionsSortOrder(ViewMode mode) {
+    return QStringLiteral("grdNA_SortOrder") + QString::number(toInt(mode));
+}
+// The mode's number and "Con": the collapsed groups of a grouped view (see CollapsedGroups.h).
+inline QString CollapsedGroups(ViewMode mode) {
+    return QString::number(toInt(mode)) + QStringLiteral("Con");
+}
 } // namespace Key

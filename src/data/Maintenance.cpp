@@ -118,7 +118,8 @@ void SaveDataFileCopy(AppContext& ctx, const QString& source, const QString& cho
 
 namespace {
 // Raise when the maintenance below changes, so that files marked by an earlier version get it again.
-constexpr int kMaintenanceVersion = 1;
+// 2: qryAllTasks joins on the task's doubled project name, with an index on tblProjects(ProjectName).
+constexpr int kMaintenanceVersion = 2;
 
 const QString kNotPrepared = QStringLiteral("Orvane could not prepare the data file for use; it has been left as it was.");
 
@@ -177,14 +178,14 @@ WriteResult convertDateColumns(const QString& path, const QVector<DateColumn>& m
     });
 }
 
-// The indexes and stored queries, the date strings rewritten with this machine's separator, the
+// The indexes and stored queries (those changed since earlier versions made again), the date strings rewritten with this machine's separator, the
 // empty ones given the no-date value, and the mark: in one transaction.
 WriteResult repairAndMark(const QString& path) {
     const QString foreign = ForeignDecimalSeparator();
     const QString local = LocaleDecimalSeparator();
     const QString noDate = NoDateString();
     return WriteToDataFile(path, "maintaining the data file", 0, [&](DataSession& session, QString&) {
-        if (!EnsureSchemaObjects(session))
+        if (!RenewSchemaObjects(session))
             return false;
         for (const DateColumn& c : kDateColumns) {
             if (!session.exec(QStringLiteral("UPDATE tblTasks SET \"%1\" = REPLACE(\"%1\", ?, ?) WHERE \"%1\" LIKE ?")

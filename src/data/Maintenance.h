@@ -2,7 +2,7 @@
 // The maintenance every data file gets when it becomes the open one: files of earlier versions
 // have their date columns converted to date strings, date strings written under another decimal
 // separator are rewritten, empty date strings get the no-date value, and missing indexes and
-// stored queries are added.
+// stored queries are added (those whose text changed since an earlier version are made again).
 //
 // A maintained file is marked: its user_version (SQLite's header field for the application's own
 // use) is set to MaintenanceMark(), which holds the maintenance's version and this machine's

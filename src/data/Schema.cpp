@@ -64,6 +64,15 @@ bool EnsureSchemaObjects(DataSession& session) {
     return true;
 }
 
+bool RenewSchemaObjects(DataSession& session) {
+    for (const char* view : SchemaObjects::kRenewedViews) {
+        // A view name cannot be bound; these are our own constants.
+        if (!session.exec(QStringLiteral("DROP VIEW IF EXISTS \"%1\"").arg(QLatin1String(view))))
+            return false;
+    }
+    return EnsureSchemaObjects(session);
+}
+
 QString DataFilePathProblem(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const qsizetype bytes = QFile::encodeName(absolute).size();

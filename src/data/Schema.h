@@ -17,6 +17,9 @@ bool ColumnExists(const QString& path, const QString& table, const QString& colu
 [[nodiscard]] bool DropColumn(DataSession& session, const QString& table, const QString& column);
 // Adds any missing index or stored query, inside a caller's transaction.
 [[nodiscard]] bool EnsureSchemaObjects(DataSession& session);
+// Drops the stored queries whose text has changed since earlier versions (SchemaObjects::kRenewedViews)
+// and adds every missing index or stored query, inside a caller's transaction.
+[[nodiscard]] bool RenewSchemaObjects(DataSession& session);
 
 // The longest path, in bytes, that SQLite opens: its 512 less the "-journal" it adds for the journal.
 inline constexpr int kMaxDataFilePathBytes = 504;

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <functional>
 #include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -47,6 +49,26 @@ int rowsToRepair(const QString& path) {
     return QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM tblTasks WHERE 0") + where,
                       {foreign, foreign, foreign})
         .toInt();
+}
+
+// The rows of qryAllTasks as "TaskID/ProjectID/Archived", ordered as the ungrouped view orders them.
+QStringList allTasksRows(const QString& path) {
+    QStringList rows;
+    for (const QVariant& v :
+         QueryColumn(path, QStringLiteral("SELECT TaskID || '/' || ProjectID || '/' || Archived FROM qryAllTasks "
+                                          "ORDER BY ProjectName, TaskID")))
+        rows << v.toString();
+    return rows;
+}
+
+// The query plan's lines for a statement.
+QStringList queryPlan(const QString& path, const QString& sql) {
+    QStringList lines;
+    DataSession session(path, DataSession::ReadOnly);
+    QSqlQuery q = session.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    while (q.next())
+        lines << q.value(3).toString();
+    return lines;
 }
 
 bool run(const QString& path, const QString& sql) {
@@ -304,6 +326,59 @@ private Q_SLOTS:
         // Maintained once more, the file is skipped again.
         QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::Skipped);
         QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    // A file that an earlier version marked keeps that version's qryAllTasks, which joined tasks to
+    // the project's computed name: every project was read for every task. Opened now, it gets the
+    // current view and the index on project names, with the same rows in the same order, and still
+    // opens in any SQLite tool (the view uses none of the program's own functions).
+    void earlierAllTasksViewIsReplaced_data() {
+        QTest::addColumn<bool>("indexPresent");
+        QTest::newRow("without the index on project names") << false;
+        QTest::newRow("with the index on project names") << true;
+    }
+    void earlierAllTasksViewIsReplaced() {
+        QFETCH(bool, indexPresent);
+        TestEnv env;
+        const QString path = MakeTemplateFile(env.dir.path());
+        env.ctx.DataFilePath = path;
+        const QString noDate = NoDateString();
+        QVERIFY(run(path, QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES ('R&&D', 0)")));
+        for (const char* project : {"R&D", "r&d", "No such project"})
+            QVERIFY(DataSession(path).exec(
+                QStringLiteral("INSERT INTO tblTasks (TaskName, ProjectName, TaskCompleteDateString, "
+                               "TaskDueDateString, AlarmDateTimeString) VALUES ('Prototype', ?, ?, ?, ?)"),
+                {QString::fromLatin1(project), noDate, noDate, noDate}));
+        QVERIFY(run(path, QStringLiteral("DROP VIEW qryAllTasks")));
+        QVERIFY(run(path, QStringLiteral("CREATE VIEW qryAllTasks AS SELECT tblTasks.*, tblProjects.Archived, "
+                                         "tblProjects.ProjectID FROM tblProjects INNER JOIN tblTasks ON "
+                                         "tblTasks.ProjectName = REPLACE(tblProjects.ProjectName, '&&', '&')")));
+        if (!indexPresent)
+            QVERIFY(run(path, QStringLiteral("DROP INDEX idxProjectsName")));
+        // The mark of the first maintenance version under ".".
+        QVERIFY(run(path, QStringLiteral("PRAGMA user_version = %1").arg((1 << 16) | '.')));
+        const QStringList before = allTasksRows(path);
+        QCOMPARE(before.size(), 46 + 2); // the sample tasks and both spellings of R&D's task
+
+        QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::Maintained);
+        QCOMPARE(allTasksRows(path), before);
+        const QString ungrouped = QStringLiteral("SELECT * FROM qryAllTasks WHERE TaskCompleted = 0 AND Archived = 0 "
+                                                 "ORDER BY ProjectName, TaskID");
+        QVERIFY2(queryPlan(path, ungrouped).join(u'|').contains(QStringLiteral("USING INDEX idxProjectsName")),
+                 qPrintable(queryPlan(path, ungrouped).join(u'|')));
+        QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::Skipped);
+        QVERIFY(env.messages.shown.isEmpty());
+
+        // A plain SQLite connection, without the program's functions, reads the view.
+        {
+            QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
+            plain.setDatabaseName(path);
+            QVERIFY(plain.open());
+            QSqlQuery q(plain);
+            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM qryAllTasks")) && q.next());
+            QCOMPARE(q.value(0).toInt(), before.size());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("plain"));
     }
 
     // A maintenance write the engine refuses is told once, and the file stays exactly as it was:

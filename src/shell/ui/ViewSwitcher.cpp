@@ -11,7 +11,9 @@
 #include "app/ui/cSplitter.h"
 #include "shell/ui/MainMenus.h"
 #include "views/ViewTitles.h"
+#include "views/ui/GroupedView.h"
 #include "views/ui/ProjectView.h"
+#include "views/ui/UngroupedView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TasksToShowBox.h"
 #include "views/ui/ViewReminders.h"
@@ -23,9 +25,9 @@
 #include <QTimer>
 
 ViewSwitcher::ViewSwitcher(AppContext& ctx, MainMenus& menus, MainToolbar& toolbar, ViewButtons& viewButtons,
-                           WorkAreas& areas, ProjectView& projects, QObject* parent)
+                           WorkAreas& areas, Views views, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_menus(menus), m_toolbar(toolbar), m_viewButtons(viewButtons), m_areas(areas),
-      m_projects(projects) {}
+      m_projects(views.projects), m_grouped(views.grouped), m_ungrouped(views.ungrouped) {}
 
 void ViewSwitcher::checkViewItem(int mode) {
     const QList<QAction*>& items = m_menus.mnuViewMode;
@@ -101,6 +103,7 @@ void ViewSwitcher::showNextActionArea(int mode) {
         areas->grdNA->setFocusToGrid();
     areas->lblNATasksTitle->setText(
         NextActionTitle(mode, qMax(0, t->cboWhichTasks->currentIndex()), m_ctx.ContextColName, m_ctx.AssigneeColName));
+    m_grouped.LoadNA();
     afterNextActionLoad();
     areas->placePreviewPane(1);
 }
@@ -127,6 +130,7 @@ void ViewSwitcher::showUngroupedArea() {
     if (firstChoice)
         areas->grdAllTasksATUG->setFocusToGrid();
     areas->lblAllTasksTitle->setText(UngroupedTitle(qMax(0, t->cboWhichTasks->currentIndex())));
+    m_ungrouped.LoadAllTasksATUG();
     areas->placePreviewPane(3);
 }
 
@@ -182,10 +186,12 @@ void ViewSwitcher::tasksToShowClick() {
         } else {
             areas->lblNATasksTitle->setText(NextActionTitle(mode, qMax(0, t->cboWhichTasks->currentIndex()),
                                                             m_ctx.ContextColName, m_ctx.AssigneeColName));
+            m_grouped.LoadNA();
             areas->grdNA->setFocusToGrid();
         }
     } else if (mode == 7) {
         areas->lblAllTasksTitle->setText(UngroupedTitle(qMax(0, t->cboWhichTasks->currentIndex())));
+        m_ungrouped.LoadAllTasksATUG();
         areas->grdAllTasksATUG->setFocusToGrid();
     } else {
         m_ctx.messages->information(QStringLiteral("Warning 205bb - Please contact Velmora Technical Support."));
@@ -202,8 +208,14 @@ void ViewSwitcher::ReloadCurrentView() {
         m_projects.selectTask(current);
         areas->grdSplitView->setFocusToGrid();
     } else if (isGrouped(m_ctx.viewMode)) {
+        const QString current = m_grouped.currentTaskID();
+        m_grouped.LoadNA();
+        m_grouped.selectTask(current);
         areas->grdNA->setFocusToGrid();
     } else if (mode == 7) {
+        const QString current = m_ungrouped.currentTaskID();
+        m_ungrouped.LoadAllTasksATUG();
+        m_ungrouped.selectTask(current);
         areas->grdAllTasksATUG->setFocusToGrid();
     } else {
         m_ctx.messages->information(QStringLiteral("Warning 295bx - Please contact Velmora Support."));

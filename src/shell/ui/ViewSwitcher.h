@@ -6,7 +6,9 @@
 #include <functional>
 
 class MainToolbar;
+class GroupedView;
 class ProjectView;
+class UngroupedView;
 class QComboBox;
 class ViewButtons;
 class WorkAreas;
@@ -16,8 +18,15 @@ struct MainMenus;
 class ViewSwitcher : public QObject {
     Q_OBJECT
 public:
+    // The views shown in the work areas: the project view, the next-actions and grouped views, the
+    // ungrouped view.
+    struct Views {
+        ProjectView& projects;
+        GroupedView& grouped;
+        UngroupedView& ungrouped;
+    };
     ViewSwitcher(AppContext& ctx, MainMenus& menus, MainToolbar& toolbar, ViewButtons& viewButtons, WorkAreas& areas,
-                 ProjectView& projects, QObject* parent);
+                 Views views, QObject* parent);
 
     void SwitchView(int mode);
     void tasksToShowClick();
@@ -52,5 +61,7 @@ private:
     ViewButtons& m_viewButtons;
     WorkAreas& m_areas;
     ProjectView& m_projects;
+    GroupedView& m_grouped;
+    UngroupedView& m_ungrouped;
     bool m_modeApplied = false;
 };

@@ -21,9 +21,11 @@
 #include "app/ui/cSplitter.h"
 #include "app/ui/frmSplash.h"
 #include "views/ui/GridSetup.h"
+#include "views/ui/GroupedView.h"
 #include "views/ui/PreviewController.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/UngroupedView.h"
 #include "shell/ui/ViewSwitcher.h"
 
 #include <QApplication>
@@ -183,7 +185,10 @@ void frmMain::SwitchView(int mode) {
 
 void frmMain::connectViewCommands() {
     m_projectView = new ProjectView(m_ctx, *m_areas, *m_toolbar->cboWhichTasks, this);
-    m_switcher = new ViewSwitcher(m_ctx, m_menus, *m_toolbar, *m_viewButtons, *m_areas, *m_projectView, this);
+    m_groupedView = new GroupedView(m_ctx, *m_areas->grdNA, *m_toolbar->cboWhichTasks, this);
+    m_ungroupedView = new UngroupedView(m_ctx, *m_areas->grdAllTasksATUG, *m_toolbar->cboWhichTasks, this);
+    m_switcher = new ViewSwitcher(m_ctx, m_menus, *m_toolbar, *m_viewButtons, *m_areas,
+                                  {*m_projectView, *m_groupedView, *m_ungroupedView}, this);
     m_preview = new PreviewController(m_ctx, *m_areas, this);
     m_switcher->hideBalloons = [this] { m_preview->hideBalloons(); };
     connect(m_switcher, &ViewSwitcher::viewShown, m_preview, &PreviewController::updateFromCurrentView);

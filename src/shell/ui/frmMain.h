@@ -15,6 +15,8 @@ class TrayController;
 class frmSplash;
 class ProjectView;
 class ViewSwitcher;
+class GroupedView;
+class UngroupedView;
 class PreviewController;
 class DataFileCommands;
 class QLabel;
@@ -37,6 +39,8 @@ public:
     TrayController* tray() const { return m_tray; }
     ProjectView* projectView() const { return m_projectView; }
     ViewSwitcher* viewSwitcher() const { return m_switcher; }
+    GroupedView* groupedView() const { return m_groupedView; }
+    UngroupedView* ungroupedView() const { return m_ungroupedView; }
     PreviewController* preview() const { return m_preview; }
 
     // Recent-files entries and the caption.
@@ -91,6 +95,8 @@ private:
     TrayController* m_tray = nullptr;
     ProjectView* m_projectView = nullptr;
     ViewSwitcher* m_switcher = nullptr;
+    GroupedView* m_groupedView = nullptr;
+    UngroupedView* m_ungroupedView = nullptr;
     PreviewController* m_preview = nullptr;
     DataFileCommands* m_dataFileCommands = nullptr;
     QWidget* m_client = nullptr;

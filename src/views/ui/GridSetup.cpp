@@ -2,9 +2,32 @@
 
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
+#include "app/Seams.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/TaskMarksUi.h"
 
 #include <QIcon>
+
+void MarkTaskRows(TaskGrid* grid, AppContext& ctx, int tasksToShow) {
+    ApplyDueDateCells(grid);
+    ApplyTaskIcons(grid);
+    if (ctx.settings->read(Key::OverdueRed))
+        ApplyOverdueColours(grid, ctx.clock->today());
+    if (ctx.CrossOut)
+        ApplyCrossOut(grid, tasksToShow);
+}
+
+QString CurrentTaskID(const TaskGrid* grid) {
+    const int row = grid->currentRow();
+    return row > 0 && !grid->isGroupRow(row) ? grid->value(row, QStringLiteral("TaskID")).toString() : QString();
+}
+
+void SelectTaskRow(TaskGrid* grid, const QString& taskId) {
+    if (taskId.isEmpty())
+        return;
+    if (const int row = grid->findRow(QStringLiteral("TaskID"), taskId))
+        grid->setCurrentRow(row);
+}
 
 void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists) {
     grid->setDropDownList(QStringLiteral("cboImportance"), lists.importance);

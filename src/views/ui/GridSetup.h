@@ -14,9 +14,18 @@ void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppCont
 // Fills the named drop-down lists (at the window's load and after a list or project changed).
 void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists);
 
+// The marks every load puts on its task rows: due-date cells, reminder and notes icons, overdue
+// colours ("OverdueRed") and, when cross-out is on, strike-through by the "Tasks To Show" choice.
+void MarkTaskRows(TaskGrid* grid, AppContext& ctx, int tasksToShow);
+
 // After the columns were sized to their contents: the description column takes the room left in
 // the grid, or gives up room (down to 150 pixels) so the grid needs no horizontal scroll bar.
 void FitDescriptionColumn(TaskGrid* grid);
+
+// The TaskID of the grid's current row (empty when none, or on a group row), and making the row of
+// a task current again (nothing happens when the grid no longer holds it).
+QString CurrentTaskID(const TaskGrid* grid);
+void SelectTaskRow(TaskGrid* grid, const QString& taskId);
 
 // Until in-grid editing writes to the data file, the main window's grids change no cell: the Done
 // box and the cells show their values but cannot be ticked or edited.

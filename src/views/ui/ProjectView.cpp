@@ -11,7 +11,6 @@
 #include "views/ViewTitles.h"
 #include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
-#include "views/ui/TaskMarksUi.h"
 #include "views/ui/TasksToShowBox.h"
 
 #include <QAction>
@@ -122,13 +121,8 @@ void ProjectView::LoadSplitView() {
     TaskStore(m_ctx).readProjectTasks(project, TasksToShow(show), [&](QSqlQuery& q) { grid->fillFromQuery(q); });
     // The marks change many cells: one repaint for all of them.
     grid->beginBulk();
-    ApplyDueDateCells(grid);
-    ApplyTaskIcons(grid);
-    if (m_ctx.settings->read(Key::OverdueRed))
-        ApplyOverdueColours(grid, m_ctx.clock->today());
+    MarkTaskRows(grid, m_ctx, show);
     NumberOrderColumn();
-    if (m_ctx.CrossOut)
-        ApplyCrossOut(grid, show);
     grid->endBulk();
     grid->autoFitColumns();
     grid->resumeRedraw();
@@ -167,18 +161,9 @@ void ProjectView::tickHack() {
 }
 
 QString ProjectView::currentTaskID() const {
-    TaskGrid* grid = m_areas.grdSplitView;
-    const int row = grid->currentRow();
-    return row > 0 ? grid->value(row, QStringLiteral("TaskID")).toString() : QString();
+    return CurrentTaskID(m_areas.grdSplitView);
 }
 
 void ProjectView::selectTask(const QString& taskId) {
-    TaskGrid* grid = m_areas.grdSplitView;
-    int match = 0;
-    for (int row = 1; row <= grid->rowCount(); ++row) {
-        if (grid->value(row, QStringLiteral("TaskID")).toString() == taskId)
-            match = row;
-    }
-    if (match)
-        grid->setCurrentRow(match);
+    SelectTaskRow(m_areas.grdSplitView, taskId);
 }

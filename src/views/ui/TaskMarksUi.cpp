@@ -5,7 +5,9 @@
 #include "views/ui/TaskGrid.h"
 
 #include <QColor>
+#include <QHash>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 const QString kTaskName = QStringLiteral("TaskName");
@@ -50,13 +52,16 @@ void ApplyTaskIcons(TaskGrid* grid) {
     const QString notes = QStringLiteral("TaskNotes");
     forEachTaskRow(grid, [&](int row) {
         SetReminderIcon(grid, row, IsTrueValue(grid->value(row, alarm)));
-        SetNotesIcon(grid, row, !grid->value(row, notes).toString().trimmed().isEmpty());
+        const QString text = grid->value(row, notes).toString();
+        SetNotesIcon(grid, row, std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); }));
     });
 }
 
 void ApplyDueDateCells(TaskGrid* grid) {
     if (grid->columnIndex(kDueDate) == 0)
         return;
+    // Many tasks share a due date: each stored text is decoded once.
+    QHash<QString, QVariant> decoded;
     forEachTaskRow(grid, [&](int row) {
         const QVariant value = grid->value(row, kDueDate);
         if (value.metaType().id() == QMetaType::QDate)
@@ -65,10 +70,13 @@ void ApplyDueDateCells(TaskGrid* grid) {
             grid->setValue(row, kDueDate, DueDateCellValue(DueDateStringFromCell(value)));
             return;
         }
-        const QVariant cell = DueDateCellValue(value.toString());
-        if (cell.isNull() && value.isNull())
+        const QString text = value.toString();
+        auto it = decoded.constFind(text);
+        if (it == decoded.constEnd())
+            it = decoded.insert(text, DueDateCellValue(text));
+        if (it->isNull() && value.isNull())
             return;
-        grid->setValue(row, kDueDate, cell);
+        grid->setValue(row, kDueDate, *it);
     });
 }
 
@@ -82,6 +90,10 @@ void ApplyOverdueColours(TaskGrid* grid, QDate today, int firstColumn) {
     forEachTaskRow(grid, [&](int row) {
         const bool overdue =
             IsOverdueValue(IsTrueValue(grid->value(row, kCompleted)), grid->value(row, kDueDate), today);
+        // The pass colours whole rows, so a row whose first cell has the default colour has it
+        // everywhere: nothing to change on an open, not overdue row of a fresh load.
+        if (!overdue && !keys.isEmpty() && !grid->foreColor(row, keys.first()).isValid())
+            return;
         const QColor color = overdue ? red : QColor();
         for (const QString& key : keys)
             setForeColorIfDifferent(grid, row, key, color);
@@ -103,6 +115,9 @@ void ApplyCrossOut(TaskGrid* grid, int tasksToShowIndex) {
     forEachTaskRow(grid, [&](int row) {
         const bool strike =
             tasksToShowIndex == 1 || (tasksToShowIndex == 2 && IsTrueValue(grid->value(row, kCompleted)));
+        // Rows are struck whole: a row whose first cell is plain is plain everywhere.
+        if (!strike && !keys.isEmpty() && !grid->isStrikeThrough(row, keys.first()))
+            return;
         for (const QString& key : keys) {
             if (grid->isStrikeThrough(row, key) != strike)
                 grid->setStrikeThrough(row, key, strike);

@@ -136,6 +136,12 @@ int WorkAreas::visibleArea() const {
 void WorkAreas::showArea(int index) {
     for (int i = 0; i < 4; ++i)
         m_area[i]->setVisible(i == index);
+    // Every view loads its grid when it is shown: a grid out of sight holds no rows (the grouped
+    // and ungrouped views can hold every task of the file).
+    if (index != 1 && grdNA->rowCount() > 0)
+        grdNA->clear();
+    if (index != 3 && grdAllTasksATUG->rowCount() > 0)
+        grdAllTasksATUG->clear();
 }
 
 void WorkAreas::setGeometry(const QRect& rect) {

@@ -20,6 +20,7 @@ public:
     QWidget* area(int index) const { return m_area[index]; }
     // The visible work area, -1 when none is.
     int visibleArea() const;
+    // Shows one area; the next-actions and ungrouped grids of the hidden areas are emptied.
     void showArea(int index);
     void setGeometry(const QRect& rect); // every area takes this rectangle
 

@@ -49,9 +49,8 @@ private Q_SLOTS:
                                      "cmdMode4", "cmdMode5", "cmdMode6", "cmdMode7"};
         const QStringList project = QStringList{"txtPreviewTaskNotes", "cboWhichTasks", "cmdPreviewPane"} + buttons +
                                     QStringList{"DList1", "grdSplitView"};
-        // The ungrouped view's grid has no rows yet, so the pane shows no notes box.
-        const QStringList ungrouped =
-            QStringList{"cboWhichTasks", "cmdPreviewPane"} + buttons + QStringList{"grdAllTasksATUG"};
+        const QStringList ungrouped = QStringList{"txtPreviewTaskNotes", "cboWhichTasks", "cmdPreviewPane"} +
+                                      buttons + QStringList{"grdAllTasksATUG"};
         QTest::newRow("Tab") << 0 << int(Qt::Key_Tab) << int(Qt::NoModifier) << project;
         QTest::newRow("Ctrl+Tab") << 0 << int(Qt::Key_Tab) << int(Qt::ControlModifier) << project;
         QTest::newRow("Shift+Tab") << 0 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << project;

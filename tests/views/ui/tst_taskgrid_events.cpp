@@ -254,13 +254,11 @@ void TestTaskGridEvents::emptyDateStartsFromTheClock() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (TaskGrid* grid : {areas.grdSplitView, areas.grdNA, areas.grdAllTasksATUG}) {
+        areas.showArea(grid == areas.grdSplitView ? 0 : grid == areas.grdNA ? 1 : 3);
         grid->addColumn("TaskDueDateString", "Due Date", TaskGrid::CellKind::Date);
         grid->addRow();
         grid->resize(400, 200);
         grid->show();
-    }
-    for (TaskGrid* grid : {areas.grdSplitView, areas.grdNA, areas.grdAllTasksATUG}) {
-        areas.showArea(grid == areas.grdSplitView ? 0 : grid == areas.grdNA ? 1 : 3);
         QVERIFY(grid->editCell(1, "TaskDueDateString"));
         QDateEdit* edit = grid->view()->viewport()->findChild<QDateEdit*>();
         QVERIFY(edit);

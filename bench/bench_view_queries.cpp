@@ -1,0 +1,84 @@
+// The bare statements of the next-actions, grouped and ungrouped views on the generated data file:
+// each executed and stepped through, every value of every row read. A plan that reads a table per
+// row shows here at once.
+#include "Bench.h"
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "app/SettingsStore.h"
+#include "data/ViewStore.h"
+
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+namespace {
+// A benchmark has nobody to answer: any message means a statement failed.
+class FailingMessages : public Messages {
+public:
+    void information(const QString& text, const QString&) override { qFatal("%s", qPrintable(text)); }
+    void warning(const QString& text, const QString&) override { qFatal("%s", qPrintable(text)); }
+    bool question(const QString& text, const QString&) override { qFatal("%s", qPrintable(text)); }
+};
+
+AppContext& queryContext() {
+    static QTemporaryDir dir;
+    static SettingsStore settings(dir.filePath(QStringLiteral("ORVA.ini")));
+    static FailingMessages messages;
+    static AppContext ctx;
+    if (ctx.DataFilePath.isEmpty()) {
+        ctx.settings = &settings;
+        ctx.messages = &messages;
+        ctx.endProgram = [] { qFatal("a statement failed"); };
+        ctx.DataFilePath = benchDataFile();
+    }
+    return ctx;
+}
+
+void registerViewQuery(const QString& name, ViewMode mode, TasksToShow show) {
+    benchCases().push_back(
+        {QStringLiteral("view query: ") + name, [mode, show] {
+             BenchResult result;
+             result.seconds = BareViewQuerySeconds(queryContext(), {mode, show, false, 2}, &result.rows);
+             return result;
+         }});
+}
+
+const bool registered = [] {
+    const struct {
+        const char* name;
+        ViewMode mode;
+    } modes[] = {{"next actions by project (1)", ViewMode::NextActionsByProject},
+                 {"by project (2)", ViewMode::ByProject},
+                 {"by context (3)", ViewMode::ByContext},
+                 {"by importance (4)", ViewMode::ByImportance},
+                 {"by due date (5)", ViewMode::ByDueDate},
+                 {"by assignee (6)", ViewMode::ByAssignee},
+                 {"ungrouped (7)", ViewMode::Ungrouped},
+                 {"next actions by context (9)", ViewMode::NextActionsByContext}};
+    for (const auto& m : modes) {
+        registerViewQuery(QLatin1String(m.name) + QStringLiteral(", Incomplete"), m.mode, kShowIncomplete);
+        registerViewQuery(QLatin1String(m.name) + QStringLiteral(", All Tasks"), m.mode, kShowAll);
+    }
+    return true;
+}();
+} // namespace
+
+int ReadEveryValue(QSqlQuery& query) {
+    const int fields = query.record().count();
+    int rows = 0;
+    while (query.next()) {
+        for (int i = 0; i < fields; ++i)
+            query.value(i);
+        ++rows;
+    }
+    return rows;
+}
+
+double BareViewQuerySeconds(AppContext& ctx, const ViewSelection& selection, int* rows) {
+    QElapsedTimer timer;
+    timer.start();
+    *rows = 0;
+    ViewStore(ctx).readViewTasks(selection, [&](QSqlQuery& q) { *rows = ReadEveryValue(q); });
+    return timer.nsecsElapsed() / 1e9;
+}

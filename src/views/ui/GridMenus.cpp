@@ -1,0 +1,37 @@
+#include "views/ui/GridMenus.h"
+
+#include "app/ui/CommandState.h"
+
+#include <QMenu>
+
+namespace {
+QAction* entry(QMenu* menu, const char* name, const QString& text) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+} // namespace
+
+TaskPopup MakeTaskPopup(QWidget* parent) {
+    TaskPopup p;
+    p.menu = new QMenu(parent);
+    p.menu->setObjectName(QStringLiteral("mnuTaskPopup"));
+    p.mnuNewTask = entry(p.menu, "mnuPopupNewTask", QStringLiteral("New Task..."));
+    p.mnuEditTask = entry(p.menu, "mnuPopupEditTask", QStringLiteral("Edit Selected Task..."));
+    p.mnuDeleteTask = entry(p.menu, "mnuPopupDeleteTask", QStringLiteral("Delete Selected Task..."));
+    // The task dialog and deletion are not part of the program yet.
+    for (QAction* a : {p.mnuNewTask, p.mnuEditTask, p.mnuDeleteTask})
+        SetCommandEnabled(a, false);
+    p.expandSeparator = p.menu->addSeparator();
+    p.mnuExpandAll = entry(p.menu, "mnuExpandAll", QStringLiteral("Expand All"));
+    p.mnuCollapseAll = entry(p.menu, "mnuCollapseAll", QStringLiteral("Collapse All"));
+    return p;
+}
+
+ColumnPopup MakeColumnPopup(QWidget* parent) {
+    ColumnPopup p;
+    p.menu = new QMenu(parent);
+    p.menu->setObjectName(QStringLiteral("mnuColumnPopup2"));
+    p.mnuClearSort = entry(p.menu, "mnuClearSort", QStringLiteral("Clear Sort Settings"));
+    return p;
+}

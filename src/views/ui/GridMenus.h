@@ -1,0 +1,24 @@
+#pragma once
+// The pop-up menus of the task grids: the task menu over the rows and the header menu of the
+// next-actions and ungrouped grids. Entries whose commands are not part of the program yet stay
+// disabled (CommandState.h); "Reset Columns" joins the header menu with the column layouts.
+class QAction;
+class QMenu;
+class QWidget;
+
+struct TaskPopup {
+    QMenu* menu = nullptr; // mnuTaskPopup
+    QAction* mnuNewTask = nullptr;
+    QAction* mnuEditTask = nullptr;
+    QAction* mnuDeleteTask = nullptr;
+    QAction* expandSeparator = nullptr;
+    QAction* mnuExpandAll = nullptr;
+    QAction* mnuCollapseAll = nullptr;
+};
+TaskPopup MakeTaskPopup(QWidget* parent);
+
+struct ColumnPopup {
+    QMenu* menu = nullptr; // mnuColumnPopup2
+    QAction* mnuClearSort = nullptr;
+};
+ColumnPopup MakeColumnPopup(QWidget* parent);

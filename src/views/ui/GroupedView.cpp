@@ -1,0 +1,270 @@
+#include "views/ui/GroupedView.h"
+
+#include "app/AppContext.h"
+#include "app/DialogMarkers.h"
+#include "app/Seams.h"
+#include "app/SettingsStore.h"
+#include "app/ui/BusyGuard.h"
+#include "data/ViewStore.h"
+#include "views/CollapsedGroups.h"
+#include "views/GridColumns.h"
+#include "views/GroupRows.h"
+#include "views/ui/GridSetup.h"
+#include "views/ui/GroupRowPainter.h"
+#include "views/ui/TaskGrid.h"
+#include "views/ui/TasksToShowBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableView>
+
+namespace {
+const QString kRowText = QStringLiteral("RTC");
+constexpr int kGroupRowHeight = 22;
+constexpr int kMarkerAreaWidth = 24; // the plus/minus picture at the group row's left
+
+// The columns a grouped mode may hide: every load starts with all of them shown.
+const QStringList kGroupColumns{QStringLiteral("ProjectName"), QStringLiteral("TaskContext"),
+                                QStringLiteral("TaskImportance"), QStringLiteral("TaskDueDateString"),
+                                QStringLiteral("TaskAssignee")};
+} // namespace
+
+GroupedView::GroupedView(AppContext& ctx, TaskGrid& grid, QComboBox& whichTasks, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_grid(grid), m_whichTasks(whichTasks), m_taskPopup(MakeTaskPopup(&grid)),
+      m_columnPopup(MakeColumnPopup(&grid)) {
+    connect(m_taskPopup.mnuExpandAll, &QAction::triggered, this, &GroupedView::expandAll);
+    connect(m_taskPopup.mnuCollapseAll, &QAction::triggered, this, &GroupedView::collapseAll);
+    connect(m_columnPopup.mnuClearSort, &QAction::triggered, this, &GroupedView::clearSortSettings);
+
+    connect(&m_grid, &TaskGrid::drawGroupRow, this, [this](QPainter* painter, const QRect& rect, int row) {
+        DrawGroupRow(*painter, rect, m_grid.value(row, kRowText).toString(), m_grid.iconAt(kIconGroupCollapsed),
+                     m_grid.iconAt(kIconGroupExpanded), row == m_grid.currentRow());
+    });
+    connect(&m_grid, &TaskGrid::currentCellChanged, this, [this](int row) {
+        if (row > 0 && m_grid.isGroupRow(row))
+            m_grid.repaintCell(row, kRowText);
+    });
+    connect(&m_grid, &TaskGrid::cellMouseDown, this,
+            [this](Qt::MouseButton, const QPoint& globalPos, int, const QString&) { m_lastPress = globalPos; });
+    connect(&m_grid, &TaskGrid::cellMouseUp, this,
+            [this](Qt::MouseButton button, const QPoint& globalPos, int row, const QString&) {
+                onMouseUp(button, globalPos, row);
+            });
+    connect(&m_grid, &TaskGrid::cellDoubleClicked, this, [this](int row, const QString&) { onDoubleClick(row); });
+    connect(&m_grid, &TaskGrid::keyDown, this, &GroupedView::onKeyDown);
+    connect(&m_grid, &TaskGrid::headerClicked, this, [this](const QString&, bool* cancel) { onHeaderClicked(cancel); });
+    connect(&m_grid, &TaskGrid::sortChanged, this, [this] {
+        m_ctx.settings->writeText(Key::NextActionsSortOrder(m_ctx.viewMode), m_grid.sortLayoutText());
+    });
+    connect(&m_grid, &TaskGrid::headerRightClicked, this, [this](const QString&, const QPoint& globalPos) {
+        if (isAllTasksGrouped(m_ctx.viewMode))
+            m_columnPopup.menu->popup(globalPos);
+    });
+    connect(&m_grid, &TaskGrid::gridResized, this, [this] { FitDescriptionColumn(&m_grid); });
+    // Expanding or collapsing groups brings the vertical scroll bar or takes it away.
+    connect(m_grid.view()->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { FitDescriptionColumn(&m_grid); });
+}
+
+void GroupedView::LoadNA() {
+    const ViewMode mode = m_ctx.viewMode;
+    if (!isGrouped(mode)) {
+        m_ctx.messages->information(QStringLiteral("Warning 305d - Expand Select Statement."), QString());
+        return;
+    }
+    const BusyGuard busy(m_grid.window());
+    m_grid.suspendRedraw();
+    ChooseIncompleteWhenNone(m_whichTasks);
+    const int show = m_whichTasks.currentIndex();
+    for (const QString& key : kGroupColumns) {
+        if (m_grid.columnIndex(key))
+            m_grid.setColumnHidden(key, false);
+    }
+    SetUpTaskGrid(&m_grid, NextActionColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
+    const ViewSelection selection{mode, TasksToShow(show), m_ctx.ShowingArchived, NextActionCount(*m_ctx.settings)};
+    ViewStore(m_ctx).readViewTasks(selection, [&](QSqlQuery& q) { m_grid.fillFromQuery(q); });
+    m_grid.beginBulk();
+    MarkTaskRows(&m_grid, m_ctx, show);
+    addGroupRows();
+    m_grid.endBulk();
+    if (mode != ViewMode::NextActionsByProject)
+        m_grid.setSortLayoutText(m_ctx.settings->readText(Key::NextActionsSortOrder(mode), QString()));
+    restoreCollapsedGroups();
+    m_grid.setColumnHidden(GroupColumn(mode), true);
+    m_grid.autoFitColumns();
+    m_grid.resumeRedraw();
+    FitDescriptionColumn(&m_grid);
+    chooseCurrentRow();
+    Q_EMIT loaded();
+}
+
+void GroupedView::addGroupRows() {
+    const ViewMode mode = m_ctx.viewMode;
+    const QString column = GroupColumn(mode);
+    QStringList values;
+    values.reserve(m_grid.rowCount());
+    for (int row = 1; row <= m_grid.rowCount(); ++row)
+        values << GroupValue(mode, m_grid.value(row, column));
+    const QList<GroupStart> starts =
+        GroupStarts(values, MissingValueLabel(mode, m_ctx.ContextColName, m_ctx.AssigneeColName));
+    // From the last group up, so that the rows still to be headed keep their numbers.
+    for (auto it = starts.crbegin(); it != starts.crend(); ++it) {
+        const int row = m_grid.addRow(it->firstRow + 1, it->label, kGroupRowHeight, true);
+        m_grid.setValue(row, kRowText, GroupRowText(false, it->label));
+        m_grid.setPointSize(row, kRowText, 12);
+        m_grid.setBold(row, kRowText, true);
+        m_grid.setForeColor(row, kRowText, QColor(0, 0, 128));
+    }
+}
+
+void GroupedView::setCollapsed(int groupRow, bool collapsed) {
+    const QString text = m_grid.value(groupRow, kRowText).toString();
+    if (IsCollapsedText(text) != collapsed)
+        m_grid.setValue(groupRow, kRowText, GroupRowText(collapsed, LabelOfRowText(text)));
+    // A group's task rows follow its row up to the next group row, also after a sort.
+    for (int row = groupRow + 1; row <= m_grid.rowCount() && !m_grid.isGroupRow(row); ++row)
+        m_grid.setRowHidden(row, collapsed);
+}
+
+void GroupedView::restoreCollapsedGroups() {
+    const ViewMode mode = m_ctx.viewMode;
+    QList<int> groupRows;
+    QStringList labels;
+    for (int row = 1; row <= m_grid.rowCount(); ++row) {
+        if (m_grid.isGroupRow(row)) {
+            groupRows << row;
+            labels << LabelOfRowText(m_grid.value(row, kRowText).toString());
+        }
+    }
+    const QList<int> collapse =
+        GroupsCollapsedAfterLoad(labels, ReadCollapsedGroups(*m_ctx.settings, mode),
+                                 MissingValueLabel(mode, m_ctx.ContextColName, m_ctx.AssigneeColName));
+    for (int index : collapse)
+        setCollapsed(groupRows.at(index), true);
+}
+
+void GroupedView::chooseCurrentRow() {
+    const int rows = m_grid.rowCount();
+    int current = rows > 0 ? 1 : 0;
+    for (int row = 1; row <= rows && rows > 1; ++row) {
+        if (!m_grid.isRowHidden(row) && !m_grid.isGroupRow(row)) {
+            current = row;
+            break;
+        }
+    }
+    m_grid.setCurrentRow(current);
+}
+
+void GroupedView::SaveCollapsedGroups() {
+    QStringList collapsed;
+    for (int row = 1; row <= m_grid.rowCount(); ++row) {
+        if (!m_grid.isGroupRow(row))
+            continue;
+        const QString text = m_grid.value(row, kRowText).toString();
+        if (IsCollapsedText(text))
+            collapsed << LabelOfRowText(text);
+    }
+    WriteCollapsedGroups(*m_ctx.settings, m_ctx.viewMode, collapsed);
+}
+
+void GroupedView::ToggleGroup(int row) {
+    if (!m_grid.isGroupRow(row))
+        return;
+    m_ctx.sounds->playClick();
+    setCollapsed(row, !IsCollapsedText(m_grid.value(row, kRowText).toString()));
+    m_grid.repaintCell(row, kRowText);
+    SaveCollapsedGroups();
+}
+
+void GroupedView::setAllCollapsed(bool collapsed) {
+    if (m_grid.rowCount() == 0)
+        return;
+    // One pass over the rows and one write of the setting, however many groups there are.
+    for (int row = 1; row <= m_grid.rowCount(); ++row) {
+        if (m_grid.isGroupRow(row))
+            setCollapsed(row, collapsed);
+    }
+    m_grid.view()->viewport()->update();
+    SaveCollapsedGroups();
+}
+
+void GroupedView::expandAll() {
+    setAllCollapsed(false);
+}
+
+void GroupedView::collapseAll() {
+    setAllCollapsed(true);
+}
+
+bool GroupedView::inMarkerArea(const QPoint& globalPos) const {
+    return m_grid.mapFromGlobal(globalPos).x() < kMarkerAreaWidth;
+}
+
+void GroupedView::onMouseUp(Qt::MouseButton button, const QPoint& globalPos, int row) {
+    if (button == Qt::LeftButton && row > 0 && m_grid.isGroupRow(row) && inMarkerArea(globalPos))
+        ToggleGroup(row);
+    if (button == Qt::RightButton && m_grid.rowCount() > 0) {
+        m_grid.setFocusToGrid();
+        const bool grouped = isGrouped(m_ctx.viewMode);
+        m_taskPopup.expandSeparator->setVisible(grouped);
+        m_taskPopup.mnuExpandAll->setVisible(grouped);
+        m_taskPopup.mnuCollapseAll->setVisible(grouped);
+        m_taskPopup.menu->popup(globalPos);
+    }
+}
+
+void GroupedView::onDoubleClick(int row) {
+    if (row <= 0 || !m_grid.isGroupRow(row) || inMarkerArea(m_lastPress))
+        return;
+    // The edit request that follows a double click is refused on a group row.
+    m_ctx.DialogMessage = Marker::NoEdit;
+    ToggleGroup(row);
+}
+
+void GroupedView::onKeyDown(int key, Qt::KeyboardModifiers, bool* handled) {
+    const int row = m_grid.currentRow();
+    if (row <= 0 || !m_grid.isGroupRow(row))
+        return;
+    const bool collapsed = IsCollapsedText(m_grid.value(row, kRowText).toString());
+    if ((key == Qt::Key_Right && collapsed) || (key == Qt::Key_Left && !collapsed)) {
+        ToggleGroup(row);
+        *handled = true;
+    }
+}
+
+void GroupedView::onHeaderClicked(bool* cancel) {
+    if (!isNextActions(m_ctx.viewMode))
+        return;
+    *cancel = true;
+    m_ctx.messages->information(
+        QStringLiteral("This view (\"Next Actions by Project\") is automatically sorted by the order you set by "
+                       "dragging tasks in \"Project View\". Because of this, you can't sort tasks by clicking the "
+                       "column header in this view or in \"Project View\".\r\n\r\nYou can, however, sort tasks by "
+                       "clicking column headers in all of the other views. In fact, you can sort tasks in those other "
+                       "views by multiple columns. Just hold down the Control key while clicking on the columns by "
+                       "which you want to sort."));
+}
+
+void GroupedView::clearSortSettings() {
+    if (!isAllTasksGrouped(m_ctx.viewMode)) {
+        m_ctx.sounds->beep();
+        return;
+    }
+    const BusyGuard busy(m_grid.window());
+    m_ctx.settings->remove(Key::NextActionsSortOrder(m_ctx.viewMode));
+    const QString current = currentTaskID();
+    LoadNA();
+    selectTask(current);
+    m_ctx.sounds->beep();
+}
+
+QString GroupedView::currentTaskID() const {
+    return CurrentTaskID(&m_grid);
+}
+
+void GroupedView::selectTask(const QString& taskId) {
+    SelectTaskRow(&m_grid, taskId);
+}

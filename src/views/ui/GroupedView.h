@@ -1,0 +1,59 @@
+#pragma once
+// The next-actions and grouped views (modes 1 to 6 and 9) in grdNA: loading the tasks of the mode
+// with a group row before each group, sorting within the groups, and expanding and collapsing
+// groups, which last across loads through the mode's setting.
+#include "views/ui/GridMenus.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+class QComboBox;
+class TaskGrid;
+struct AppContext;
+
+class GroupedView : public QObject {
+    Q_OBJECT
+public:
+    GroupedView(AppContext& ctx, TaskGrid& grid, QComboBox& whichTasks, QObject* parent);
+
+    // Reloads the grid for the current mode, "Tasks To Show" and project list: filled, marked,
+    // grouped, sorted by the mode's stored sort (not mode 1), the stored groups collapsed, and the
+    // first shown task row current.
+    void LoadNA();
+    // Flips the group of a group row, with the click sound, and stores the collapsed groups.
+    void ToggleGroup(int row);
+    void expandAll();
+    void collapseAll();
+    // Forgets the mode's sort and reloads, keeping the same task current (modes 2 to 6).
+    void clearSortSettings();
+
+    QString currentTaskID() const;
+    void selectTask(const QString& taskId);
+    const TaskPopup& taskPopup() const { return m_taskPopup; }
+    const ColumnPopup& columnPopup() const { return m_columnPopup; }
+
+Q_SIGNALS:
+    void loaded();
+
+private:
+    void addGroupRows();
+    void restoreCollapsedGroups();
+    void chooseCurrentRow();
+    // Shows or hides the task rows under a group row and sets its marker; no setting is written.
+    void setCollapsed(int groupRow, bool collapsed);
+    void setAllCollapsed(bool collapsed);
+    void SaveCollapsedGroups();
+    void onMouseUp(Qt::MouseButton button, const QPoint& globalPos, int row);
+    void onDoubleClick(int row);
+    void onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled);
+    void onHeaderClicked(bool* cancel);
+    bool inMarkerArea(const QPoint& globalPos) const;
+
+    AppContext& m_ctx;
+    TaskGrid& m_grid;
+    QComboBox& m_whichTasks;
+    TaskPopup m_taskPopup;
+    ColumnPopup m_columnPopup;
+    QPoint m_lastPress; // global position of the last button press on the grid
+};

@@ -1,0 +1,69 @@
+#include "views/ui/UngroupedView.h"
+
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "app/SettingsStore.h"
+#include "app/ui/BusyGuard.h"
+#include "data/ViewStore.h"
+#include "views/GridColumns.h"
+#include "views/GroupRows.h"
+#include "views/ui/GridSetup.h"
+#include "views/ui/TaskGrid.h"
+#include "views/ui/TasksToShowBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+
+UngroupedView::UngroupedView(AppContext& ctx, TaskGrid& grid, QComboBox& whichTasks, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_grid(grid), m_whichTasks(whichTasks), m_columnPopup(MakeColumnPopup(&grid)) {
+    connect(m_columnPopup.mnuClearSort, &QAction::triggered, this, &UngroupedView::clearSortSettings);
+    connect(&m_grid, &TaskGrid::sortChanged, this, [this] {
+        m_ctx.settings->write(Key::AllTasksSortOrder, m_grid.sortLayoutText());
+        // After a sort the first shown row is the current one.
+        if (m_grid.rowCount() > 0)
+            m_grid.setCurrentRow(1);
+    });
+    connect(&m_grid, &TaskGrid::headerRightClicked, this,
+            [this](const QString&, const QPoint& globalPos) { m_columnPopup.menu->popup(globalPos); });
+    connect(&m_grid, &TaskGrid::gridResized, this, [this] { FitDescriptionColumn(&m_grid); });
+}
+
+void UngroupedView::LoadAllTasksATUG() {
+    const BusyGuard busy(m_grid.window());
+    m_grid.suspendRedraw();
+    ChooseIncompleteWhenNone(m_whichTasks);
+    const int show = m_whichTasks.currentIndex();
+    SetUpTaskGrid(&m_grid, UngroupedColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
+    const ViewSelection selection{ViewMode::Ungrouped, TasksToShow(show), m_ctx.ShowingArchived,
+                                  NextActionCount(*m_ctx.settings)};
+    ViewStore(m_ctx).readViewTasks(selection, [&](QSqlQuery& q) { m_grid.fillFromQuery(q); });
+    m_grid.beginBulk();
+    MarkTaskRows(&m_grid, m_ctx, show);
+    m_grid.endBulk();
+    m_grid.setSortLayoutText(m_ctx.settings->read(Key::AllTasksSortOrder));
+    m_grid.autoFitColumns();
+    m_grid.resumeRedraw();
+    FitDescriptionColumn(&m_grid);
+    if (m_grid.rowCount() > 0)
+        m_grid.setCurrentRow(1);
+    m_loadedOnce = true;
+    Q_EMIT loaded();
+}
+
+void UngroupedView::clearSortSettings() {
+    const BusyGuard busy(m_grid.window());
+    m_ctx.settings->remove(Key::AllTasksSortOrder);
+    const QString current = currentTaskID();
+    LoadAllTasksATUG();
+    selectTask(current);
+    m_ctx.sounds->beep();
+}
+
+QString UngroupedView::currentTaskID() const {
+    return CurrentTaskID(&m_grid);
+}
+
+void UngroupedView::selectTask(const QString& taskId) {
+    SelectTaskRow(&m_grid, taskId);
+}
