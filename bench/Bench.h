@@ -33,6 +33,15 @@ int ReadEveryValue(QSqlQuery& query);
 
 struct AppContext;
 struct ViewSelection;
+
+// Every view with a statement of its own, with the "Tasks To Show" choices the bench measures, named
+// for the tables ("by context (3), All Tasks").
+struct BenchView {
+    QString name;
+    int mode; // a ViewMode
+    int show; // a TasksToShow
+};
+std::vector<BenchView> BenchViews();
 class frmMain;
 // The main window on the generated data file, loaded and shown once for the whole run, and its
 // program context. The modal reminders of the views are switched off.

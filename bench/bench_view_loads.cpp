@@ -76,25 +76,10 @@ BenchResult loadView(ViewMode mode, TasksToShow show) {
 }
 
 const bool registered = [] {
-    const struct {
-        const char* name;
-        ViewMode mode;
-    } modes[] = {{"next actions by project (1)", ViewMode::NextActionsByProject},
-                 {"by project (2)", ViewMode::ByProject},
-                 {"by context (3)", ViewMode::ByContext},
-                 {"by importance (4)", ViewMode::ByImportance},
-                 {"by due date (5)", ViewMode::ByDueDate},
-                 {"by assignee (6)", ViewMode::ByAssignee},
-                 {"ungrouped (7)", ViewMode::Ungrouped},
-                 {"next actions by context (9)", ViewMode::NextActionsByContext}};
-    for (const auto& m : modes) {
-        for (TasksToShow show : {kShowIncomplete, kShowAll}) {
-            const ViewMode mode = m.mode;
-            benchCases().push_back({QStringLiteral("view load: %1, %2")
-                                        .arg(QLatin1String(m.name),
-                                             show == kShowAll ? QStringLiteral("All Tasks") : QStringLiteral("Incomplete")),
-                                    [mode, show] { return loadView(mode, show); }});
-        }
+    for (const BenchView& view : BenchViews()) {
+        const ViewMode mode = ViewMode(view.mode);
+        const TasksToShow show = TasksToShow(view.show);
+        benchCases().push_back({QStringLiteral("view load: ") + view.name, [mode, show] { return loadView(mode, show); }});
     }
     return true;
 }();

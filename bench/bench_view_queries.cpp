@@ -45,6 +45,13 @@ void registerViewQuery(const QString& name, ViewMode mode, TasksToShow show) {
 }
 
 const bool registered = [] {
+    for (const BenchView& view : BenchViews())
+        registerViewQuery(view.name, ViewMode(view.mode), TasksToShow(view.show));
+    return true;
+}();
+} // namespace
+
+std::vector<BenchView> BenchViews() {
     const struct {
         const char* name;
         ViewMode mode;
@@ -56,13 +63,13 @@ const bool registered = [] {
                  {"by assignee (6)", ViewMode::ByAssignee},
                  {"ungrouped (7)", ViewMode::Ungrouped},
                  {"next actions by context (9)", ViewMode::NextActionsByContext}};
+    std::vector<BenchView> views;
     for (const auto& m : modes) {
-        registerViewQuery(QLatin1String(m.name) + QStringLiteral(", Incomplete"), m.mode, kShowIncomplete);
-        registerViewQuery(QLatin1String(m.name) + QStringLiteral(", All Tasks"), m.mode, kShowAll);
+        views.push_back({QLatin1String(m.name) + QStringLiteral(", Incomplete"), toInt(m.mode), kShowIncomplete});
+        views.push_back({QLatin1String(m.name) + QStringLiteral(", All Tasks"), toInt(m.mode), kShowAll});
     }
-    return true;
-}();
-} // namespace
+    return views;
+}
 
 int ReadEveryValue(QSqlQuery& query) {
     const int fields = query.record().count();
