@@ -111,16 +111,20 @@ void GroupedView::addGroupRows() {
     const QList<GroupStart> starts =
         GroupStarts(values, MissingValueLabel(mode, m_ctx.ContextColName, m_ctx.AssigneeColName));
     // From the last group up, so that the rows still to be headed keep their numbers.
-    for (auto it = starts.crbegin(); it != starts.crend(); ++it) {
-        const int row = m_grid.addRow(it->firstRow + 1, it->label, kGroupRowHeight, true);
-        m_grid.setValue(row, kRowText, GroupRowText(false, it->label));
-        m_grid.setPointSize(row, kRowText, 12);
-        m_grid.setBold(row, kRowText, true);
-        m_grid.setForeColor(row, kRowText, QColor(0, 0, 128));
-    }
+    for (auto it = starts.crbegin(); it != starts.crend(); ++it)
+        AddGroupRow(it->firstRow + 1, it->label);
 }
 
-void GroupedView::setCollapsed(int groupRow, bool collapsed) {
+void GroupedView::AddGroupRow(int position, const QString& label) {
+    const int row = m_grid.addRow(position, label, kGroupRowHeight, true);
+    m_grid.setValue(row, kRowText, GroupRowText(false, label));
+    m_grid.setPointSize(row, kRowText, 12);
+    m_grid.setBold(row, kRowText, true);
+    m_grid.setForeColor(row, kRowText, QColor(0, 0, 128));
+}
+
+void GroupedView::SetGroupRowsVisible(int groupRow, bool expand) {
+    const bool collapsed = !expand;
     const QString text = m_grid.value(groupRow, kRowText).toString();
     if (IsCollapsedText(text) != collapsed)
         m_grid.setValue(groupRow, kRowText, GroupRowText(collapsed, LabelOfRowText(text)));
@@ -143,7 +147,7 @@ void GroupedView::restoreCollapsedGroups() {
         GroupsCollapsedAfterLoad(labels, ReadCollapsedGroups(*m_ctx.settings, mode),
                                  MissingValueLabel(mode, m_ctx.ContextColName, m_ctx.AssigneeColName));
     for (int index : collapse)
-        setCollapsed(groupRows.at(index), true);
+        SetGroupRowsVisible(groupRows.at(index), false);
 }
 
 void GroupedView::chooseCurrentRow() {
@@ -174,7 +178,7 @@ void GroupedView::ToggleGroup(int row) {
     if (!m_grid.isGroupRow(row))
         return;
     m_ctx.sounds->playClick();
-    setCollapsed(row, !IsCollapsedText(m_grid.value(row, kRowText).toString()));
+    SetGroupRowsVisible(row, IsCollapsedText(m_grid.value(row, kRowText).toString()));
     m_grid.repaintCell(row, kRowText);
     SaveCollapsedGroups();
 }
@@ -185,7 +189,7 @@ void GroupedView::setAllCollapsed(bool collapsed) {
     // One pass over the rows and one write of the setting, however many groups there are.
     for (int row = 1; row <= m_grid.rowCount(); ++row) {
         if (m_grid.isGroupRow(row))
-            setCollapsed(row, collapsed);
+            SetGroupRowsVisible(row, !collapsed);
     }
     m_grid.view()->viewport()->update();
     SaveCollapsedGroups();

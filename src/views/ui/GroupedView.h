@@ -38,10 +38,13 @@ Q_SIGNALS:
 
 private:
     void addGroupRows();
+    // Inserts a group row for `label` before row `position`, expanded.
+    void AddGroupRow(int position, const QString& label);
     void restoreCollapsedGroups();
     void chooseCurrentRow();
-    // Shows or hides the task rows under a group row and sets its marker; no setting is written.
-    void setCollapsed(int groupRow, bool collapsed);
+    // Shows (expand) or hides the task rows under a group row and sets its marker; no setting is
+    // written.
+    void SetGroupRowsVisible(int groupRow, bool expand);
     void setAllCollapsed(bool collapsed);
     void SaveCollapsedGroups();
     void onMouseUp(Qt::MouseButton button, const QPoint& globalPos, int row);
