@@ -48,12 +48,17 @@ void SetNotesIcon(TaskGrid* grid, int row, bool hasNotes) {
 }
 
 void ApplyTaskIcons(TaskGrid* grid) {
-    const QString alarm = QStringLiteral("AlarmYN");
-    const QString notes = QStringLiteral("TaskNotes");
+    const int alarm = grid->columnIndex(QStringLiteral("AlarmYN"));
+    const int notes = grid->columnIndex(QStringLiteral("TaskNotes"));
     forEachTaskRow(grid, [&](int row) {
-        SetReminderIcon(grid, row, IsTrueValue(grid->value(row, alarm)));
+        const bool hasReminder = IsTrueValue(grid->value(row, alarm));
         const QString text = grid->value(row, notes).toString();
-        SetNotesIcon(grid, row, std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); }));
+        const bool hasNotes = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+        // Most rows carry neither icon: a cell that has none already is left alone.
+        if (hasReminder || hasNotes || grid->icon(row, kTaskName, 0) != -1 || grid->icon(row, kTaskName, 1) != -1) {
+            SetReminderIcon(grid, row, hasReminder);
+            SetNotesIcon(grid, row, hasNotes);
+        }
     });
 }
 
@@ -62,12 +67,13 @@ void ApplyDueDateCells(TaskGrid* grid) {
         return;
     // Many tasks share a due date: each stored text is decoded once.
     QHash<QString, QVariant> decoded;
+    const int due = grid->columnIndex(kDueDate);
     forEachTaskRow(grid, [&](int row) {
-        const QVariant value = grid->value(row, kDueDate);
+        const QVariant value = grid->value(row, due);
         if (value.metaType().id() == QMetaType::QDate)
             return;
         if (value.metaType().id() == QMetaType::QDateTime) {
-            grid->setValue(row, kDueDate, DueDateCellValue(DueDateStringFromCell(value)));
+            grid->setValue(row, due, DueDateCellValue(DueDateStringFromCell(value)));
             return;
         }
         const QString text = value.toString();
@@ -76,7 +82,7 @@ void ApplyDueDateCells(TaskGrid* grid) {
             it = decoded.insert(text, DueDateCellValue(text));
         if (it->isNull() && value.isNull())
             return;
-        grid->setValue(row, kDueDate, *it);
+        grid->setValue(row, due, *it);
     });
 }
 
@@ -87,9 +93,10 @@ QString DueDateStringAt(const TaskGrid* grid, int row) {
 void ApplyOverdueColours(TaskGrid* grid, QDate today, int firstColumn) {
     const QStringList keys = columnKeysFrom(grid, firstColumn);
     const QColor red(255, 0, 0);
+    const int completed = grid->columnIndex(kCompleted);
+    const int due = grid->columnIndex(kDueDate);
     forEachTaskRow(grid, [&](int row) {
-        const bool overdue =
-            IsOverdueValue(IsTrueValue(grid->value(row, kCompleted)), grid->value(row, kDueDate), today);
+        const bool overdue = IsOverdueValue(IsTrueValue(grid->value(row, completed)), grid->value(row, due), today);
         // The pass colours whole rows, so a row whose first cell has the default colour has it
         // everywhere: nothing to change on an open, not overdue row of a fresh load.
         if (!overdue && !keys.isEmpty() && !grid->foreColor(row, keys.first()).isValid())
@@ -112,9 +119,10 @@ void ApplyCrossOut(TaskGrid* grid, int tasksToShowIndex) {
     if (tasksToShowIndex < 0 || tasksToShowIndex > 2)
         return;
     const QStringList keys = columnKeysFrom(grid, 2);
+    const int completed = grid->columnIndex(kCompleted);
     forEachTaskRow(grid, [&](int row) {
         const bool strike =
-            tasksToShowIndex == 1 || (tasksToShowIndex == 2 && IsTrueValue(grid->value(row, kCompleted)));
+            tasksToShowIndex == 1 || (tasksToShowIndex == 2 && IsTrueValue(grid->value(row, completed)));
         // Rows are struck whole: a row whose first cell is plain is plain everywhere.
         if (!strike && !keys.isEmpty() && !grid->isStrikeThrough(row, keys.first()))
             return;
