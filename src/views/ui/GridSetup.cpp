@@ -9,12 +9,8 @@
 #include <QIcon>
 
 void MarkTaskRows(TaskGrid* grid, AppContext& ctx, int tasksToShow) {
-    ApplyDueDateCells(grid);
-    ApplyTaskIcons(grid);
-    if (ctx.settings->read(Key::OverdueRed))
-        ApplyOverdueColours(grid, ctx.clock->today());
-    if (ctx.CrossOut)
-        ApplyCrossOut(grid, tasksToShow);
+    ApplyLoadMarks(grid, ctx.settings->read(Key::OverdueRed) ? std::optional<QDate>(ctx.clock->today()) : std::nullopt,
+                   ctx.CrossOut ? tasksToShow : -1);
 }
 
 QString CurrentTaskID(const TaskGrid* grid) {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QHash>
 #include <QStringList>
+#include <optional>
 #include <algorithm>
 
 namespace {
@@ -23,7 +24,7 @@ QStringList columnKeysFrom(const TaskGrid* grid, int first) {
 }
 
 // Runs `pass` over every task row inside one bulk change of the grid.
-template <typename Pass> void forEachTaskRow(TaskGrid* grid, Pass pass) {
+template <typename Pass> void forEachTaskRow(TaskGrid* grid, Pass&& pass) {
     grid->beginBulk();
     const int rows = grid->rowCount();
     for (int row = 1; row <= rows; ++row) {
@@ -39,6 +40,114 @@ void setForeColorIfDifferent(TaskGrid* grid, int row, const QString& key, const 
 }
 } // namespace
 
+namespace {
+
+// Each marker puts one kind of mark on a task row; the columns it needs are looked up once.
+class DueDateMarker {
+public:
+    explicit DueDateMarker(TaskGrid* grid) : m_grid(grid), m_due(grid->columnIndex(kDueDate)) {}
+    void operator()(int row) {
+        if (!m_due)
+            return;
+        const QVariant value = m_grid->value(row, m_due);
+        if (value.metaType().id() == QMetaType::QDate)
+            return;
+        if (value.metaType().id() == QMetaType::QDateTime) {
+            m_grid->setValue(row, m_due, DueDateCellValue(DueDateStringFromCell(value)));
+            return;
+        }
+        // Many tasks share a due date: each stored text is decoded once.
+        const QString text = value.toString();
+        auto it = m_decoded.constFind(text);
+        if (it == m_decoded.constEnd())
+            it = m_decoded.insert(text, DueDateCellValue(text));
+        if (it->isNull() && value.isNull())
+            return;
+        m_grid->setValue(row, m_due, *it);
+    }
+
+private:
+    TaskGrid* m_grid;
+    int m_due;
+    QHash<QString, QVariant> m_decoded;
+};
+
+class IconMarker {
+public:
+    explicit IconMarker(TaskGrid* grid)
+        : m_grid(grid), m_alarm(grid->columnIndex(QStringLiteral("AlarmYN"))),
+          m_notes(grid->columnIndex(QStringLiteral("TaskNotes"))) {}
+    void operator()(int row) {
+        const bool hasReminder = IsTrueValue(m_grid->value(row, m_alarm));
+        const QString text = m_grid->value(row, m_notes).toString();
+        const bool hasNotes = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+        // Most rows carry neither icon: a cell that has none already is left alone.
+        if (hasReminder || hasNotes || m_grid->icon(row, kTaskName, 0) != -1 || m_grid->icon(row, kTaskName, 1) != -1) {
+            SetReminderIcon(m_grid, row, hasReminder);
+            SetNotesIcon(m_grid, row, hasNotes);
+        }
+    }
+
+private:
+    TaskGrid* m_grid;
+    int m_alarm;
+    int m_notes;
+};
+
+class OverdueMarker {
+public:
+    OverdueMarker(TaskGrid* grid, QDate today, int firstColumn)
+        : m_grid(grid), m_keys(columnKeysFrom(grid, firstColumn)), m_completed(grid->columnIndex(kCompleted)),
+          m_due(grid->columnIndex(kDueDate)), m_today(today) {}
+    void operator()(int row) {
+        const bool overdue =
+            IsOverdueValue(IsTrueValue(m_grid->value(row, m_completed)), m_grid->value(row, m_due), m_today);
+        // The pass colours whole rows, so a row whose first cell has the default colour has it
+        // everywhere: nothing to change on an open, not overdue row of a fresh load.
+        if (!overdue && !m_keys.isEmpty() && !m_grid->foreColor(row, m_keys.first()).isValid())
+            return;
+        const QColor color = overdue ? QColor(255, 0, 0) : QColor();
+        for (const QString& key : std::as_const(m_keys))
+            setForeColorIfDifferent(m_grid, row, key, color);
+    }
+
+private:
+    TaskGrid* m_grid;
+    QStringList m_keys;
+    int m_completed;
+    int m_due;
+    QDate m_today;
+};
+
+class CrossOutMarker {
+public:
+    CrossOutMarker(TaskGrid* grid, int tasksToShowIndex)
+        : m_grid(grid), m_keys(columnKeysFrom(grid, 2)), m_completed(grid->columnIndex(kCompleted)),
+          m_show(tasksToShowIndex) {}
+    void operator()(int row) {
+        const bool strike = m_show == 1 || (m_show == 2 && IsTrueValue(m_grid->value(row, m_completed)));
+        // Rows are struck whole: a row whose first cell is plain is plain everywhere.
+        if (!strike && !m_keys.isEmpty() && !m_grid->isStrikeThrough(row, m_keys.first()))
+            return;
+        for (const QString& key : std::as_const(m_keys)) {
+            if (m_grid->isStrikeThrough(row, key) != strike)
+                m_grid->setStrikeThrough(row, key, strike);
+        }
+    }
+
+private:
+    TaskGrid* m_grid;
+    QStringList m_keys;
+    int m_completed;
+    int m_show;
+};
+
+bool isCrossOutChoice(int tasksToShowIndex) {
+    return tasksToShowIndex >= 0 && tasksToShowIndex <= 2;
+}
+
+} // namespace
+
 void SetReminderIcon(TaskGrid* grid, int row, bool hasReminder) {
     grid->setIcon(row, kTaskName, 0, hasReminder ? kIconReminder : -1);
 }
@@ -48,42 +157,13 @@ void SetNotesIcon(TaskGrid* grid, int row, bool hasNotes) {
 }
 
 void ApplyTaskIcons(TaskGrid* grid) {
-    const int alarm = grid->columnIndex(QStringLiteral("AlarmYN"));
-    const int notes = grid->columnIndex(QStringLiteral("TaskNotes"));
-    forEachTaskRow(grid, [&](int row) {
-        const bool hasReminder = IsTrueValue(grid->value(row, alarm));
-        const QString text = grid->value(row, notes).toString();
-        const bool hasNotes = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
-        // Most rows carry neither icon: a cell that has none already is left alone.
-        if (hasReminder || hasNotes || grid->icon(row, kTaskName, 0) != -1 || grid->icon(row, kTaskName, 1) != -1) {
-            SetReminderIcon(grid, row, hasReminder);
-            SetNotesIcon(grid, row, hasNotes);
-        }
-    });
+    forEachTaskRow(grid, IconMarker(grid));
 }
 
 void ApplyDueDateCells(TaskGrid* grid) {
     if (grid->columnIndex(kDueDate) == 0)
         return;
-    // Many tasks share a due date: each stored text is decoded once.
-    QHash<QString, QVariant> decoded;
-    const int due = grid->columnIndex(kDueDate);
-    forEachTaskRow(grid, [&](int row) {
-        const QVariant value = grid->value(row, due);
-        if (value.metaType().id() == QMetaType::QDate)
-            return;
-        if (value.metaType().id() == QMetaType::QDateTime) {
-            grid->setValue(row, due, DueDateCellValue(DueDateStringFromCell(value)));
-            return;
-        }
-        const QString text = value.toString();
-        auto it = decoded.constFind(text);
-        if (it == decoded.constEnd())
-            it = decoded.insert(text, DueDateCellValue(text));
-        if (it->isNull() && value.isNull())
-            return;
-        grid->setValue(row, due, *it);
-    });
+    forEachTaskRow(grid, DueDateMarker(grid));
 }
 
 QString DueDateStringAt(const TaskGrid* grid, int row) {
@@ -91,20 +171,7 @@ QString DueDateStringAt(const TaskGrid* grid, int row) {
 }
 
 void ApplyOverdueColours(TaskGrid* grid, QDate today, int firstColumn) {
-    const QStringList keys = columnKeysFrom(grid, firstColumn);
-    const QColor red(255, 0, 0);
-    const int completed = grid->columnIndex(kCompleted);
-    const int due = grid->columnIndex(kDueDate);
-    forEachTaskRow(grid, [&](int row) {
-        const bool overdue = IsOverdueValue(IsTrueValue(grid->value(row, completed)), grid->value(row, due), today);
-        // The pass colours whole rows, so a row whose first cell has the default colour has it
-        // everywhere: nothing to change on an open, not overdue row of a fresh load.
-        if (!overdue && !keys.isEmpty() && !grid->foreColor(row, keys.first()).isValid())
-            return;
-        const QColor color = overdue ? red : QColor();
-        for (const QString& key : keys)
-            setForeColorIfDifferent(grid, row, key, color);
-    });
+    forEachTaskRow(grid, OverdueMarker(grid, today, firstColumn));
 }
 
 void ClearOverdueColours(TaskGrid* grid, int firstColumn) {
@@ -116,19 +183,25 @@ void ClearOverdueColours(TaskGrid* grid, int firstColumn) {
 }
 
 void ApplyCrossOut(TaskGrid* grid, int tasksToShowIndex) {
-    if (tasksToShowIndex < 0 || tasksToShowIndex > 2)
-        return;
-    const QStringList keys = columnKeysFrom(grid, 2);
-    const int completed = grid->columnIndex(kCompleted);
+    if (isCrossOutChoice(tasksToShowIndex))
+        forEachTaskRow(grid, CrossOutMarker(grid, tasksToShowIndex));
+}
+
+void ApplyLoadMarks(TaskGrid* grid, std::optional<QDate> overdueToday, int crossOutIndex) {
+    DueDateMarker due(grid);
+    IconMarker icons(grid);
+    std::optional<OverdueMarker> overdue;
+    if (overdueToday)
+        overdue.emplace(grid, *overdueToday, 2);
+    std::optional<CrossOutMarker> crossOut;
+    if (isCrossOutChoice(crossOutIndex))
+        crossOut.emplace(grid, crossOutIndex);
     forEachTaskRow(grid, [&](int row) {
-        const bool strike =
-            tasksToShowIndex == 1 || (tasksToShowIndex == 2 && IsTrueValue(grid->value(row, completed)));
-        // Rows are struck whole: a row whose first cell is plain is plain everywhere.
-        if (!strike && !keys.isEmpty() && !grid->isStrikeThrough(row, keys.first()))
-            return;
-        for (const QString& key : keys) {
-            if (grid->isStrikeThrough(row, key) != strike)
-                grid->setStrikeThrough(row, key, strike);
-        }
+        due(row);
+        icons(row);
+        if (overdue)
+            (*overdue)(row);
+        if (crossOut)
+            (*crossOut)(row);
     });
 }

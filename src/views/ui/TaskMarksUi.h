@@ -5,6 +5,7 @@
 // "from the second column" leaves the first one (the order number or the Done box) as it is.
 #include <QDate>
 #include <QString>
+#include <optional>
 
 class TaskGrid;
 
@@ -31,3 +32,8 @@ void ClearOverdueColours(TaskGrid* grid, int firstColumn = 2);
 // clears it on every row, 1 (Completed) strikes every row, 2 (All Tasks) strikes the rows whose
 // TaskCompleted is true and clears the others. Any other index changes nothing.
 void ApplyCrossOut(TaskGrid* grid, int tasksToShowIndex);
+
+// Every mark of a fresh load in one pass over the rows: due-date cells, icons, the overdue colour
+// (with today's date; none when overdue tasks are not coloured) and strike-through by the
+// "Tasks To Show" choice (-1: none).
+void ApplyLoadMarks(TaskGrid* grid, std::optional<QDate> overdueToday, int crossOutIndex);

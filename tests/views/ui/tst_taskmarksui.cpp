@@ -79,6 +79,7 @@ private Q_SLOTS:
     void crossOut_data();
     void crossOut();
     void marksLeaveGroupRowsAlone();
+    void oneLoadPassMarksAsTheSeparatePasses();
 
     void balloonFromSecondMoveInRow();
     void balloonPlaces_data();
@@ -318,6 +319,46 @@ void TestTaskMarksUi::crossOut() {
     // The first column is never touched.
     QCOMPARE(f.grid.isStrikeThrough(1, "Order"), startStruck);
     QCOMPARE(f.grid.isStrikeThrough(2, "Order"), startStruck);
+}
+
+void TestTaskMarksUi::oneLoadPassMarksAsTheSeparatePasses() {
+    // Every kind of row: open and completed, overdue, due later, no date, reminder, notes.
+    QList<Task> tasks;
+    for (int i = 0; i < 12; ++i) {
+        Task t;
+        t.completed = i % 3 == 0 ? -1 : 0;
+        t.due = i % 4 == 0 ? NoDateString() : EncodeDateString(kToday.addDays(i % 2 ? -i : i));
+        t.alarm = i % 5 == 0 ? -1 : 0;
+        t.notes = i % 2 ? QStringLiteral("a note") : QStringLiteral("  ");
+        tasks << t;
+    }
+    for (int show : {0, 1, 2}) {
+        GridFixture separate;
+        GridFixture together;
+        separate.fill(tasks);
+        together.fill(tasks);
+        ApplyDueDateCells(&separate.grid);
+        ApplyTaskIcons(&separate.grid);
+        ApplyOverdueColours(&separate.grid, kToday);
+        ApplyCrossOut(&separate.grid, show);
+        ApplyLoadMarks(&together.grid, kToday, show);
+        for (int row = 1; row <= tasks.size(); ++row) {
+            QCOMPARE(together.grid.value(row, "TaskDueDateString"), separate.grid.value(row, "TaskDueDateString"));
+            for (int slot : {0, 1})
+                QCOMPARE(together.grid.icon(row, "TaskName", slot), separate.grid.icon(row, "TaskName", slot));
+            for (const QString& key : separate.keysFromSecond()) {
+                QCOMPARE(together.grid.foreColor(row, key), separate.grid.foreColor(row, key));
+                QCOMPARE(together.grid.isStrikeThrough(row, key), separate.grid.isStrikeThrough(row, key));
+            }
+        }
+    }
+    // The separate passes did mark something, so the comparison means something.
+    GridFixture f;
+    f.fill(tasks);
+    ApplyLoadMarks(&f.grid, kToday, 2);
+    QCOMPARE(f.grid.foreColor(2, "TaskName"), kRed);
+    QVERIFY(f.grid.isStrikeThrough(1, "TaskName"));
+    QCOMPARE(f.grid.icon(1, "TaskName", 0), int(kIconReminder));
 }
 
 void TestTaskMarksUi::marksLeaveGroupRowsAlone() {
