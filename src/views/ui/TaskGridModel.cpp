@@ -3,8 +3,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
-#include <QThreadPool>
-#include <utility>
 
 TaskGridRow::Extra& TaskGridRow::ensureExtra() {
     if (!extra)
@@ -436,19 +434,7 @@ void TaskGridModel::cellChanged(int r, int c) {
     Q_EMIT dataChanged(i, i);
 }
 
-namespace {
-// Dropping every row of a load this large takes a noticeable moment; it is done by a pool thread
-// while the new rows are read. The rows hold only implicitly shared values of their own.
-constexpr qsizetype kRowsFreedAside = 5000;
-} // namespace
-
 void TaskGridModel::deleteRows(int first, int count) {
-    if (first == 0 && count == m_rows.size() && count > kRowsFreedAside) {
-        QThreadPool::globalInstance()->start([old = std::exchange(m_rows, {})] { qDeleteAll(old); });
-        m_groupRows = 0;
-        m_specialRows = 0;
-        return;
-    }
     for (int r = first; r < first + count; ++r) {
         if (m_rows.at(r)->group)
             --m_groupRows;
