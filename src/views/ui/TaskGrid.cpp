@@ -378,12 +378,40 @@ int TaskGrid::fillFromQuery(QSqlQuery& query) {
     QList<int> identity(columns);
     for (int c = 0; c < columns; ++c)
         identity[c] = c;
+    // Columns such as the project, the context or an empty date repeat a few texts over every row:
+    // those rows share one copy of each text, which saves memory and the time to make and free
+    // the copies. A column whose texts mostly differ (the description) stops being shared early.
+    struct Shared {
+        QHash<QString, QVariant> texts;
+        int seen = 0;
+        int found = 0;
+        bool on = true;
+    };
+    QList<Shared> shared(fieldColumn.size());
     QList<QList<QVariant>> rows;
     while (query.next()) {
         QList<QVariant> row(columns);
-        for (int i = 0; i < fieldColumn.size(); ++i)
-            if (fieldColumn.at(i) >= 0)
-                row[fieldColumn.at(i)] = query.value(i);
+        for (int i = 0; i < fieldColumn.size(); ++i) {
+            if (fieldColumn.at(i) < 0)
+                continue;
+            QVariant value = query.value(i);
+            Shared& s = shared[i];
+            if (s.on && value.metaType().id() == QMetaType::QString) {
+                const QString text = value.toString();
+                auto it = s.texts.constFind(text);
+                if (it != s.texts.constEnd()) {
+                    value = *it;
+                    ++s.found;
+                } else {
+                    s.texts.insert(text, value);
+                }
+                if (++s.seen == 256 && s.found < s.seen / 2) {
+                    s.on = false;
+                    s.texts.clear();
+                }
+            }
+            row[fieldColumn.at(i)] = std::move(value);
+        }
         rows.append(std::move(row));
     }
     const int count = int(rows.size());

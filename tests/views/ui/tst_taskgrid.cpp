@@ -80,6 +80,7 @@ private Q_SLOTS:
     void addRowPlacesRowsAndGroupFlags();
     void fillMatchesColumnsByKey();
     void fillFromQueryMatchesFieldNames();
+    void fillFromQueryKeepsEveryText();
     void cellAttributesRoundTrip();
     void bulkPassAnnouncesOnce();
     void hiddenRowsAreViewRowsAndResetWithFills();
@@ -200,6 +201,38 @@ void TestTaskGrid::fillFromQueryMatchesFieldNames() {
     QCOMPARE(f.grid.value(2, "TaskName").toString(), QStringLiteral("Buy milk"));
     QCOMPARE(f.grid.value(1, "TaskCompleted"), QVariant(true));
     QCOMPARE(f.grid.value(2, "TaskCompleted"), QVariant(false));
+}
+
+void TestTaskGrid::fillFromQueryKeepsEveryText() {
+    // 600 rows: a project repeated over every row, a name of its own per row, and texts that repeat
+    // only now and then. Repeated texts are shared; every cell still reads as its row gave it, and
+    // changing one cell changes no other.
+    GridFixture f;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("gridshare"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE t (TaskID INTEGER, TaskName TEXT, ProjectName TEXT)"));
+        QVERIFY(db.transaction());
+        for (int i = 1; i <= 600; ++i) {
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO t VALUES (%1, 'Task %1', '%2')")
+                               .arg(i)
+                               .arg(i % 7 == 0 ? QStringLiteral("Other %1").arg(i) : QStringLiteral("Home"))));
+        }
+        QVERIFY(db.commit());
+        QVERIFY(q.exec("SELECT * FROM t ORDER BY TaskID"));
+        QCOMPARE(f.grid.fillFromQuery(q), 600);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("gridshare"));
+    for (int row = 1; row <= 600; ++row) {
+        QCOMPARE(f.grid.value(row, "TaskName").toString(), QStringLiteral("Task %1").arg(row));
+        QCOMPARE(f.grid.value(row, "ProjectName").toString(),
+                 row % 7 == 0 ? QStringLiteral("Other %1").arg(row) : QStringLiteral("Home"));
+    }
+    f.grid.setValue(1, "ProjectName", QStringLiteral("Garden"));
+    QCOMPARE(f.grid.value(1, "ProjectName").toString(), QStringLiteral("Garden"));
+    QCOMPARE(f.grid.value(2, "ProjectName").toString(), QStringLiteral("Home"));
 }
 
 void TestTaskGrid::cellAttributesRoundTrip() {
