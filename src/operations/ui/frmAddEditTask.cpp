@@ -34,8 +34,6 @@ const QString kBrainDumpCaption = QStringLiteral(" Add New (Brain Dump) Task");
 const QString kEditCaption = QStringLiteral(" Edit Task");
 const QString kNewFrame = QStringLiteral("New Task Details");
 const QString kEditFrame = QStringLiteral("Edit Task Details");
-const QString kModeAdd = QStringLiteral("Add");
-const QString kModeEdit = QStringLiteral("Edit");
 const QString kNoTask = QStringLiteral("Error 305cr - Please contact Velmora Technical Support.");
 const QString kNoTaskOnSave = QStringLiteral("Error 531 - Please contact Velmora.");
 const QString kSelectProject = QStringLiteral("Please select a project to save this task under.");
@@ -149,6 +147,12 @@ void frmAddEditTask::buildUi() {
     fields->addWidget(fieldLabel(QStringLiteral("Due Date:"), QStringLiteral("lblDueDate"), dtpDueDate, fraTask), 3,
                       0, right);
     fields->addWidget(dtpDueDate, 3, 1);
+    // The reminder's date and time come and go with its check box; the layout keeps their room.
+    for (QWidget* w : {static_cast<QWidget*>(dtpReminderDate), static_cast<QWidget*>(dtpReminderTime)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     auto* reminderRow = new QHBoxLayout;
     reminderRow->setSpacing(4);
     reminderRow->addWidget(dtpReminderDate, 1);
@@ -197,7 +201,7 @@ void frmAddEditTask::initialise() {
     LoadAssigneeList(m_ctx, cboAssignee);
 
     if (message.startsWith(Marker::AddBD)) {
-        m_mode = kModeAdd;
+        m_mode = Marker::Add;
         initialiseNew(kBrainDumpCaption);
         const CapturedTask captured = TaskFromCapturedLine(message.mid(Marker::AddBD.size()));
         txtTaskName->setText(captured.name);
@@ -211,8 +215,8 @@ void frmAddEditTask::initialise() {
         m_dropDownOnShow = true;
         return;
     }
-    if (message == kModeAdd) {
-        m_mode = kModeAdd;
+    if (message == Marker::Add) {
+        m_mode = Marker::Add;
         initialiseNew(kAddCaption);
         if (m_ctx.viewMode == ViewMode::Project) {
             fillProjectFromList(true);
@@ -229,7 +233,7 @@ void frmAddEditTask::initialise() {
     m_mode = message;
     bool isNumber = false;
     const qint64 id = message.toLongLong(&isNumber);
-    if (message == kModeEdit)
+    if (message == Marker::Edit)
         m_taskId = m_view.currentTaskId;
     else if (isNumber)
         m_taskId = id;
@@ -242,15 +246,15 @@ void frmAddEditTask::initialise() {
     }
     setWindowTitle(kEditCaption);
     fraTask->setCaption(kEditFrame);
-    if (message == kModeEdit && m_ctx.viewMode == ViewMode::Project)
+    if (message == Marker::Edit && m_ctx.viewMode == ViewMode::Project)
         fillProjectFromList(true);
-    else if (message != kModeEdit && m_view.searchResultsOpen)
+    else if (message != Marker::Edit && m_view.searchResultsOpen)
         LoadAllProjectList(m_ctx, cboProject);
     else
         LoadActiveProjectList(m_ctx, cboProject);
-    if (message != kModeEdit || m_ctx.viewMode != ViewMode::Project)
+    if (message != Marker::Edit || m_ctx.viewMode != ViewMode::Project)
         SelectEntry(cboProject, task->projectName);
-    fillFromTask(*task, message == kModeEdit);
+    fillFromTask(*task, message == Marker::Edit);
     txtTaskName->setFocus();
 }
 
@@ -398,7 +402,7 @@ void frmAddEditTask::save() {
         DropDownProjectList(cboProject);
         return;
     }
-    const bool saved = m_mode == kModeAdd ? insertNewTask() : saveEditedTask();
+    const bool saved = m_mode == Marker::Add ? insertNewTask() : saveEditedTask();
     if (!saved) {
         m_saving = false; // a later Cancel of a brain-dump task still asks
         return;

@@ -1,8 +1,11 @@
 #include "shell/ui/frmMain.h"
 
+#include "operations/ui/TaskCommands.h"
+
 #include "app/AppContext.h"
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
+#include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
 #include "data/DataFileLifecycle.h"
 #include "data/FileNames.h"
@@ -89,6 +92,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     m_tray->mnuTrayNewTask->setEnabled(false);
     m_tray->mnuTrayQuickAlarms->setEnabled(false);
     connectViewCommands();
+    connectTaskCommands();
     m_dataFileCommands = new DataFileCommands(
         ctx, {m_menus.mnuNew, m_menus.mnuOpen, m_menus.mnuSaveToDisk, m_menus.mnuSaveToEmail, m_menus.mnuMRU}, this);
     connect(m_dataFileCommands, &DataFileCommands::dataFileSwitched, this, &frmMain::reloadAfterDataFileSwitch);
@@ -229,6 +233,34 @@ void frmMain::connectViewCommands() {
             [this](bool checked) { m_switcher->setPreviewPaneShown(checked); });
     connect(m_menus.mnuPreviewPane, &QAction::triggered, this,
             [this] { m_switcher->setPreviewPaneShown(!m_toolbar->cmdPreviewPane->isChecked()); });
+}
+
+void frmMain::connectTaskCommands() {
+    m_taskCommands = new TaskCommands(
+        m_ctx, {*m_areas, *m_projectView, *m_toolbar->cmdNewTask, [this] { m_switcher->ReloadCurrentView(); }}, this,
+        this);
+    for (QObject* command : std::initializer_list<QObject*>{m_toolbar->cmdNewTask, m_toolbar->cmdEditTask,
+                                                            m_menus.mnuNewTask, m_menus.mnuEditTask,
+                                                            m_tray->mnuTrayNewTask})
+        MarkImplemented(command);
+    m_tray->mnuTrayNewTask->setEnabled(true);
+    connect(m_toolbar->cmdNewTask, &PictureButton::clicked, m_taskCommands, &TaskCommands::NewTaskCommand);
+    connect(m_toolbar->cmdEditTask, &PictureButton::clicked, m_taskCommands, &TaskCommands::EditTaskCommand);
+    connect(m_menus.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
+    connect(m_menus.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditTaskCommand);
+    connect(m_tray->mnuTrayNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
+    // A double click below the last row adds a task; on a task row it opens the task while the
+    // grids do not edit in their cells (a group row refuses the edit through NoEdit).
+    for (TaskGrid* grid : {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG}) {
+        connect(grid, &TaskGrid::cellDoubleClicked, this, [this](int row, const QString&) {
+            if (row <= 0)
+                m_taskCommands->NewTaskCommand();
+            else if (!m_ctx.settings->read(Key::InCellEditing))
+                m_taskCommands->EditTaskCommand();
+            else if (m_ctx.DialogMessage == Marker::NoEdit)
+                m_ctx.DialogMessage.clear();
+        });
+    }
 }
 
 CommandInputs frmMain::commandInputs() const {

@@ -1,0 +1,143 @@
+#include "DialogAnswers.h"
+#include "MainWindowEnv.h"
+#include "app/DialogMarkers.h"
+#include "app/SettingsKeys.h"
+#include "app/ui/PictureButton.h"
+#include "data/DataSession.h"
+#include "data/TaskStore.h"
+#include "operations/ui/TaskCommands.h"
+#include "operations/ui/frmAddEditTask.h"
+#include "shell/ui/MainToolbar.h"
+#include "shell/ui/TrayController.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+const QString kTaskName = QStringLiteral("TaskName");
+
+void clickRow(TaskGrid* grid, int row) {
+    QWidget* viewport = grid->view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFromGlobal(grid->cellRect(row, kTaskName).center()));
+}
+
+void doubleClickAt(TaskGrid* grid, const QPoint& local) {
+    QWidget* viewport = grid->view()->viewport();
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, local);
+}
+
+// Answers the task dialog: `act` fills it, then OK is clicked.
+void answerTaskDialog(TestEnv& env, std::function<void(frmAddEditTask*)> act, bool clickOk = true) {
+    answerDialog<frmAddEditTask>(env.dialogs, [act, clickOk](frmAddEditTask* w) {
+        act(w);
+        if (clickOk)
+            QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    });
+}
+
+qint64 currentTaskId(TaskGrid* grid) {
+    return grid->value(grid->currentRow(), QStringLiteral("TaskID")).toLongLong();
+}
+} // namespace
+
+class TestTaskCommands : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The toolbar's Add opens the dialog on the selected project; the new task is stored, shown and current.
+    void newTaskFromTheToolbar() {
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        const int before = grid->rowCount();
+        QString shownProject;
+        answerTaskDialog(env, [&](frmAddEditTask* w) {
+            shownProject = w->cboProject->currentText();
+            QTest::keyClicks(w->txtTaskName, QStringLiteral("Brand new"));
+        });
+        PictureButton* add = env.window->toolbar()->cmdNewTask;
+        QVERIFY(add->isEnabled());
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(env.dialogs.answers.size(), 0);
+        QCOMPARE(shownProject, QStringLiteral("Get to know ORVA"));
+        QCOMPARE(env.ctx.DialogMessage, Marker::DontOpen);
+        QCOMPARE(grid->rowCount(), before + 1);
+        QCOMPARE(grid->value(grid->currentRow(), kTaskName).toString(), QStringLiteral("Brand new"));
+        const std::optional<Task> stored = TaskStore(env.ctx).task(currentTaskId(grid));
+        QVERIFY(stored);
+        QCOMPARE(stored->projectName, QStringLiteral("Get to know ORVA"));
+    }
+
+    // Edit opens the current row's task by its TaskID; after OK that task is still the current row.
+    void editFromTheMenuKeepsTheTaskCurrent() {
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        QVERIFY(grid->rowCount() >= 3);
+        clickRow(grid, 3);
+        const qint64 id = currentTaskId(grid);
+        std::optional<qint64> opened;
+        answerTaskDialog(env, [&](frmAddEditTask* w) {
+            opened = w->editedTaskId();
+            w->txtTaskName->setFocus();
+            w->txtTaskName->selectAll();
+            QTest::keyClicks(w->txtTaskName, QStringLiteral("Renamed"));
+        });
+        env.window->menus().mnuEditTask->trigger();
+        QCOMPARE(opened, std::optional<qint64>(id));
+        QCOMPARE(TaskStore(env.ctx).task(id)->name, QStringLiteral("Renamed"));
+        QCOMPARE(grid->currentRow(), 3);
+        QCOMPARE(grid->value(3, kTaskName).toString(), QStringLiteral("Renamed"));
+    }
+
+    // "Open:" + TaskID opens that task whatever the grid shows.
+    void openRequest() {
+        WindowEnv env;
+        const qint64 id = env.grid()->value(2, QStringLiteral("TaskID")).toLongLong();
+        std::optional<qint64> opened;
+        answerTaskDialog(env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
+        env.ctx.DialogMessage = Marker::Open + QString::number(id);
+        env.window->taskCommands()->EditTaskCommand();
+        QCOMPARE(opened, std::optional<qint64>(id));
+    }
+
+    // A double click below the last row adds a task; on a task row it edits the task only while
+    // the grids do not edit in their cells.
+    void doubleClicks() {
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        QStringList modes;
+        auto record = [&] {
+            answerTaskDialog(env, [&](frmAddEditTask* w) { modes << w->mode(); }, false);
+        };
+        const QRect last = grid->view()->viewport()->rect();
+        record();
+        doubleClickAt(grid, QPoint(last.center().x(), last.bottom() - 2));
+        QCOMPARE(modes, QStringList{"Add"});
+
+        record();
+        env.settings->write(Key::InCellEditing, false);
+        doubleClickAt(grid, grid->view()->viewport()->mapFromGlobal(grid->cellRect(1, kTaskName).center()));
+        QCOMPARE(modes, (QStringList{"Add", "Edit"}));
+
+        env.settings->write(Key::InCellEditing, true);
+        doubleClickAt(grid, grid->view()->viewport()->mapFromGlobal(grid->cellRect(2, kTaskName).center()));
+        QCOMPARE(env.recordedDialogs.shown.count(QStringLiteral("frmAddEditTask")), 2);
+    }
+
+    // Without any project the command offers to add one first, and opens no dialog.
+    void noProjectQuestion() {
+        WindowEnv env([](const QString& path) {
+            DataSession s(path);
+            s.exec(QStringLiteral("DELETE FROM tblTasks"));
+            s.exec(QStringLiteral("DELETE FROM tblProjects"));
+        });
+        env.window->tray()->mnuTrayNewTask->trigger();
+        QCOMPARE(env.messages.texts(),
+                 QStringList{"You need to add a project before adding a task.  Would you like to add one now?"});
+        QCOMPARE(env.messages.shown.last().title, QStringLiteral("Add a Project?"));
+        QVERIFY(!env.recordedDialogs.shown.contains(QStringLiteral("frmAddEditTask")));
+    }
+};
+
+QTEST_MAIN(TestTaskCommands)
+#include "tst_taskcommands.moc"
