@@ -68,19 +68,6 @@ CapturedTask TaskFromCapturedLine(const QString& line) {
     return {line.left(kTaskNameMaxLength), line};
 }
 
-QString NotesForEditing(const QString& stored) {
-    QString text = stored;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-QString NotesForStoring(const QString& edited) {
-    QString text = NotesForEditing(edited);
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
-}
-
 QString TimeStampText(const QDateTime& now, bool use24Hour) {
     const QLocale locale;
     const QString time = use24Hour ? now.time().toString(QStringLiteral("H:mm"))

@@ -1,5 +1,6 @@
 #pragma once
 // What the task dialog holds, and the rules that turn it into the task written to the data file.
+#include "data/NotesText.h"
 #include "data/Task.h"
 
 #include <QDate>
@@ -46,12 +47,6 @@ struct CapturedTask {
     QString notes;
 };
 CapturedTask TaskFromCapturedLine(const QString& line);
-
-// Notes as the notes box shows them: every line break form of the data file ("\r\n", "\n", "\r")
-// becomes "\n".
-QString NotesForEditing(const QString& stored);
-// Notes as the data file keeps them: every line ends in "\r\n".
-QString NotesForStoring(const QString& edited);
 
 // The date/time stamp: the date in the short form, the time in the 24-hour "H:mm" or the 12-hour
 // "h:mm AM" form, then " - ".

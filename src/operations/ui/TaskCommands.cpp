@@ -93,6 +93,12 @@ void TaskCommands::EditTaskCommand() {
     openDialog();
 }
 
+void TaskCommands::EditSelectedTask() {
+    if (m_ctx.DialogMessage == Marker::NoEdit)
+        m_ctx.DialogMessage.clear();
+    EditTaskCommand();
+}
+
 void TaskCommands::openDialog() {
     frmAddEditTask dialog(
         m_ctx, dialogView(),

@@ -24,7 +24,11 @@ public:
     TaskCommands(AppContext& ctx, Parts parts, QWidget* dialogParent, QObject* parent);
 
     void NewTaskCommand();
+    // The edit request of a double click: refused once when the click toggled a group (NoEdit).
     void EditTaskCommand();
+    // The toolbar button and the menu entry: a NoEdit left by a double click that opened nothing
+    // does not refuse them.
+    void EditSelectedTask();
     // Reloads the current view after a save and makes the saved task the current row; when the view
     // does not show it, the row number current before stays, limited to the last row.
     void ReloadAfterSave(std::optional<qint64> savedTaskId, bool inserted);

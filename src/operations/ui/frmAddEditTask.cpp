@@ -8,6 +8,7 @@
 #include "app/ui/DatePicker.h"
 #include "app/ui/FramedPanel.h"
 #include "app/ui/HelpKey.h"
+#include "app/ui/SelectAllOnFocus.h"
 #include "app/ui/PictureButton.h"
 #include "data/DataFailures.h"
 #include "data/TaskStore.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -83,7 +83,7 @@ void frmAddEditTask::buildUi() {
     txtTaskName = new QLineEdit(fraTask);
     txtTaskName->setObjectName(QStringLiteral("txtTaskName"));
     txtTaskName->setMaxLength(kTaskNameMaxLength);
-    txtTaskName->installEventFilter(this);
+    SelectAllOnFocus(txtTaskName);
     cboProject = new QComboBox(fraTask);
     cboProject->setObjectName(QStringLiteral("cboProject"));
     cboImportance = new QComboBox(fraTask);
@@ -311,14 +311,8 @@ void frmAddEditTask::fillFromTask(const Task& task, bool trimNotes) {
 
 bool frmAddEditTask::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == txtTaskName) {
-            txtTaskName->selectAll();
-            // A click places the cursor after the focus arrived: select again once it has.
-            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-                QTimer::singleShot(0, txtTaskName, [edit = txtTaskName] { edit->selectAll(); });
-        } else if (watched == txtNotes) {
+        if (watched == txtNotes)
             m_notesUsed = true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -245,9 +245,9 @@ void frmMain::connectTaskCommands() {
         MarkImplemented(command);
     m_tray->mnuTrayNewTask->setEnabled(true);
     connect(m_toolbar->cmdNewTask, &PictureButton::clicked, m_taskCommands, &TaskCommands::NewTaskCommand);
-    connect(m_toolbar->cmdEditTask, &PictureButton::clicked, m_taskCommands, &TaskCommands::EditTaskCommand);
+    connect(m_toolbar->cmdEditTask, &PictureButton::clicked, m_taskCommands, &TaskCommands::EditSelectedTask);
     connect(m_menus.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
-    connect(m_menus.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditTaskCommand);
+    connect(m_menus.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditSelectedTask);
     connect(m_tray->mnuTrayNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
     // A double click below the last row adds a task; on a task row it opens the task while the
     // grids do not edit in their cells (a group row refuses the edit through NoEdit).
@@ -257,8 +257,6 @@ void frmMain::connectTaskCommands() {
                 m_taskCommands->NewTaskCommand();
             else if (!m_ctx.settings->read(Key::InCellEditing))
                 m_taskCommands->EditTaskCommand();
-            else if (m_ctx.DialogMessage == Marker::NoEdit)
-                m_ctx.DialogMessage.clear();
         });
     }
 }

@@ -98,6 +98,13 @@ private Q_SLOTS:
         env.ctx.DialogMessage = Marker::Open + QString::number(id);
         env.window->taskCommands()->EditTaskCommand();
         QCOMPARE(opened, std::optional<qint64>(id));
+
+        // A group toggle's NoEdit left behind refuses the next double-click edit only, not the button.
+        opened.reset();
+        answerTaskDialog(env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
+        env.ctx.DialogMessage = Marker::NoEdit;
+        QTest::mouseClick(env.window->toolbar()->cmdEditTask, Qt::LeftButton);
+        QVERIFY(opened.has_value());
     }
 
     // A double click below the last row adds a task; on a task row it edits the task only while

@@ -47,10 +47,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("forward");
         const QStringList buttons = {"cmdMode0", "cmdMode1", "cmdMode2", "cmdMode3",
                                      "cmdMode4", "cmdMode5", "cmdMode6", "cmdMode7"};
-        const QStringList project = QStringList{"txtPreviewTaskNotes", "cboWhichTasks", "cmdPreviewPane"} + buttons +
+        const QStringList toolbar = {"txtPreviewTaskNotes", "cmdNewTask", "cmdEditTask", "cboWhichTasks",
+                                     "cmdPreviewPane"};
+        const QStringList project = toolbar + buttons +
                                     QStringList{"DList1", "grdSplitView"};
-        const QStringList ungrouped = QStringList{"txtPreviewTaskNotes", "cboWhichTasks", "cmdPreviewPane"} +
-                                      buttons + QStringList{"grdAllTasksATUG"};
+        const QStringList ungrouped = toolbar + buttons + QStringList{"grdAllTasksATUG"};
         QTest::newRow("Tab") << 0 << int(Qt::Key_Tab) << int(Qt::NoModifier) << project;
         QTest::newRow("Ctrl+Tab") << 0 << int(Qt::Key_Tab) << int(Qt::ControlModifier) << project;
         QTest::newRow("Shift+Tab") << 0 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << project;

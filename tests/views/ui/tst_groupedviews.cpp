@@ -213,12 +213,13 @@ private Q_SLOTS:
     void groupRowClearsThePreviewAndTheTaskCommands() {
         ViewEnv env;
         env.showMode(2);
-        QVERIFY(!env.window->menus().mnuEditTask->isEnabled()); // not part of the program yet
         const int group = env.groupRow(QStringLiteral("Fix bathroom shower"));
         env.click(env.na(), group + 1, 120);
         QVERIFY(env.areas()->picPreviewPane->findChild<QLabel*>(QStringLiteral("lblPreviewTaskName"))->isVisible());
+        QVERIFY(env.window->menus().mnuEditTask->isEnabled());
         env.click(env.na(), group, 120);
         QVERIFY(!env.areas()->picPreviewPane->findChild<QLabel*>(QStringLiteral("lblPreviewTaskName"))->isVisible());
+        QVERIFY(!env.window->menus().mnuEditTask->isEnabled());
     }
 
     void headerClickInNextActionsIsRefused() {
