@@ -26,6 +26,7 @@
 #include "views/ui/GridSetup.h"
 #include "views/ui/GroupedView.h"
 #include "views/ui/PreviewController.h"
+#include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/UngroupedView.h"
@@ -249,6 +250,7 @@ void frmMain::connectTaskCommands() {
     connect(m_menus.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
     connect(m_menus.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditSelectedTask);
     connect(m_tray->mnuTrayNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
+    connect(m_areas->picPreviewPane, &PreviewPane::editRequested, m_taskCommands, &TaskCommands::EditSelectedTask);
     // A double click below the last row adds a task; on a task row it opens the task while the
     // grids do not edit in their cells (a group row refuses the edit through NoEdit).
     for (TaskGrid* grid : {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG}) {

@@ -7,6 +7,7 @@
 #include "data/TaskStore.h"
 #include "operations/ui/TaskCommands.h"
 #include "operations/ui/frmAddEditTask.h"
+#include "views/ui/PreviewPane.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/TrayController.h"
 
@@ -23,9 +24,12 @@ void clickRow(TaskGrid* grid, int row) {
     QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFromGlobal(grid->cellRect(row, kTaskName).center()));
 }
 
-void doubleClickAt(TaskGrid* grid, const QPoint& local) {
-    QWidget* viewport = grid->view()->viewport();
+void doubleClickAt(QWidget* viewport, const QPoint& local) {
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, local);
+    // The dialog shown inside the double click (not modal under the fake seam) took the last
+    // release: let the button up again, as the real modal run does.
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, local);
 }
 
 // Answers the task dialog: `act` fills it, then OK is clicked.
@@ -118,17 +122,32 @@ private Q_SLOTS:
         };
         const QRect last = grid->view()->viewport()->rect();
         record();
-        doubleClickAt(grid, QPoint(last.center().x(), last.bottom() - 2));
+        doubleClickAt(grid->view()->viewport(), QPoint(last.center().x(), last.bottom() - 2));
         QCOMPARE(modes, QStringList{"Add"});
 
         record();
         env.settings->write(Key::InCellEditing, false);
-        doubleClickAt(grid, grid->view()->viewport()->mapFromGlobal(grid->cellRect(1, kTaskName).center()));
+        doubleClickAt(grid->view()->viewport(), grid->view()->viewport()->mapFromGlobal(grid->cellRect(1, kTaskName).center()));
         QCOMPARE(modes, (QStringList{"Add", "Edit"}));
 
         env.settings->write(Key::InCellEditing, true);
-        doubleClickAt(grid, grid->view()->viewport()->mapFromGlobal(grid->cellRect(2, kTaskName).center()));
+        doubleClickAt(grid->view()->viewport(), grid->view()->viewport()->mapFromGlobal(grid->cellRect(2, kTaskName).center()));
         QCOMPARE(env.recordedDialogs.shown.count(QStringLiteral("frmAddEditTask")), 2);
+    }
+
+    // A double click on the preview pane opens the task it shows.
+    void doubleClickOnThePreviewPane() {
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        QTRY_VERIFY(grid->rowCount() >= 2);
+        clickRow(grid, 2);
+        QCOMPARE(grid->currentRow(), 2);
+        std::optional<qint64> opened;
+        answerTaskDialog(env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
+        QWidget* pane = env.areas()->picPreviewPane;
+        QTRY_VERIFY(pane->isVisible());
+        doubleClickAt(pane, QPoint(4, 4));
+        QCOMPARE(opened, std::optional<qint64>(currentTaskId(grid)));
     }
 
     // Without any project the command offers to add one first, and opens no dialog.
