@@ -19,7 +19,7 @@ DatePicker::DatePicker(QWidget* parent) : QWidget(parent) {
     m_edit->setDate(QDate::currentDate());
     layout->addWidget(m_check);
     layout->addWidget(m_edit, 1);
-    setFocusProxy(m_edit);
+    setTabOrder(m_check, m_edit);
     connect(m_check, &QCheckBox::toggled, this, [this] {
         updateEnabled();
         Q_EMIT dateChanged();

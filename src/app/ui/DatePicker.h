@@ -3,6 +3,7 @@
 // ("dateEdit") next to it opens a calendar. While unset the date box is greyed out and keeps the
 // date it last showed, so checking the box again brings that date back. Without the unset state
 // (setUnsetAllowed(false)) the check box is hidden and the picker always holds a date.
+// Tab goes to the check box, then to the date box.
 #include <QDate>
 #include <QWidget>
 #include <optional>

@@ -184,9 +184,21 @@ void frmAddEditTask::buildUi() {
     fraTask->contentLayout()->addSpacing(6);
     fraTask->contentLayout()->addLayout(buttons);
 
-    QWidget* order[] = {txtTaskName, cboProject,  cboImportance, cboContext,   cboAssignee, dtpDueDate,
-                        ckReminder,  dtpReminderDate, dtpReminderTime, txtNotes, cmdTimeStamp, ckCompleted,
-                        cmdSave,     cmdCancel};
+    QWidget* order[] = {txtTaskName,
+                        cboProject,
+                        cboImportance,
+                        cboContext,
+                        cboAssignee,
+                        dtpDueDate->checkBox(),
+                        dtpDueDate->dateEdit(),
+                        ckReminder,
+                        dtpReminderDate->dateEdit(),
+                        dtpReminderTime,
+                        txtNotes,
+                        cmdTimeStamp,
+                        ckCompleted,
+                        cmdSave,
+                        cmdCancel};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     resize(620, 420);

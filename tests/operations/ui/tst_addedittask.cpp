@@ -433,6 +433,34 @@ private Q_SLOTS:
         QCOMPARE(env.reloads.size(), 1);
     }
 
+    // Tab visits every control in reading order, the due date's check box included.
+    void tabOrder() {
+        DialogEnv env;
+        env.ctx.viewMode = ViewMode::Ungrouped;
+        auto w = env.open(QString::number(env.taskA));
+        QVERIFY(w);
+        QTRY_VERIFY(w->txtTaskName->hasFocus());
+        QStringList visited;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            const QString name = f->objectName();
+            const QString step = f->parentWidget() && qobject_cast<DatePicker*>(f->parentWidget())
+                                     ? f->parentWidget()->objectName() + QLatin1Char('.') + name
+                                     : name;
+            // Tab steps through the sections of a date or time box before it leaves the box.
+            if (visited.isEmpty() || visited.last() != step)
+                visited << step;
+            if (f == w->txtTaskName)
+                break;
+        }
+        // Task A is due 3/5/2011: the due date's box takes the focus after its check box.
+        QCOMPARE(visited, (QStringList{"cboProject", "cboImportance", "cboContext", "cboAssignee", "dtpDueDate.chkSet",
+                                       "dtpDueDate.dateEdit", "ckReminder", "dtpReminderDate.dateEdit",
+                                       "dtpReminderTime", "txtNotes", "cmdTimeStamp", "ckCompleted", "cmdSave",
+                                       "cmdCancel", "txtTaskName"}));
+    }
+
     // A missing task, F1.
     void missingTaskAndHelp() {
         DialogEnv env;
