@@ -4,11 +4,14 @@
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
 #include "data/ProjectStore.h"
+#include "data/TaskStore.h"
 #include "operations/ui/frmAddEditTask.h"
+#include "views/ui/GroupedView.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/WorkAreas.h"
 
+#include <QComboBox>
 #include <QListWidget>
 
 namespace {
@@ -17,6 +20,17 @@ const QString kNoProject =
 const QString kNoProjectTitle = QStringLiteral("Add a Project?");
 const QString kTaskIdKey = QStringLiteral("TaskID");
 const QString kProjectKey = QStringLiteral("ProjectName");
+
+// The last row showing the task (a task is listed once, but the last match wins as it always has).
+int rowOfTask(const TaskGrid& grid, qint64 taskId) {
+    const QString id = QString::number(taskId);
+    int found = 0;
+    for (int row = 1; row <= grid.rowCount(); ++row) {
+        if (!grid.isGroupRow(row) && grid.value(row, kTaskIdKey).toString() == id)
+            found = row;
+    }
+    return found;
+}
 
 bool isTaskView(ViewMode mode) {
     return mode == ViewMode::Project || mode == ViewMode::Ungrouped || isGrouped(mode);
@@ -119,14 +133,38 @@ void TaskCommands::ReloadAfterSave(std::optional<qint64> savedTaskId, bool inser
     m_parts.reloadCurrentView();
     int found = 0;
     if (savedTaskId) {
-        const QString id = QString::number(*savedTaskId);
-        for (int row = 1; row <= grid->rowCount(); ++row) {
-            if (!grid->isGroupRow(row) && grid->value(row, kTaskIdKey).toString() == id)
-                found = row;
+        found = rowOfTask(*grid, *savedTaskId);
+        if (found == 0)
+            found = revealTask(*savedTaskId);
+        grid = currentGrid();
+    }
+    if (found > 0) {
+        if (isGrouped(m_ctx.viewMode))
+            m_parts.grouped.revealRow(found);
+        grid->setCurrentRow(found);
+    } else if (remembered > 0 && grid->rowCount() > 0) {
+        grid->setCurrentRow(qMin(remembered, grid->rowCount()));
+    }
+}
+
+int TaskCommands::revealTask(qint64 taskId) {
+    const std::optional<Task> task = TaskStore(m_ctx).task(taskId);
+    if (!task)
+        return 0;
+    if (m_ctx.viewMode == ViewMode::Project) {
+        const QList<QListWidgetItem*> named = m_parts.areas.DList1->findItems(task->projectName, Qt::MatchExactly);
+        const int index = named.isEmpty() ? -1 : m_parts.areas.DList1->row(named.first());
+        if (index >= 0 && index != m_parts.projects.selectedIndex()) {
+            m_parts.projects.selectProject(index);
+            if (const int row = rowOfTask(*currentGrid(), taskId))
+                return row;
         }
     }
-    if (found > 0)
-        grid->setCurrentRow(found);
-    else if (remembered > 0 && grid->rowCount() > 0)
-        grid->setCurrentRow(qMin(remembered, grid->rowCount()));
+    QComboBox& box = m_parts.whichTasks;
+    const int shownBy = task->completed ? kShowCompleted : kShowIncomplete;
+    if (box.isEnabled() && box.currentIndex() != kShowAll && box.currentIndex() != shownBy) {
+        box.setCurrentIndex(kShowAll); // its own Click reloads the view
+        return rowOfTask(*currentGrid(), taskId);
+    }
+    return 0;
 }

@@ -238,11 +238,13 @@ void frmMain::connectViewCommands() {
 
 void frmMain::connectTaskCommands() {
     m_taskCommands = new TaskCommands(
-        m_ctx, {*m_areas, *m_projectView, *m_toolbar->cmdNewTask, [this] { m_switcher->ReloadCurrentView(); }}, this,
+        m_ctx, {*m_areas, *m_projectView, *m_groupedView, *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask, [this] { m_switcher->ReloadCurrentView(); }}, this,
         this);
+    const TaskPopup& popup = m_groupedView->taskPopup();
     for (QObject* command : std::initializer_list<QObject*>{m_toolbar->cmdNewTask, m_toolbar->cmdEditTask,
                                                             m_menus.mnuNewTask, m_menus.mnuEditTask,
-                                                            m_tray->mnuTrayNewTask})
+                                                            m_tray->mnuTrayNewTask, popup.mnuNewTask,
+                                                            popup.mnuEditTask})
         MarkImplemented(command);
     m_tray->mnuTrayNewTask->setEnabled(true);
     connect(m_toolbar->cmdNewTask, &PictureButton::clicked, m_taskCommands, &TaskCommands::NewTaskCommand);
@@ -250,6 +252,8 @@ void frmMain::connectTaskCommands() {
     connect(m_menus.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
     connect(m_menus.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditSelectedTask);
     connect(m_tray->mnuTrayNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
+    connect(popup.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
+    connect(popup.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditSelectedTask);
     connect(m_areas->picPreviewPane, &PreviewPane::editRequested, m_taskCommands, &TaskCommands::EditSelectedTask);
     // A double click below the last row adds a task; on a task row it opens the task while the
     // grids do not edit in their cells (a group row refuses the edit through NoEdit).
@@ -283,7 +287,7 @@ CommandInputs frmMain::commandInputs() const {
 }
 
 void frmMain::updateCommandStates() {
-    ApplyCommandStates(CommandStatesFor(commandInputs()), {m_menus, *m_toolbar, *m_viewButtons});
+    ApplyCommandStates(CommandStatesFor(commandInputs()), {m_menus, *m_toolbar, *m_viewButtons, m_groupedView->taskPopup()});
 }
 
 void frmMain::reloadDropDownLists() {

@@ -10,7 +10,10 @@
 #include "views/ui/PreviewPane.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/TrayController.h"
+#include "shell/ui/ViewButtons.h"
+#include "views/ui/TaskGrid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
@@ -148,6 +151,56 @@ private Q_SLOTS:
         QTRY_VERIFY(pane->isVisible());
         doubleClickAt(pane, QPoint(4, 4));
         QCOMPARE(opened, std::optional<qint64>(currentTaskId(grid)));
+    }
+
+    // A saved task the view would hide is brought into sight and made current: the project view
+    // moves to its project, "Tasks To Show" widens when the task left the filter, and a collapsed
+    // group opens.
+    void savedTaskIsBroughtIntoSight() {
+        WindowEnv env;
+        const QString elsewhere = QStringLiteral("Fix bathroom shower");
+        QVERIFY(env.areas()->DList1->currentItem()->text() != elsewhere);
+        answerTaskDialog(env, [&](frmAddEditTask* w) {
+            QTest::keyClicks(w->txtTaskName, QStringLiteral("Filed elsewhere"));
+            w->cboProject->setCurrentIndex(w->cboProject->findText(elsewhere));
+        });
+        QTest::mouseClick(env.window->toolbar()->cmdNewTask, Qt::LeftButton);
+        TaskGrid* grid = env.grid();
+        QCOMPARE(env.areas()->DList1->currentItem()->text(), elsewhere);
+        QCOMPARE(grid->value(grid->currentRow(), kTaskName).toString(), QStringLiteral("Filed elsewhere"));
+
+        // Completing the task in the dialog takes it out of "Incomplete".
+        QComboBox* whichTasks = env.window->toolbar()->cboWhichTasks;
+        QCOMPARE(whichTasks->currentIndex(), int(kShowIncomplete));
+        const qint64 id = currentTaskId(grid);
+        answerTaskDialog(env, [&](frmAddEditTask* w) { QTest::mouseClick(w->ckCompleted, Qt::LeftButton); });
+        QTest::mouseClick(env.window->toolbar()->cmdEditTask, Qt::LeftButton);
+        QVERIFY(TaskStore(env.ctx).task(id)->completed);
+        QCOMPARE(whichTasks->currentIndex(), int(kShowAll));
+        QCOMPARE(currentTaskId(grid), id);
+
+        // A new task in a collapsed group of a grouped view.
+        QTest::mouseClick(env.window->viewButtons()->button(2), Qt::LeftButton);
+        TaskGrid* na = env.areas()->grdNA;
+        int group = 0;
+        for (int r = 1; r <= na->rowCount() && !group; ++r) {
+            if (na->isGroupRow(r) && na->value(r, QStringLiteral("RTC")).toString().mid(2) == elsewhere)
+                group = r;
+        }
+        QVERIFY(group > 0);
+        QWidget* viewport = na->view()->viewport();
+        const int y = viewport->mapFromGlobal(na->cellRect(group, kTaskName).center()).y();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->mapFrom(na, QPoint(10, 0)).x(), y));
+        QVERIFY(na->isRowHidden(group + 1));
+        answerTaskDialog(env, [&](frmAddEditTask* w) {
+            QTest::keyClicks(w->txtTaskName, QStringLiteral("Under a closed group"));
+            w->cboProject->setCurrentIndex(w->cboProject->findText(elsewhere));
+        });
+        QTest::mouseClick(env.window->toolbar()->cmdNewTask, Qt::LeftButton);
+        const int row = na->currentRow();
+        QCOMPARE(na->value(row, kTaskName).toString(), QStringLiteral("Under a closed group"));
+        QVERIFY(!na->isRowHidden(row));
+        QVERIFY(na->value(group, QStringLiteral("RTC")).toString().startsWith(QLatin1Char('-')));
     }
 
     // Without any project the command offers to add one first, and opens no dialog.
