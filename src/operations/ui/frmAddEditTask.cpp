@@ -63,6 +63,9 @@ frmAddEditTask::frmAddEditTask(AppContext& ctx, const TaskDialogView& view,
     setWindowTitle(kAddCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     setModal(true);
+    // Resizable for long notes, but a modal window that could be minimised would leave the main
+    // window blocked behind nothing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildUi();
     connect(ckReminder, &QCheckBox::toggled, this, &frmAddEditTask::showReminder);
     connect(txtNotes, &QPlainTextEdit::textChanged, this, &frmAddEditTask::limitNotes);
@@ -70,6 +73,12 @@ frmAddEditTask::frmAddEditTask(AppContext& ctx, const TaskDialogView& view,
     connect(cmdSave, &PictureButton::clicked, this, &frmAddEditTask::save);
     connect(cmdCancel, &PictureButton::clicked, this, &frmAddEditTask::reject);
     initialise();
+    // A box left without a choice shows its blank entry instead, which looks the same and saves the
+    // same empty text; the arrow keys then move on from the blank entry to the first real one.
+    for (QComboBox* box : {cboImportance, cboContext, cboAssignee}) {
+        if (box->currentIndex() < 0 && box->count() > 0 && box->itemText(0).isEmpty())
+            box->setCurrentIndex(0);
+    }
 }
 
 void frmAddEditTask::buildUi() {

@@ -166,8 +166,12 @@ private Q_SLOTS:
             QVERIFY(!w->dtpReminderDate->isVisible());
             QCOMPARE(w->dtpReminderDate->date(), std::optional<QDate>(env.clock.today()));
             QCOMPARE(w->dtpReminderTime->time(), QTime(8, 0));
-            QCOMPARE(w->cboContext->currentIndex(), -1);
-            QCOMPARE(w->cboImportance->currentIndex(), -1);
+            // Nothing chosen: the blank entry, from which Down reaches the first real entry.
+            for (QComboBox* box : {w->cboContext, w->cboImportance, w->cboAssignee})
+                QCOMPARE(box->currentIndex(), 0);
+            w->cboImportance->setFocus();
+            QTest::keyClick(w->cboImportance, Qt::Key_Down);
+            QCOMPARE(w->cboImportance->currentText(), QStringLiteral("1 - High"));
             QCOMPARE(w->editedTaskId(), std::nullopt);
         } else {
             // Read from the file by TaskID: a due date of 3/5/2011 stays in 2011.
