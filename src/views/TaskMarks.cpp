@@ -1,6 +1,7 @@
 #include "views/TaskMarks.h"
 
 #include "data/DateStrings.h"
+#include "data/NotesText.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -71,9 +72,7 @@ QString englishWeekday(int dayOfWeek) {
 QString WrapNotesForPopup(QString notes) {
     // Lines end in CR LF in the data file; a lone LF or CR (from editors of this platform) ends a
     // line as well.
-    notes.replace(kCrLf, QStringLiteral("\n"));
-    notes.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = notes.split(QLatin1Char('\n'));
+    QStringList lines = NotesForEditing(notes).split(QLatin1Char('\n'));
     for (QString& line : lines) {
         if (line.size() > kWrapWidth)
             line = wrapLongLine(line);

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/ui/HelpKey.h"
+#include "app/ui/SelectAllOnFocus.h"
 #include "data/DataFileLifecycle.h"
 #include "data/FileNames.h"
 #include "data/ui/DataFileDialogs.h"
@@ -63,7 +64,7 @@ void frmNewDataFile::buildUi() {
     txtDataFileName = new QLineEdit(kDefaultName, panel);
     txtDataFileName->setObjectName(QStringLiteral("txtDataFileName"));
     txtDataFileName->setMaxLength(kMaxNameLength);
-    txtDataFileName->installEventFilter(this);
+    SelectAllOnFocus(txtDataFileName);
     nameLabel->setBuddy(txtDataFileName);
 
     auto* locationLabel = new QLabel(QStringLiteral("Data File Location:"), panel);
@@ -126,12 +127,7 @@ void frmNewDataFile::buildUi() {
 bool frmNewDataFile::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (watched == txtDataFileName) {
-            txtDataFileName->selectAll();
-            // A click places the cursor after the focus arrived: select again once it has.
-            if (reason == Qt::MouseFocusReason)
-                QTimer::singleShot(0, txtDataFileName, [edit = txtDataFileName] { edit->selectAll(); });
-        } else if (watched == txtDataFileLocation) {
+        if (watched == txtDataFileLocation) {
             // The location is only ever chosen with the browse button; going backwards skips the box.
             if (reason == Qt::BacktabFocusReason)
                 txtDataFileName->setFocus(Qt::BacktabFocusReason);

@@ -38,8 +38,9 @@ void ApplyCommandStates(const CommandStates& s, const CommandTargets& targets) {
     Enable(s.archiveProject, m.mnuArchiveProject);
     Enable(s.unarchiveProject, m.mnuUnarchiveProject);
 
-    Enable(s.newTask, t.cmdNewTask, m.mnuNewTask);
-    Enable(s.editTask, t.cmdEditTask, t.cmdDeleteTask, m.mnuEditTask, m.mnuDeleteTask);
+    const TaskPopup& p = targets.taskPopup;
+    Enable(s.newTask, t.cmdNewTask, m.mnuNewTask, p.mnuNewTask);
+    Enable(s.editTask, t.cmdEditTask, t.cmdDeleteTask, m.mnuEditTask, m.mnuDeleteTask, p.mnuEditTask, p.mnuDeleteTask);
     Enable(s.editLists, m.mnuEditContexts, m.mnuEditAssignees);
 
     for (QAction* a : {m.mnuPromote, m.mnuDemote, m.mnuPromoteSep})

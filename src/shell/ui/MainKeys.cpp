@@ -1,6 +1,7 @@
 #include "shell/ui/MainKeys.h"
 
 #include "app/AppContext.h"
+#include "app/DialogMarkers.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/MainToolbar.h"
 #include "app/ui/PictureButton.h"
@@ -14,7 +15,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 MainKeys::MainKeys(AppContext& ctx, frmMain& window) : QObject(&window), m_ctx(ctx), m_window(window) {
@@ -27,7 +30,7 @@ MainKeys::MainKeys(AppContext& ctx, frmMain& window) : QObject(&window), m_ctx(c
     for (TaskGrid* grid : {areas->grdSplitView, areas->grdNA, areas->grdAllTasksATUG}) {
         m_grids << grid->view();
         connect(grid, &TaskGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers modifiers, bool* handled) {
-            *handled = HandleMainKey(key, modifiers);
+            *handled = HandleMainKey(key, modifiers, KeySource::Grid);
         });
     }
     for (QWidget* w : window.findChildren<QWidget*>()) {
@@ -67,9 +70,59 @@ void MainKeys::moveFocus(bool forward) {
     }
 }
 
-bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers) {
+MainKeys::KeySource MainKeys::sourceOf(QObject* control) const {
+    if (m_grids.contains(control))
+        return KeySource::Grid;
+    if (control == m_window.workAreas()->DList1)
+        return KeySource::ProjectList;
+    if (qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QLineEdit*>(control) ||
+        qobject_cast<QComboBox*>(control))
+        return KeySource::TextEntry;
+    return KeySource::Button;
+}
+
+bool MainKeys::enterKey() {
+    TaskGrid* grid = nullptr;
+    WorkAreas* areas = m_window.workAreas();
+    if (m_ctx.viewMode == ViewMode::Project)
+        grid = areas->grdSplitView;
+    else if (m_ctx.viewMode == ViewMode::Ungrouped)
+        grid = areas->grdAllTasksATUG;
+    else if (isGrouped(m_ctx.viewMode))
+        grid = areas->grdNA;
+    PictureButton* edit = m_window.toolbar()->cmdEditTask;
+    if (!grid || grid->editingAllowed() || !edit->isEnabled())
+        return false;
+    // The Enter that closed the task dialog must not open it again.
+    if (m_ctx.viewMode == ViewMode::Project && m_ctx.DialogMessage == Marker::DontOpen) {
+        m_ctx.DialogMessage.clear();
+        return true;
+    }
+    edit->click();
+    return true;
+}
+
+bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource source) {
     modifiers &= ~Qt::KeypadModifier;
     const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    // The task keys: Insert adds, F2 and Enter open the selected task. Typing in a text box keeps
+    // them; F2 in the project list belongs to the project, not to a task.
+    if (source != KeySource::TextEntry && modifiers == Qt::NoModifier) {
+        PictureButton* add = m_window.toolbar()->cmdNewTask;
+        PictureButton* edit = m_window.toolbar()->cmdEditTask;
+        if (key == Qt::Key_Insert) {
+            if (add->isEnabled())
+                add->click();
+            return true;
+        }
+        if (key == Qt::Key_F2 && source != KeySource::ProjectList) {
+            if (edit->isEnabled())
+                edit->click();
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && source != KeySource::Button)
+            return enterKey();
+    }
     if (key == Qt::Key_A && modifiers == ctrlShift) {
         MainMenus& m = m_window.menus();
         QAction* entry = m_ctx.ShowingArchived ? m.mnuSwitchToActive : m.mnuSwitchToArchived;
@@ -95,7 +148,7 @@ bool MainKeys::eventFilter(QObject* watched, QEvent* event) {
         moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
         return true;
     }
-    if (!m_grids.contains(watched) && HandleMainKey(key->key(), key->modifiers()))
+    if (!m_grids.contains(watched) && HandleMainKey(key->key(), key->modifiers(), sourceOf(watched)))
         return true;
     return QObject::eventFilter(watched, event);
 }

@@ -13,9 +13,13 @@ class MainKeys : public QObject {
 public:
     MainKeys(AppContext& ctx, frmMain& window);
 
+    // Where a key came from: the dispatcher's keys mean different things in the project list, and
+    // none of the task keys act while the user types in a text box.
+    enum class KeySource { Grid, ProjectList, TextEntry, Button };
+
     // Runs the command of a key with exactly these modifiers; true when the key is one of the
     // dispatcher's (its command then ran if it was enabled).
-    bool HandleMainKey(int key, Qt::KeyboardModifiers modifiers);
+    bool HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource source);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,6 +27,10 @@ protected:
 private:
     void setTabOrder();
     void moveFocus(bool forward);
+    KeySource sourceOf(QObject* control) const;
+    // Enter: opens the current task unless the grid edits in its cells; false when it left the
+    // key to the control.
+    bool enterKey();
 
     AppContext& m_ctx;
     frmMain& m_window;

@@ -1,8 +1,11 @@
 #include "shell/ui/frmMain.h"
 
+#include "operations/ui/TaskCommands.h"
+
 #include "app/AppContext.h"
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
+#include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
 #include "data/DataFileLifecycle.h"
 #include "data/FileNames.h"
@@ -23,6 +26,7 @@
 #include "views/ui/GridSetup.h"
 #include "views/ui/GroupedView.h"
 #include "views/ui/PreviewController.h"
+#include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/UngroupedView.h"
@@ -89,6 +93,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     m_tray->mnuTrayNewTask->setEnabled(false);
     m_tray->mnuTrayQuickAlarms->setEnabled(false);
     connectViewCommands();
+    connectTaskCommands();
     m_dataFileCommands = new DataFileCommands(
         ctx, {m_menus.mnuNew, m_menus.mnuOpen, m_menus.mnuSaveToDisk, m_menus.mnuSaveToEmail, m_menus.mnuMRU}, this);
     connect(m_dataFileCommands, &DataFileCommands::dataFileSwitched, this, &frmMain::reloadAfterDataFileSwitch);
@@ -231,6 +236,37 @@ void frmMain::connectViewCommands() {
             [this] { m_switcher->setPreviewPaneShown(!m_toolbar->cmdPreviewPane->isChecked()); });
 }
 
+void frmMain::connectTaskCommands() {
+    m_taskCommands = new TaskCommands(
+        m_ctx, {*m_areas, *m_projectView, *m_groupedView, *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask, [this] { m_switcher->ReloadCurrentView(); }}, this,
+        this);
+    const TaskPopup& popup = m_groupedView->taskPopup();
+    for (QObject* command : std::initializer_list<QObject*>{m_toolbar->cmdNewTask, m_toolbar->cmdEditTask,
+                                                            m_menus.mnuNewTask, m_menus.mnuEditTask,
+                                                            m_tray->mnuTrayNewTask, popup.mnuNewTask,
+                                                            popup.mnuEditTask})
+        MarkImplemented(command);
+    m_tray->mnuTrayNewTask->setEnabled(true);
+    connect(m_toolbar->cmdNewTask, &PictureButton::clicked, m_taskCommands, &TaskCommands::NewTaskCommand);
+    connect(m_toolbar->cmdEditTask, &PictureButton::clicked, m_taskCommands, &TaskCommands::EditSelectedTask);
+    connect(m_menus.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
+    connect(m_menus.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditSelectedTask);
+    connect(m_tray->mnuTrayNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
+    connect(popup.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
+    connect(popup.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditSelectedTask);
+    connect(m_areas->picPreviewPane, &PreviewPane::editRequested, m_taskCommands, &TaskCommands::EditSelectedTask);
+    // A double click below the last row adds a task; on a task row it opens the task while the
+    // grids do not edit in their cells (a group row refuses the edit through NoEdit).
+    for (TaskGrid* grid : {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG}) {
+        connect(grid, &TaskGrid::cellDoubleClicked, this, [this](int row, const QString&) {
+            if (row <= 0)
+                m_taskCommands->NewTaskCommand();
+            else if (!m_ctx.settings->read(Key::InCellEditing))
+                m_taskCommands->EditTaskCommand();
+        });
+    }
+}
+
 CommandInputs frmMain::commandInputs() const {
     CommandInputs in;
     in.mode = m_ctx.viewMode;
@@ -251,7 +287,7 @@ CommandInputs frmMain::commandInputs() const {
 }
 
 void frmMain::updateCommandStates() {
-    ApplyCommandStates(CommandStatesFor(commandInputs()), {m_menus, *m_toolbar, *m_viewButtons});
+    ApplyCommandStates(CommandStatesFor(commandInputs()), {m_menus, *m_toolbar, *m_viewButtons, m_groupedView->taskPopup()});
 }
 
 void frmMain::reloadDropDownLists() {

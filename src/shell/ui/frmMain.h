@@ -19,6 +19,7 @@ class GroupedView;
 class UngroupedView;
 class PreviewController;
 class DataFileCommands;
+class TaskCommands;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -42,6 +43,7 @@ public:
     GroupedView* groupedView() const { return m_groupedView; }
     UngroupedView* ungroupedView() const { return m_ungroupedView; }
     PreviewController* preview() const { return m_preview; }
+    TaskCommands* taskCommands() const { return m_taskCommands; }
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
@@ -74,6 +76,7 @@ private:
     void refreshStatusClock();
     void watchPreviewShare(QWidget* holder);
     void connectViewCommands();
+    void connectTaskCommands();
     void tickHSplit();
     void closeForGood();
     QRect availableArea() const;
@@ -99,6 +102,7 @@ private:
     UngroupedView* m_ungroupedView = nullptr;
     PreviewController* m_preview = nullptr;
     DataFileCommands* m_dataFileCommands = nullptr;
+    TaskCommands* m_taskCommands = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;

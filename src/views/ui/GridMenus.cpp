@@ -19,7 +19,7 @@ TaskPopup MakeTaskPopup(QWidget* parent) {
     p.mnuNewTask = entry(p.menu, "mnuPopupNewTask", QStringLiteral("New Task..."));
     p.mnuEditTask = entry(p.menu, "mnuPopupEditTask", QStringLiteral("Edit Selected Task..."));
     p.mnuDeleteTask = entry(p.menu, "mnuPopupDeleteTask", QStringLiteral("Delete Selected Task..."));
-    // The task dialog and deletion are not part of the program yet.
+    // Disabled until the window's command rules enable them.
     for (QAction* a : {p.mnuNewTask, p.mnuEditTask, p.mnuDeleteTask})
         SetCommandEnabled(a, false);
     p.expandSeparator = p.menu->addSeparator();

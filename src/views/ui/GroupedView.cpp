@@ -183,6 +183,19 @@ void GroupedView::ToggleGroup(int row) {
     SaveCollapsedGroups();
 }
 
+void GroupedView::revealRow(int row) {
+    if (row <= 0 || row > m_grid.rowCount() || !m_grid.isRowHidden(row))
+        return;
+    int group = row;
+    while (group > 0 && !m_grid.isGroupRow(group))
+        --group;
+    if (group == 0)
+        return;
+    SetGroupRowsVisible(group, true);
+    m_grid.repaintCell(group, kRowText);
+    SaveCollapsedGroups();
+}
+
 void GroupedView::setAllCollapsed(bool collapsed) {
     if (m_grid.rowCount() == 0)
         return;

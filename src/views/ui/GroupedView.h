@@ -28,6 +28,10 @@ public:
     // Forgets the mode's sort and reloads, keeping the same task current (modes 2 to 6).
     void clearSortSettings();
 
+    // Expands the collapsed group that hides a task row (stored like a click on its marker, without
+    // the sound); a shown row is left as it is.
+    void revealRow(int row);
+
     QString currentTaskID() const;
     void selectTask(const QString& taskId);
     const TaskPopup& taskPopup() const { return m_taskPopup; }

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "data/DataFailures.h"
+#include "data/NotesText.h"
 #include "data/TaskStore.h"
 #include "views/PreviewText.h"
 #include "views/ui/TaskGrid.h"
@@ -229,7 +230,7 @@ void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
         setNotesUnsaved(false);
         QString notes = NotesBoxText(grid->value(row, QStringLiteral("TaskNotes")));
         m_crlf = notes.contains(QLatin1String("\r\n"));
-        notes.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        notes = NotesForEditing(notes);
         if (notes != txtPreviewTaskNotes->toPlainText()) {
             m_assigning = true;
             txtPreviewTaskNotes->setPlainText(notes);

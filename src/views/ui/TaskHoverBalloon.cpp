@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Seams.h"
+#include "data/NotesText.h"
 #include "app/SettingsStore.h"
 #include "app/ui/BalloonTip.h"
 #include "views/TaskMarks.h"
@@ -114,8 +115,7 @@ void TaskHoverBalloon::showBalloon(int row, const QString& colKey, Place place, 
     const int left = topLeft.x() + (place == Place::Second ? kIconPlaceWidth : 0);
     const QRect anchorRect(left, topLeft.y(), kIconPlaceWidth, cell.height());
 
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString shown = NotesForEditing(text);
     if (m_balloon->isShowing() && m_balloon->control() == m_anchor && m_anchor->geometry() == anchorRect &&
         m_balloon->title() == title && m_balloon->text() == shown)
         return;

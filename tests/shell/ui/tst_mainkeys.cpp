@@ -1,7 +1,12 @@
 // The main window with the keyboard alone: Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab visit its
 // controls in order and leave the grids; the focused grid or list shows it; Ctrl+Shift+A and
-// Ctrl+Shift+P work from the controls whose keys the window dispatches.
+// Ctrl+Shift+P work from the controls whose keys the window dispatches; Insert, F2 and Enter open
+// the task dialog, but not while the user types.
+#include "DialogAnswers.h"
 #include "MainWindowEnv.h"
+#include "app/DialogMarkers.h"
+#include "app/SettingsKeys.h"
+#include "operations/ui/frmAddEditTask.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/MainToolbar.h"
 #include "app/ui/PictureButton.h"
@@ -47,10 +52,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("forward");
         const QStringList buttons = {"cmdMode0", "cmdMode1", "cmdMode2", "cmdMode3",
                                      "cmdMode4", "cmdMode5", "cmdMode6", "cmdMode7"};
-        const QStringList project = QStringList{"txtPreviewTaskNotes", "cboWhichTasks", "cmdPreviewPane"} + buttons +
+        const QStringList toolbar = {"txtPreviewTaskNotes", "cmdNewTask", "cmdEditTask", "cboWhichTasks",
+                                     "cmdPreviewPane"};
+        const QStringList project = toolbar + buttons +
                                     QStringList{"DList1", "grdSplitView"};
-        const QStringList ungrouped = QStringList{"txtPreviewTaskNotes", "cboWhichTasks", "cmdPreviewPane"} +
-                                      buttons + QStringList{"grdAllTasksATUG"};
+        const QStringList ungrouped = toolbar + buttons + QStringList{"grdAllTasksATUG"};
         QTest::newRow("Tab") << 0 << int(Qt::Key_Tab) << int(Qt::NoModifier) << project;
         QTest::newRow("Ctrl+Tab") << 0 << int(Qt::Key_Tab) << int(Qt::ControlModifier) << project;
         QTest::newRow("Shift+Tab") << 0 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << project;
@@ -126,6 +132,58 @@ private Q_SLOTS:
         QVERIFY(!env.ctx.ShowingArchived);
         QCOMPARE(env.areas()->lblProjects->text(), QStringLiteral("Projects"));
         QCOMPARE(env.areas()->DList1->count(), 6);
+    }
+
+    // Which dialog a task key opens from a control: "Add", "Edit" or nothing.
+    void taskKeys_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("inCellEditing");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("opened");
+        const int none = int(Qt::NoModifier);
+        QTest::newRow("Insert, grid") << "grdSplitView" << int(Qt::Key_Insert) << none << true << "" << "Add";
+        QTest::newRow("Insert, project list") << "DList1" << int(Qt::Key_Insert) << none << true << "" << "Add";
+        QTest::newRow("Insert, view button") << "cmdMode1" << int(Qt::Key_Insert) << none << true << "" << "Add";
+        QTest::newRow("Shift+Insert") << "grdSplitView" << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << true << ""
+                                      << "";
+        QTest::newRow("Insert, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_Insert) << none << true << ""
+                                              << "";
+        QTest::newRow("F2, grid") << "grdSplitView" << int(Qt::Key_F2) << none << true << "" << "Edit";
+        QTest::newRow("F2, project list") << "DList1" << int(Qt::Key_F2) << none << true << "" << "";
+        QTest::newRow("F2, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_F2) << none << true << "" << "";
+        QTest::newRow("Enter, editing in cells") << "grdSplitView" << int(Qt::Key_Return) << none << true << ""
+                                                 << "";
+        QTest::newRow("Enter") << "grdSplitView" << int(Qt::Key_Return) << none << false << "" << "Edit";
+        QTest::newRow("keypad Enter") << "grdSplitView" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false
+                                      << "" << "Edit";
+        QTest::newRow("Enter after the dialog closed") << "grdSplitView" << int(Qt::Key_Return) << none << false
+                                                       << "DontOpen" << "";
+        QTest::newRow("Enter, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_Return) << none << false << ""
+                                             << "";
+    }
+    void taskKeys() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, inCellEditing);
+        QFETCH(QString, marker);
+        QFETCH(QString, opened);
+        WindowEnv env({}, [&](SettingsStore& s) { s.write(Key::InCellEditing, inCellEditing); });
+        QString mode;
+        answerDialog<frmAddEditTask>(env.dialogs, [&](frmAddEditTask* w) { mode = w->mode(); });
+        auto* widget = env.window->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QWidget* target = widget;
+        if (auto* grid = qobject_cast<TaskGrid*>(widget))
+            target = grid->view();
+        target->setFocus();
+        env.ctx.DialogMessage = marker;
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(mode, opened);
+        if (!marker.isEmpty())
+            QVERIFY(env.ctx.DialogMessage.isEmpty()); // the marker is used up by that one key
     }
 
     void previewPaneKey() {

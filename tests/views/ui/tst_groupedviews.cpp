@@ -1,8 +1,10 @@
 // The next-actions, grouped and ungrouped views in the main window, driven by mouse and keys on the
 // real grids: group rows, collapsing that lasts, sorting that lasts.
+#include "DialogAnswers.h"
 #include "MainWindowEnv.h"
 #include "app/DialogMarkers.h"
 #include "app/ui/PictureButton.h"
+#include "operations/ui/frmAddEditTask.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/ViewButtons.h"
 #include "views/ui/GroupedView.h"
@@ -210,15 +212,55 @@ private Q_SLOTS:
         QCOMPARE(env.settings->readText(QStringLiteral("2Con"), QStringLiteral("absent")), QString());
     }
 
+    // The pop-up's "New Task..." and "Edit Selected Task..." open the task dialog; editing needs a
+    // current task row, a group row refuses it.
+    void taskPopupOpensTheTaskDialog() {
+        ViewEnv env;
+        env.showMode(2);
+        const GroupedView* view = env.window->groupedView();
+        const TaskPopup& popup = view->taskPopup();
+        QStringList modes;
+        std::optional<qint64> opened;
+        const auto record = [&] {
+            answerDialog<frmAddEditTask>(env.dialogs, [&](frmAddEditTask* w) {
+                modes << w->mode();
+                opened = w->editedTaskId();
+            });
+        };
+        const int group = env.groupRow(QStringLiteral("Fix bathroom shower"));
+        env.click(env.na(), group + 1, 120);
+        const qint64 id = env.na()->value(group + 1, QStringLiteral("TaskID")).toLongLong();
+        record();
+        env.click(env.na(), group + 1, 120, Qt::RightButton);
+        QVERIFY(popup.mnuEditTask->isEnabled());
+        env.chooseFromMenu(popup.menu, popup.mnuEditTask);
+        QCOMPARE(modes, QStringList{"Edit"});
+        QCOMPARE(opened, std::optional<qint64>(id));
+
+        record();
+        env.click(env.na(), group + 1, 120, Qt::RightButton);
+        env.chooseFromMenu(popup.menu, popup.mnuNewTask);
+        QCOMPARE(modes, (QStringList{"Edit", "Add"}));
+
+        env.click(env.na(), group, 120);
+        env.click(env.na(), group, 120, Qt::RightButton);
+        QTRY_VERIFY(popup.menu->isVisible());
+        QVERIFY(popup.mnuNewTask->isEnabled());
+        QVERIFY(!popup.mnuEditTask->isEnabled());
+        QVERIFY(!popup.mnuDeleteTask->isEnabled());
+        popup.menu->close();
+    }
+
     void groupRowClearsThePreviewAndTheTaskCommands() {
         ViewEnv env;
         env.showMode(2);
-        QVERIFY(!env.window->menus().mnuEditTask->isEnabled()); // not part of the program yet
         const int group = env.groupRow(QStringLiteral("Fix bathroom shower"));
         env.click(env.na(), group + 1, 120);
         QVERIFY(env.areas()->picPreviewPane->findChild<QLabel*>(QStringLiteral("lblPreviewTaskName"))->isVisible());
+        QVERIFY(env.window->menus().mnuEditTask->isEnabled());
         env.click(env.na(), group, 120);
         QVERIFY(!env.areas()->picPreviewPane->findChild<QLabel*>(QStringLiteral("lblPreviewTaskName"))->isVisible());
+        QVERIFY(!env.window->menus().mnuEditTask->isEnabled());
     }
 
     void headerClickInNextActionsIsRefused() {

@@ -291,6 +291,8 @@ private Q_SLOTS:
         QTest::newRow("padded") << QVariant(QStringLiteral("  padded notes \n")) << QVariant(QStringLiteral("  padded notes \n"));
         QTest::newRow("line breaks of the template")
             << QVariant(QStringLiteral("line one\r\nline two")) << QVariant(QStringLiteral("line one\r\nline two"));
+        QTest::newRow("line breaks of older editors")
+            << QVariant(QStringLiteral("line one\rline two\nthree")) << QVariant(QStringLiteral("line one\rline two\nthree"));
         QTest::newRow("a BLOB") << QVariant(QByteArray("bytes of notes")) << QVariant(QByteArray("bytes of notes"));
         QTest::newRow("saved elsewhere since") << QVariant(QStringLiteral("saved by another window"))
                                                << QVariant(QStringLiteral("what the grid loaded"));
@@ -308,7 +310,8 @@ private Q_SLOTS:
         const QByteArray before = FileBytes(f.env.ctx.DataFilePath);
         f.preview(1);
         f.preview(2);
-        QCOMPARE(f.notes()->toPlainText(), NotesBoxText(inGrid).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(f.notes()->toPlainText(),
+                 NotesBoxText(inGrid).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         f.preview(1);
         f.preview(2);
         QCOMPARE(FileBytes(f.env.ctx.DataFilePath), before);

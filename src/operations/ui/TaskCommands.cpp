@@ -1,0 +1,170 @@
+#include "operations/ui/TaskCommands.h"
+
+#include "app/AppContext.h"
+#include "app/DialogMarkers.h"
+#include "app/Seams.h"
+#include "data/ProjectStore.h"
+#include "data/TaskStore.h"
+#include "operations/ui/frmAddEditTask.h"
+#include "views/ui/GroupedView.h"
+#include "views/ui/ProjectView.h"
+#include "views/ui/TaskGrid.h"
+#include "views/ui/WorkAreas.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace {
+const QString kNoProject =
+    QStringLiteral("You need to add a project before adding a task.  Would you like to add one now?");
+const QString kNoProjectTitle = QStringLiteral("Add a Project?");
+const QString kTaskIdKey = QStringLiteral("TaskID");
+const QString kProjectKey = QStringLiteral("ProjectName");
+
+// The last row showing the task (a task is listed once, but the last match wins as it always has).
+int rowOfTask(const TaskGrid& grid, qint64 taskId) {
+    const QString id = QString::number(taskId);
+    int found = 0;
+    for (int row = 1; row <= grid.rowCount(); ++row) {
+        if (!grid.isGroupRow(row) && grid.value(row, kTaskIdKey).toString() == id)
+            found = row;
+    }
+    return found;
+}
+
+bool isTaskView(ViewMode mode) {
+    return mode == ViewMode::Project || mode == ViewMode::Ungrouped || isGrouped(mode);
+}
+} // namespace
+
+TaskCommands::TaskCommands(AppContext& ctx, Parts parts, QWidget* dialogParent, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_parts(std::move(parts)), m_dialogParent(dialogParent) {}
+
+TaskGrid* TaskCommands::currentGrid() const {
+    if (m_ctx.viewMode == ViewMode::Project)
+        return m_parts.areas.grdSplitView;
+    if (m_ctx.viewMode == ViewMode::Ungrouped)
+        return m_parts.areas.grdAllTasksATUG;
+    return isGrouped(m_ctx.viewMode) ? m_parts.areas.grdNA : nullptr;
+}
+
+TaskDialogView TaskCommands::dialogView() const {
+    TaskDialogView view;
+    QListWidget* list = m_parts.areas.DList1;
+    for (int i = 0; i < list->count(); ++i)
+        view.projectList << list->item(i)->text();
+    view.projectListIndex = m_parts.projects.selectedIndex();
+    TaskGrid* grid = currentGrid();
+    const int row = grid ? grid->currentRow() : 0;
+    if (row > 0 && grid->isGroupRow(row)) {
+        view.currentProjectName = grid->groupRowText(row).mid(2); // without "+ " or "- "
+    } else if (row > 0) {
+        bool isNumber = false;
+        const qint64 id = grid->value(row, kTaskIdKey).toLongLong(&isNumber);
+        if (isNumber)
+            view.currentTaskId = id;
+        view.currentProjectName = grid->value(row, kProjectKey).toString();
+    }
+    return view;
+}
+
+void TaskCommands::NewTaskCommand() {
+    if (!m_parts.newTaskButton.isEnabled())
+        return;
+    if (!isTaskView(m_ctx.viewMode)) {
+        m_ctx.messages->information(QStringLiteral("Warning 623d - Expand Select Statement."));
+        return;
+    }
+    if (ProjectStore(m_ctx).allNames().isEmpty()) {
+        // Adding a project from here comes with the project commands; until then there is still
+        // no project after the question, and the command ends either way.
+        m_ctx.messages->question(kNoProject, kNoProjectTitle);
+        return;
+    }
+    m_ctx.DialogMessage = Marker::Add;
+    openDialog();
+}
+
+void TaskCommands::EditTaskCommand() {
+    if (m_ctx.DialogMessage.startsWith(Marker::Open)) {
+        m_ctx.DialogMessage = m_ctx.DialogMessage.mid(Marker::Open.size());
+        openDialog();
+        return;
+    }
+    if (m_ctx.DialogMessage == Marker::NoEdit) {
+        m_ctx.DialogMessage.clear();
+        return;
+    }
+    if (!isTaskView(m_ctx.viewMode)) {
+        m_ctx.messages->information(QStringLiteral("Warning 623c - Expand Select Statement."));
+        return;
+    }
+    TaskGrid* grid = currentGrid();
+    const int row = grid->currentRow();
+    if (row <= 0 || grid->isGroupRow(row))
+        return;
+    m_ctx.DialogMessage = Marker::Edit;
+    openDialog();
+}
+
+void TaskCommands::EditSelectedTask() {
+    if (m_ctx.DialogMessage == Marker::NoEdit)
+        m_ctx.DialogMessage.clear();
+    EditTaskCommand();
+}
+
+void TaskCommands::openDialog() {
+    frmAddEditTask dialog(
+        m_ctx, dialogView(),
+        [this](std::optional<qint64> newId) { ReloadAfterSave(newId ? newId : m_openedTaskId, newId.has_value()); },
+        m_dialogParent);
+    m_openedTaskId = dialog.editedTaskId();
+    m_ctx.dialogs->exec(dialog);
+    m_openedTaskId.reset();
+}
+
+void TaskCommands::ReloadAfterSave(std::optional<qint64> savedTaskId, bool inserted) {
+    TaskGrid* grid = currentGrid();
+    if (!grid)
+        return;
+    const int remembered = grid->currentRow();
+    if (!inserted && isGrouped(m_ctx.viewMode))
+        m_ctx.DialogMessage = Marker::NoNAContextReminder;
+    m_parts.reloadCurrentView();
+    int found = 0;
+    if (savedTaskId) {
+        found = rowOfTask(*grid, *savedTaskId);
+        if (found == 0)
+            found = revealTask(*savedTaskId);
+        grid = currentGrid();
+    }
+    if (found > 0) {
+        if (isGrouped(m_ctx.viewMode))
+            m_parts.grouped.revealRow(found);
+        grid->setCurrentRow(found);
+    } else if (remembered > 0 && grid->rowCount() > 0) {
+        grid->setCurrentRow(qMin(remembered, grid->rowCount()));
+    }
+}
+
+int TaskCommands::revealTask(qint64 taskId) {
+    const std::optional<Task> task = TaskStore(m_ctx).task(taskId);
+    if (!task)
+        return 0;
+    if (m_ctx.viewMode == ViewMode::Project) {
+        const QList<QListWidgetItem*> named = m_parts.areas.DList1->findItems(task->projectName, Qt::MatchExactly);
+        const int index = named.isEmpty() ? -1 : m_parts.areas.DList1->row(named.first());
+        if (index >= 0 && index != m_parts.projects.selectedIndex()) {
+            m_parts.projects.selectProject(index);
+            if (const int row = rowOfTask(*currentGrid(), taskId))
+                return row;
+        }
+    }
+    QComboBox& box = m_parts.whichTasks;
+    const int shownBy = task->completed ? kShowCompleted : kShowIncomplete;
+    if (box.isEnabled() && box.currentIndex() != kShowAll && box.currentIndex() != shownBy) {
+        box.setCurrentIndex(kShowAll); // its own Click reloads the view
+        return rowOfTask(*currentGrid(), taskId);
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The commands that open the task dialog from the main window: a new task and the selected task
+// (or one named by "Open:" + TaskID), and the reload that shows the saved task afterwards.
+#include <QObject>
+#include <functional>
+#include <optional>
+
+struct AppContext;
+struct TaskDialogView;
+class QWidget;
+class GroupedView;
+class QComboBox;
+class TaskGrid;
+class WorkAreas;
+class ProjectView;
+
+class TaskCommands : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        WorkAreas& areas;
+        ProjectView& projects;
+        GroupedView& grouped;
+        QComboBox& whichTasks;               // "Tasks To Show"; choosing an entry reloads the view
+        QWidget& newTaskButton;              // cmdNewTask: while it is disabled there is no new task
+        std::function<void()> reloadCurrentView; // reloads the current view, keeping its current task
+    };
+    TaskCommands(AppContext& ctx, Parts parts, QWidget* dialogParent, QObject* parent);
+
+    void NewTaskCommand();
+    // The edit request of a double click: refused once when the click toggled a group (NoEdit).
+    void EditTaskCommand();
+    // The toolbar button and the menu entry: a NoEdit left by a double click that opened nothing
+    // does not refuse them.
+    void EditSelectedTask();
+    // Reloads the current view after a save and makes the saved task the current row. A task the
+    // view hides is brought into sight: its collapsed group is expanded, the project view moves to
+    // its project, and "Tasks To Show" widens to "All Tasks" when the task left the chosen filter.
+    // When the view cannot show it at all, the row number current before stays, limited to the
+    // last row.
+    void ReloadAfterSave(std::optional<qint64> savedTaskId, bool inserted);
+
+private:
+    TaskGrid* currentGrid() const;
+    TaskDialogView dialogView() const;
+    void openDialog();
+    // Brings a task the reloaded view does not list into it where a choice of the window allows;
+    // its row, or 0.
+    int revealTask(qint64 taskId);
+
+    AppContext& m_ctx;
+    Parts m_parts;
+    QWidget* m_dialogParent;
+    std::optional<qint64> m_openedTaskId; // the task an edit was opened for
+};

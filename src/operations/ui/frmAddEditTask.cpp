@@ -1,0 +1,457 @@
+#include "operations/ui/frmAddEditTask.h"
+
+#include "app/AppContext.h"
+#include "app/DialogMarkers.h"
+#include "app/Seams.h"
+#include "app/SettingsKeys.h"
+#include "app/SettingsStore.h"
+#include "app/ui/DatePicker.h"
+#include "app/ui/FramedPanel.h"
+#include "app/ui/HelpKey.h"
+#include "app/ui/SelectAllOnFocus.h"
+#include "app/ui/PictureButton.h"
+#include "data/DataFailures.h"
+#include "data/TaskStore.h"
+#include "operations/ui/TaskDialogBoxes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString kAddCaption = QStringLiteral(" Add New Task");
+const QString kBrainDumpCaption = QStringLiteral(" Add New (Brain Dump) Task");
+const QString kEditCaption = QStringLiteral(" Edit Task");
+const QString kNewFrame = QStringLiteral("New Task Details");
+const QString kEditFrame = QStringLiteral("Edit Task Details");
+const QString kNoTask = QStringLiteral("Error 305cr - Please contact Velmora Technical Support.");
+const QString kNoTaskOnSave = QStringLiteral("Error 531 - Please contact Velmora.");
+const QString kSelectProject = QStringLiteral("Please select a project to save this task under.");
+const QString kNeedsName = QStringLiteral("Task must have a description (name).");
+const QString kNotSaved = QStringLiteral("The task was not saved.");
+const QString kCancelBrainDump =
+    QStringLiteral("If you cancel out of this dialog, this brain dump task won't be added to your task list. "
+                   "Are you sure you want to cancel?");
+const QString kCancelBrainDumpTitle = QStringLiteral("Are you sure?");
+const QStringList kImportances{QString(), QStringLiteral("1 - High"), QStringLiteral("2 - Medium"),
+                               QStringLiteral("3 - Low")};
+const QColor kBoxColor(250, 250, 246);
+const QTime kDefaultReminderTime(8, 0);
+
+QLabel* fieldLabel(const QString& text, const QString& name, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setBuddy(buddy);
+    return label;
+}
+} // namespace
+
+frmAddEditTask::frmAddEditTask(AppContext& ctx, const TaskDialogView& view,
+                               std::function<void(std::optional<qint64>)> reloadAfterSave, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_view(view), m_reloadAfterSave(std::move(reloadAfterSave)) {
+    setObjectName(QStringLiteral("frmAddEditTask"));
+    setWindowTitle(kAddCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    setModal(true);
+    // Resizable for long notes, but a modal window that could be minimised would leave the main
+    // window blocked behind nothing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    buildUi();
+    connect(ckReminder, &QCheckBox::toggled, this, &frmAddEditTask::showReminder);
+    connect(txtNotes, &QPlainTextEdit::textChanged, this, &frmAddEditTask::limitNotes);
+    connect(cmdTimeStamp, &PictureButton::clicked, this, &frmAddEditTask::insertTimeStamp);
+    connect(cmdSave, &PictureButton::clicked, this, &frmAddEditTask::save);
+    connect(cmdCancel, &PictureButton::clicked, this, &frmAddEditTask::reject);
+    initialise();
+    // A box left without a choice shows its blank entry instead, which looks the same and saves the
+    // same empty text; the arrow keys then move on from the blank entry to the first real one.
+    for (QComboBox* box : {cboImportance, cboContext, cboAssignee}) {
+        if (box->currentIndex() < 0 && box->count() > 0 && box->itemText(0).isEmpty())
+            box->setCurrentIndex(0);
+    }
+}
+
+void frmAddEditTask::buildUi() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    fraTask = new FramedPanel(kNewFrame, this);
+    fraTask->setObjectName(QStringLiteral("fraTask"));
+    fraTask->setBodyColor(kBoxColor);
+    outer->addWidget(fraTask);
+
+    txtTaskName = new QLineEdit(fraTask);
+    txtTaskName->setObjectName(QStringLiteral("txtTaskName"));
+    txtTaskName->setMaxLength(kTaskNameMaxLength);
+    SelectAllOnFocus(txtTaskName);
+    cboProject = new QComboBox(fraTask);
+    cboProject->setObjectName(QStringLiteral("cboProject"));
+    cboImportance = new QComboBox(fraTask);
+    cboImportance->setObjectName(QStringLiteral("cboImportance"));
+    FillBox(cboImportance, kImportances);
+    cboContext = new QComboBox(fraTask);
+    cboContext->setObjectName(QStringLiteral("cboContext"));
+    cboAssignee = new QComboBox(fraTask);
+    cboAssignee->setObjectName(QStringLiteral("cboAssignee"));
+    dtpDueDate = new DatePicker(fraTask);
+    dtpDueDate->setObjectName(QStringLiteral("dtpDueDate"));
+    ckReminder = new QCheckBox(QStringLiteral("Reminder:"), fraTask);
+    ckReminder->setObjectName(QStringLiteral("ckReminder"));
+    dtpReminderDate = new DatePicker(fraTask);
+    dtpReminderDate->setObjectName(QStringLiteral("dtpReminderDate"));
+    dtpReminderDate->setUnsetAllowed(false);
+    dtpReminderTime = new QTimeEdit(fraTask);
+    dtpReminderTime->setObjectName(QStringLiteral("dtpReminderTime"));
+    dtpReminderTime->setDisplayFormat(m_ctx.settings && m_ctx.settings->read(Key::Use24HourFormat)
+                                          ? QStringLiteral("H:mm")
+                                          : QStringLiteral("h:mm AP"));
+    txtNotes = new QPlainTextEdit(fraTask);
+    txtNotes->setObjectName(QStringLiteral("txtNotes"));
+    txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNotes->setTabChangesFocus(true);
+    txtNotes->installEventFilter(this);
+    cmdTimeStamp = new PictureButton(QStringLiteral("Insert Date/Time Stamp"), fraTask);
+    cmdTimeStamp->setObjectName(QStringLiteral("cmdTimeStamp"));
+    cmdTimeStamp->setAutoDefault(false);
+    ckCompleted = new QCheckBox(QStringLiteral("Completed"), fraTask);
+    ckCompleted->setObjectName(QStringLiteral("ckCompleted"));
+    for (QCheckBox* box : {ckReminder, ckCompleted}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, kBoxColor);
+        box->setPalette(palette);
+    }
+
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(8);
+    fields->setVerticalSpacing(8);
+    fields->setColumnStretch(1, 1);
+    fields->setColumnStretch(3, 1);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    fields->addWidget(fieldLabel(QStringLiteral("Description:"), QStringLiteral("lblTaskName"), txtTaskName, fraTask),
+                      0, 0, right);
+    fields->addWidget(txtTaskName, 0, 1, 1, 3);
+    fields->addWidget(fieldLabel(QStringLiteral("Project:"), QStringLiteral("lblProject"), cboProject, fraTask), 1, 0,
+                      right);
+    fields->addWidget(cboProject, 1, 1);
+    fields->addWidget(
+        fieldLabel(QStringLiteral("Importance:"), QStringLiteral("lblImportance"), cboImportance, fraTask), 1, 2,
+        right);
+    fields->addWidget(cboImportance, 1, 3);
+    lblContext = fieldLabel(m_ctx.ContextColName + QLatin1Char(':'), QStringLiteral("lblContext"), cboContext, fraTask);
+    fields->addWidget(lblContext, 2, 0, right);
+    fields->addWidget(cboContext, 2, 1);
+    lblAssignee =
+        fieldLabel(m_ctx.AssigneeColName + QLatin1Char(':'), QStringLiteral("lblAssignee"), cboAssignee, fraTask);
+    fields->addWidget(lblAssignee, 2, 2, right);
+    fields->addWidget(cboAssignee, 2, 3);
+    fields->addWidget(fieldLabel(QStringLiteral("Due Date:"), QStringLiteral("lblDueDate"), dtpDueDate, fraTask), 3,
+                      0, right);
+    fields->addWidget(dtpDueDate, 3, 1);
+    // The reminder's date and time come and go with its check box; the layout keeps their room.
+    for (QWidget* w : {static_cast<QWidget*>(dtpReminderDate), static_cast<QWidget*>(dtpReminderTime)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+    auto* reminderRow = new QHBoxLayout;
+    reminderRow->setSpacing(4);
+    reminderRow->addWidget(dtpReminderDate, 1);
+    reminderRow->addWidget(dtpReminderTime);
+    fields->addWidget(ckReminder, 3, 2, right);
+    fields->addLayout(reminderRow, 3, 3);
+    fields->addWidget(fieldLabel(QStringLiteral("Notes:"), QStringLiteral("lblNotes"), txtNotes, fraTask), 4, 0,
+                      Qt::AlignRight | Qt::AlignTop);
+    fields->addWidget(txtNotes, 4, 1, 1, 3);
+    fields->setRowStretch(4, 1);
+    fraTask->contentLayout()->addLayout(fields);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(cmdTimeStamp);
+    buttons->addSpacing(12);
+    buttons->addWidget(ckCompleted);
+    buttons->addStretch();
+    cmdSave = new PictureButton(QStringLiteral("OK"), fraTask);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setDefault(true);
+    cmdCancel = new PictureButton(QStringLiteral("Cancel"), fraTask);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    for (PictureButton* b : {cmdSave, cmdCancel}) {
+        b->setMinimumWidth(90);
+        buttons->addWidget(b);
+    }
+    fraTask->contentLayout()->addSpacing(6);
+    fraTask->contentLayout()->addLayout(buttons);
+
+    QWidget* order[] = {txtTaskName,
+                        cboProject,
+                        cboImportance,
+                        cboContext,
+                        cboAssignee,
+                        dtpDueDate->checkBox(),
+                        dtpDueDate->dateEdit(),
+                        ckReminder,
+                        dtpReminderDate->dateEdit(),
+                        dtpReminderTime,
+                        txtNotes,
+                        cmdTimeStamp,
+                        ckCompleted,
+                        cmdSave,
+                        cmdCancel};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    resize(620, 420);
+}
+
+// ---- Initialisation ------------------------------------------------------------------------------
+
+void frmAddEditTask::initialise() {
+    const QString message = m_ctx.DialogMessage;
+    m_brainDump = m_saving = m_notesUsed = false;
+    LoadContextList(m_ctx, cboContext);
+    LoadAssigneeList(m_ctx, cboAssignee);
+
+    if (message.startsWith(Marker::AddBD)) {
+        m_mode = Marker::Add;
+        initialiseNew(kBrainDumpCaption);
+        const CapturedTask captured = TaskFromCapturedLine(message.mid(Marker::AddBD.size()));
+        txtTaskName->setText(captured.name);
+        txtNotes->setPlainText(NotesForEditing(captured.notes));
+        if (m_ctx.viewMode == ViewMode::Project) {
+            m_brainDump = true;
+            fillProjectFromList(false);
+        } else {
+            LoadActiveProjectList(m_ctx, cboProject);
+        }
+        m_dropDownOnShow = true;
+        return;
+    }
+    if (message == Marker::Add) {
+        m_mode = Marker::Add;
+        initialiseNew(kAddCaption);
+        if (m_ctx.viewMode == ViewMode::Project) {
+            fillProjectFromList(true);
+        } else {
+            LoadActiveProjectList(m_ctx, cboProject);
+            SelectEntry(cboProject, m_view.currentProjectName);
+        }
+        txtTaskName->setFocus();
+        return;
+    }
+
+    // An existing task: the one on the current row ("Edit") or the one named by its TaskID. Its
+    // TaskID is taken now, so that a reload while the dialog is open cannot change which task is saved.
+    m_mode = message;
+    bool isNumber = false;
+    const qint64 id = message.toLongLong(&isNumber);
+    if (message == Marker::Edit)
+        m_taskId = m_view.currentTaskId;
+    else if (isNumber)
+        m_taskId = id;
+    const std::optional<Task> task = m_taskId ? TaskStore(m_ctx).task(*m_taskId) : std::nullopt;
+    if (!task) {
+        m_ctx.messages->warning(kNoTask);
+        LoadActiveProjectList(m_ctx, cboProject);
+        clearReminder();
+        return;
+    }
+    setWindowTitle(kEditCaption);
+    fraTask->setCaption(kEditFrame);
+    if (message == Marker::Edit && m_ctx.viewMode == ViewMode::Project)
+        fillProjectFromList(true);
+    else if (message != Marker::Edit && m_view.searchResultsOpen)
+        LoadAllProjectList(m_ctx, cboProject);
+    else
+        LoadActiveProjectList(m_ctx, cboProject);
+    if (message != Marker::Edit || m_ctx.viewMode != ViewMode::Project)
+        SelectEntry(cboProject, task->projectName);
+    fillFromTask(*task, message == Marker::Edit);
+    txtTaskName->setFocus();
+}
+
+void frmAddEditTask::initialiseNew(const QString& caption) {
+    setWindowTitle(caption);
+    fraTask->setCaption(kNewFrame);
+    dtpDueDate->setDate(std::nullopt);
+    dtpDueDate->setShownDate(m_ctx.clock->today());
+    clearReminder();
+    cboImportance->setCurrentIndex(-1);
+}
+
+void frmAddEditTask::clearReminder() {
+    ckReminder->setChecked(false);
+    dtpReminderDate->setShownDate(m_ctx.clock->today());
+    dtpReminderTime->setTime(kDefaultReminderTime);
+    showReminder(false);
+}
+
+void frmAddEditTask::showReminder(bool on) {
+    dtpReminderDate->setVisible(on);
+    dtpReminderTime->setVisible(on);
+}
+
+void frmAddEditTask::fillProjectFromList(bool selectListed) {
+    FillBox(cboProject, m_view.projectList);
+    if (selectListed && m_view.projectListIndex >= 0 && m_view.projectListIndex < cboProject->count())
+        cboProject->setCurrentIndex(m_view.projectListIndex);
+}
+
+void frmAddEditTask::fillFromTask(const Task& task, bool trimNotes) {
+    const bool reminder = task.alarmOn && task.alarmAt.isSet();
+    if (reminder) {
+        ckReminder->setChecked(true);
+        dtpReminderDate->setShownDate(task.alarmAt.dateTime().date());
+        dtpReminderTime->setTime(task.alarmAt.dateTime().time());
+        showReminder(true);
+    } else {
+        clearReminder();
+    }
+    txtTaskName->setText(task.name);
+    // A stored value that its list does not hold (other letter case, an older file) is kept.
+    SelectOrAddEntry(cboImportance, task.importance);
+    SelectOrAddEntry(cboContext, task.context);
+    SelectOrAddEntry(cboAssignee, task.assignee);
+    dtpDueDate->setShownDate(m_ctx.clock->today());
+    dtpDueDate->setDate(task.due.isSet() ? std::optional<QDate>(task.due.dateTime().date()) : std::nullopt);
+    const QString notes = NotesForEditing(task.notes);
+    txtNotes->setPlainText(trimNotes ? notes.trimmed() : notes);
+    ckCompleted->setChecked(task.completed);
+}
+
+// ---- Keys, focus, closing ------------------------------------------------------------------------
+
+bool frmAddEditTask::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == txtNotes)
+            m_notesUsed = true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAddEditTask::keyReleaseEvent(QKeyEvent* event) {
+    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
+        QDialog::keyReleaseEvent(event);
+}
+
+void frmAddEditTask::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_dropDownOnShow) {
+        m_dropDownOnShow = false;
+        QTimer::singleShot(0, this, [this] { DropDownProjectList(cboProject); });
+    }
+}
+
+void frmAddEditTask::reject() {
+    if (m_brainDump && !m_saving && !m_ctx.messages->question(kCancelBrainDump, kCancelBrainDumpTitle))
+        return;
+    close(QDialog::Rejected);
+}
+
+void frmAddEditTask::close(int result) {
+    m_ctx.DialogMessage = Marker::DontOpen;
+    done(result);
+}
+
+// ---- Notes ---------------------------------------------------------------------------------------
+
+void frmAddEditTask::limitNotes() {
+    const int excess = int(txtNotes->toPlainText().size()) - kTaskNotesMaxLength;
+    if (excess <= 0)
+        return;
+    // What went over the limit is the text just typed or pasted before the caret.
+    QTextCursor cursor = txtNotes->textCursor();
+    const int end = cursor.position();
+    cursor.setPosition(qMax(0, end - excess));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    if (txtNotes->toPlainText().size() > kTaskNotesMaxLength) { // the caret sat too near the start
+        const QString text = txtNotes->toPlainText().left(kTaskNotesMaxLength);
+        txtNotes->setPlainText(text);
+    }
+}
+
+void frmAddEditTask::insertTimeStamp() {
+    const bool use24Hour = m_ctx.settings && m_ctx.settings->read(Key::Use24HourFormat);
+    const StampedNotes stamped = InsertTimeStamp(txtNotes->toPlainText(), txtNotes->textCursor().position(),
+                                                 m_notesUsed, TimeStampText(m_ctx.clock->now(), use24Hour));
+    txtNotes->setPlainText(stamped.text);
+    txtNotes->setFocus(Qt::OtherFocusReason);
+    QTextCursor cursor = txtNotes->textCursor();
+    cursor.setPosition(qMin(stamped.caret, int(txtNotes->toPlainText().size())));
+    txtNotes->setTextCursor(cursor);
+}
+
+// ---- Saving --------------------------------------------------------------------------------------
+
+TaskForm frmAddEditTask::form() const {
+    TaskForm f;
+    f.name = txtTaskName->text();
+    f.projectName = SelectedText(cboProject);
+    f.importance = SelectedText(cboImportance);
+    f.context = SelectedText(cboContext);
+    f.assignee = SelectedText(cboAssignee);
+    f.due = dtpDueDate->date();
+    f.reminder = ckReminder->isChecked();
+    f.reminderDate = dtpReminderDate->dateEdit()->date();
+    f.reminderTime = dtpReminderTime->time();
+    f.notes = txtNotes->toPlainText();
+    f.completed = ckCompleted->isChecked();
+    return f;
+}
+
+void frmAddEditTask::save() {
+    m_saving = true;
+    if (cboProject->currentIndex() < 0) {
+        m_ctx.messages->information(kSelectProject);
+        m_saving = false;
+        DropDownProjectList(cboProject);
+        return;
+    }
+    const bool saved = m_mode == Marker::Add ? insertNewTask() : saveEditedTask();
+    if (!saved) {
+        m_saving = false; // a later Cancel of a brain-dump task still asks
+        return;
+    }
+    close(QDialog::Accepted);
+}
+
+bool frmAddEditTask::insertNewTask() {
+    if (txtTaskName->text().trimmed().isEmpty()) {
+        m_ctx.messages->information(kNeedsName);
+        txtTaskName->clear();
+        txtTaskName->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    const WriteResult result = TaskStore(m_ctx).insert(NewTaskFromForm(form(), m_ctx.clock->today()));
+    if (!ReportWriteFailure(m_ctx, result, kNotSaved))
+        return false;
+    if (m_reloadAfterSave)
+        m_reloadAfterSave(result.insertedId());
+    return true;
+}
+
+bool frmAddEditTask::saveEditedTask() {
+    TaskStore store(m_ctx);
+    const std::optional<Task> stored = m_taskId ? store.task(*m_taskId) : std::nullopt;
+    if (!stored) {
+        // The task is gone from the file: there is nothing left to write to.
+        m_ctx.messages->warning(kNoTaskOnSave);
+        return true;
+    }
+    const WriteResult result = store.update(EditedTaskFromForm(*stored, form(), m_ctx.clock->today()));
+    if (!ReportWriteFailure(m_ctx, result, kNotSaved))
+        return false;
+    if (m_reloadAfterSave)
+        m_reloadAfterSave(std::nullopt);
+    return true;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The task dialog: creates a task or changes every field of one. It opens in the mode that
+// AppContext::DialogMessage holds ("Add", "Edit", "AddBD:" + a captured line, or a TaskID), reads
+// an existing task from the data file by its TaskID, writes through TaskStore and hands the saved
+// task to the main window's reload.
+#include "data/Task.h"
+#include "operations/TaskForm.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+struct AppContext;
+class DatePicker;
+class FramedPanel;
+class PictureButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimeEdit;
+
+// What the main window's current view tells the dialog when it opens.
+struct TaskDialogView {
+    QStringList projectList;             // project view: the entries of the project list
+    int projectListIndex = -1;           // and the one selected there
+    std::optional<qint64> currentTaskId; // the task on the grid's current row
+    QString currentProjectName;          // that row's project, or the title of the current group row
+    bool searchResultsOpen = false;      // a task opened by TaskID may then sit in an archived project
+};
+
+class frmAddEditTask : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpTopic = 32;
+
+    // `reloadAfterSave` shows the change in the main window: with the new TaskID after an insert,
+    // without one after an edit.
+    frmAddEditTask(AppContext& ctx, const TaskDialogView& view,
+                   std::function<void(std::optional<qint64>)> reloadAfterSave, QWidget* parent = nullptr);
+
+    // The mode after initialisation: "Add", "Edit" or a TaskID.
+    QString mode() const { return m_mode; }
+    // The task being changed, taken when the dialog opened; none for a new task.
+    std::optional<qint64> editedTaskId() const { return m_taskId; }
+
+    FramedPanel* fraTask = nullptr;
+    QLineEdit* txtTaskName = nullptr;
+    QComboBox* cboProject = nullptr;
+    QComboBox* cboImportance = nullptr;
+    QLabel* lblContext = nullptr;
+    QComboBox* cboContext = nullptr;
+    QLabel* lblAssignee = nullptr;
+    QComboBox* cboAssignee = nullptr;
+    DatePicker* dtpDueDate = nullptr;
+    QCheckBox* ckReminder = nullptr;
+    DatePicker* dtpReminderDate = nullptr;
+    QTimeEdit* dtpReminderTime = nullptr;
+    QPlainTextEdit* txtNotes = nullptr;
+    PictureButton* cmdTimeStamp = nullptr;
+    QCheckBox* ckCompleted = nullptr;
+    PictureButton* cmdSave = nullptr;
+    PictureButton* cmdCancel = nullptr;
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildUi();
+    void initialise();
+    void initialiseNew(const QString& caption);
+    void fillFromTask(const Task& task, bool trimNotes);
+    void fillProjectFromList(bool selectListed);
+    void clearReminder();
+    void showReminder(bool on);
+    TaskForm form() const;
+    void save();
+    bool insertNewTask();
+    bool saveEditedTask();
+    void insertTimeStamp();
+    void limitNotes();
+    void close(int result);
+
+    AppContext& m_ctx;
+    TaskDialogView m_view;
+    std::function<void(std::optional<qint64>)> m_reloadAfterSave;
+    QString m_mode;
+    std::optional<qint64> m_taskId;
+    bool m_brainDump = false;
+    bool m_saving = false;
+    bool m_notesUsed = false;
+    bool m_dropDownOnShow = false;
+};

@@ -1,0 +1,81 @@
+#include "app/ui/DatePicker.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestDatePicker : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The check box switches the date on and off; while off the date box is greyed out and keeps
+    // its date, so switching it on again brings that date back.
+    void checkBoxSetsAndUnsets() {
+        DatePicker picker;
+        picker.setDate(QDate(2026, 5, 17));
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QSignalSpy changed(&picker, &DatePicker::dateChanged);
+        QCOMPARE(picker.date(), std::optional<QDate>(QDate(2026, 5, 17)));
+
+        QCheckBox* check = picker.findChild<QCheckBox*>(QStringLiteral("chkSet"));
+        QDateEdit* edit = picker.findChild<QDateEdit*>(QStringLiteral("dateEdit"));
+        QVERIFY(check && edit);
+        QVERIFY(edit->calendarPopup());
+        QTest::mouseClick(check, Qt::LeftButton);
+        QVERIFY(!picker.isSet());
+        QCOMPARE(picker.date(), std::nullopt);
+        QVERIFY(!edit->isEnabled());
+        QCOMPARE(changed.count(), 1);
+
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(picker.date(), std::optional<QDate>(QDate(2026, 5, 17)));
+        QVERIFY(edit->isEnabled());
+        QCOMPARE(changed.count(), 2);
+    }
+
+    // Typing in the date box changes the date; keys on the day section step it.
+    void keysChangeTheDate() {
+        DatePicker picker;
+        picker.setDate(QDate(2026, 5, 17));
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QDateEdit* edit = picker.dateEdit();
+        edit->setFocus();
+        edit->setCurrentSection(QDateTimeEdit::DaySection);
+        QSignalSpy changed(&picker, &DatePicker::dateChanged);
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(picker.date(), std::optional<QDate>(QDate(2026, 5, 18)));
+        QCOMPARE(changed.count(), 1);
+    }
+
+    // Unset by the program: the shown date stays, an invalid date counts as unset.
+    void setDateNoneKeepsTheShownDate() {
+        DatePicker picker;
+        picker.setDate(QDate(2025, 1, 2));
+        picker.setDate(std::nullopt);
+        QVERIFY(!picker.isSet());
+        QCOMPARE(picker.dateEdit()->date(), QDate(2025, 1, 2));
+        picker.setDate(QDate());
+        QVERIFY(!picker.isSet());
+        picker.setShownDate(QDate(2024, 7, 1));
+        QVERIFY(!picker.isSet());
+        picker.checkBox()->setChecked(true);
+        QCOMPARE(picker.date(), std::optional<QDate>(QDate(2024, 7, 1)));
+    }
+
+    // Without the unset state the check box is hidden and the picker always holds a date.
+    void withoutUnsetAlwaysHoldsADate() {
+        DatePicker picker;
+        picker.setUnsetAllowed(false);
+        picker.setShownDate(QDate(2026, 2, 3));
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(!picker.checkBox()->isVisible());
+        QVERIFY(picker.dateEdit()->isEnabled());
+        QCOMPARE(picker.date(), std::optional<QDate>(QDate(2026, 2, 3)));
+    }
+};
+
+QTEST_MAIN(TestDatePicker)
+#include "tst_datepicker.moc"

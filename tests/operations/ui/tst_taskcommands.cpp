@@ -1,0 +1,222 @@
+#include "DialogAnswers.h"
+#include "MainWindowEnv.h"
+#include "app/DialogMarkers.h"
+#include "app/SettingsKeys.h"
+#include "app/ui/PictureButton.h"
+#include "data/DataSession.h"
+#include "data/TaskStore.h"
+#include "operations/ui/TaskCommands.h"
+#include "operations/ui/frmAddEditTask.h"
+#include "views/ui/PreviewPane.h"
+#include "shell/ui/MainToolbar.h"
+#include "shell/ui/TrayController.h"
+#include "shell/ui/ViewButtons.h"
+#include "views/ui/TaskGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+const QString kTaskName = QStringLiteral("TaskName");
+
+void clickRow(TaskGrid* grid, int row) {
+    QWidget* viewport = grid->view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFromGlobal(grid->cellRect(row, kTaskName).center()));
+}
+
+void doubleClickAt(QWidget* viewport, const QPoint& local) {
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, local);
+    // The dialog shown inside the double click (not modal under the fake seam) took the last
+    // release: let the button up again, as the real modal run does.
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, local);
+}
+
+// Answers the task dialog: `act` fills it, then OK is clicked.
+void answerTaskDialog(TestEnv& env, std::function<void(frmAddEditTask*)> act, bool clickOk = true) {
+    answerDialog<frmAddEditTask>(env.dialogs, [act, clickOk](frmAddEditTask* w) {
+        act(w);
+        if (clickOk)
+            QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    });
+}
+
+qint64 currentTaskId(TaskGrid* grid) {
+    return grid->value(grid->currentRow(), QStringLiteral("TaskID")).toLongLong();
+}
+} // namespace
+
+class TestTaskCommands : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The toolbar's Add opens the dialog on the selected project; the new task is stored, shown and current.
+    void newTaskFromTheToolbar() {
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        const int before = grid->rowCount();
+        QString shownProject;
+        answerTaskDialog(env, [&](frmAddEditTask* w) {
+            shownProject = w->cboProject->currentText();
+            QTest::keyClicks(w->txtTaskName, QStringLiteral("Brand new"));
+        });
+        PictureButton* add = env.window->toolbar()->cmdNewTask;
+        QVERIFY(add->isEnabled());
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(env.dialogs.answers.size(), 0);
+        QCOMPARE(shownProject, QStringLiteral("Get to know ORVA"));
+        QCOMPARE(env.ctx.DialogMessage, Marker::DontOpen);
+        QCOMPARE(grid->rowCount(), before + 1);
+        QCOMPARE(grid->value(grid->currentRow(), kTaskName).toString(), QStringLiteral("Brand new"));
+        const std::optional<Task> stored = TaskStore(env.ctx).task(currentTaskId(grid));
+        QVERIFY(stored);
+        QCOMPARE(stored->projectName, QStringLiteral("Get to know ORVA"));
+    }
+
+    // Edit opens the current row's task by its TaskID; after OK that task is still the current row.
+    void editFromTheMenuKeepsTheTaskCurrent() {
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        QVERIFY(grid->rowCount() >= 3);
+        clickRow(grid, 3);
+        const qint64 id = currentTaskId(grid);
+        std::optional<qint64> opened;
+        answerTaskDialog(env, [&](frmAddEditTask* w) {
+            opened = w->editedTaskId();
+            w->txtTaskName->setFocus();
+            w->txtTaskName->selectAll();
+            QTest::keyClicks(w->txtTaskName, QStringLiteral("Renamed"));
+        });
+        env.window->menus().mnuEditTask->trigger();
+        QCOMPARE(opened, std::optional<qint64>(id));
+        QCOMPARE(TaskStore(env.ctx).task(id)->name, QStringLiteral("Renamed"));
+        QCOMPARE(grid->currentRow(), 3);
+        QCOMPARE(grid->value(3, kTaskName).toString(), QStringLiteral("Renamed"));
+    }
+
+    // "Open:" + TaskID opens that task whatever the grid shows.
+    void openRequest() {
+        WindowEnv env;
+        const qint64 id = env.grid()->value(2, QStringLiteral("TaskID")).toLongLong();
+        std::optional<qint64> opened;
+        answerTaskDialog(env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
+        env.ctx.DialogMessage = Marker::Open + QString::number(id);
+        env.window->taskCommands()->EditTaskCommand();
+        QCOMPARE(opened, std::optional<qint64>(id));
+
+        // A group toggle's NoEdit left behind refuses the next double-click edit only, not the button.
+        opened.reset();
+        answerTaskDialog(env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
+        env.ctx.DialogMessage = Marker::NoEdit;
+        QTest::mouseClick(env.window->toolbar()->cmdEditTask, Qt::LeftButton);
+        QVERIFY(opened.has_value());
+    }
+
+    // A double click below the last row adds a task; on a task row it edits the task only while
+    // the grids do not edit in their cells.
+    void doubleClicks() {
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        QStringList modes;
+        auto record = [&] {
+            answerTaskDialog(env, [&](frmAddEditTask* w) { modes << w->mode(); }, false);
+        };
+        const QRect last = grid->view()->viewport()->rect();
+        record();
+        doubleClickAt(grid->view()->viewport(), QPoint(last.center().x(), last.bottom() - 2));
+        QCOMPARE(modes, QStringList{"Add"});
+
+        record();
+        env.settings->write(Key::InCellEditing, false);
+        doubleClickAt(grid->view()->viewport(), grid->view()->viewport()->mapFromGlobal(grid->cellRect(1, kTaskName).center()));
+        QCOMPARE(modes, (QStringList{"Add", "Edit"}));
+
+        env.settings->write(Key::InCellEditing, true);
+        doubleClickAt(grid->view()->viewport(), grid->view()->viewport()->mapFromGlobal(grid->cellRect(2, kTaskName).center()));
+        QCOMPARE(env.recordedDialogs.shown.count(QStringLiteral("frmAddEditTask")), 2);
+    }
+
+    // A double click on the preview pane opens the task it shows.
+    void doubleClickOnThePreviewPane() {
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        QTRY_VERIFY(grid->rowCount() >= 2);
+        clickRow(grid, 2);
+        QCOMPARE(grid->currentRow(), 2);
+        std::optional<qint64> opened;
+        answerTaskDialog(env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
+        QWidget* pane = env.areas()->picPreviewPane;
+        QTRY_VERIFY(pane->isVisible());
+        doubleClickAt(pane, QPoint(4, 4));
+        QCOMPARE(opened, std::optional<qint64>(currentTaskId(grid)));
+    }
+
+    // A saved task the view would hide is brought into sight and made current: the project view
+    // moves to its project, "Tasks To Show" widens when the task left the filter, and a collapsed
+    // group opens.
+    void savedTaskIsBroughtIntoSight() {
+        WindowEnv env;
+        const QString elsewhere = QStringLiteral("Fix bathroom shower");
+        QVERIFY(env.areas()->DList1->currentItem()->text() != elsewhere);
+        answerTaskDialog(env, [&](frmAddEditTask* w) {
+            QTest::keyClicks(w->txtTaskName, QStringLiteral("Filed elsewhere"));
+            w->cboProject->setCurrentIndex(w->cboProject->findText(elsewhere));
+        });
+        QTest::mouseClick(env.window->toolbar()->cmdNewTask, Qt::LeftButton);
+        TaskGrid* grid = env.grid();
+        QCOMPARE(env.areas()->DList1->currentItem()->text(), elsewhere);
+        QCOMPARE(grid->value(grid->currentRow(), kTaskName).toString(), QStringLiteral("Filed elsewhere"));
+
+        // Completing the task in the dialog takes it out of "Incomplete".
+        QComboBox* whichTasks = env.window->toolbar()->cboWhichTasks;
+        QCOMPARE(whichTasks->currentIndex(), int(kShowIncomplete));
+        const qint64 id = currentTaskId(grid);
+        answerTaskDialog(env, [&](frmAddEditTask* w) { QTest::mouseClick(w->ckCompleted, Qt::LeftButton); });
+        QTest::mouseClick(env.window->toolbar()->cmdEditTask, Qt::LeftButton);
+        QVERIFY(TaskStore(env.ctx).task(id)->completed);
+        QCOMPARE(whichTasks->currentIndex(), int(kShowAll));
+        QCOMPARE(currentTaskId(grid), id);
+
+        // A new task in a collapsed group of a grouped view.
+        QTest::mouseClick(env.window->viewButtons()->button(2), Qt::LeftButton);
+        TaskGrid* na = env.areas()->grdNA;
+        int group = 0;
+        for (int r = 1; r <= na->rowCount() && !group; ++r) {
+            if (na->isGroupRow(r) && na->value(r, QStringLiteral("RTC")).toString().mid(2) == elsewhere)
+                group = r;
+        }
+        QVERIFY(group > 0);
+        QWidget* viewport = na->view()->viewport();
+        const int y = viewport->mapFromGlobal(na->cellRect(group, kTaskName).center()).y();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->mapFrom(na, QPoint(10, 0)).x(), y));
+        QVERIFY(na->isRowHidden(group + 1));
+        answerTaskDialog(env, [&](frmAddEditTask* w) {
+            QTest::keyClicks(w->txtTaskName, QStringLiteral("Under a closed group"));
+            w->cboProject->setCurrentIndex(w->cboProject->findText(elsewhere));
+        });
+        QTest::mouseClick(env.window->toolbar()->cmdNewTask, Qt::LeftButton);
+        const int row = na->currentRow();
+        QCOMPARE(na->value(row, kTaskName).toString(), QStringLiteral("Under a closed group"));
+        QVERIFY(!na->isRowHidden(row));
+        QVERIFY(na->value(group, QStringLiteral("RTC")).toString().startsWith(QLatin1Char('-')));
+    }
+
+    // Without any project the command offers to add one first, and opens no dialog.
+    void noProjectQuestion() {
+        WindowEnv env([](const QString& path) {
+            DataSession s(path);
+            s.exec(QStringLiteral("DELETE FROM tblTasks"));
+            s.exec(QStringLiteral("DELETE FROM tblProjects"));
+        });
+        env.window->tray()->mnuTrayNewTask->trigger();
+        QCOMPARE(env.messages.texts(),
+                 QStringList{"You need to add a project before adding a task.  Would you like to add one now?"});
+        QCOMPARE(env.messages.shown.last().title, QStringLiteral("Add a Project?"));
+        QVERIFY(!env.recordedDialogs.shown.contains(QStringLiteral("frmAddEditTask")));
+    }
+};
+
+QTEST_MAIN(TestTaskCommands)
+#include "tst_taskcommands.moc"
