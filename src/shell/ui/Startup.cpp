@@ -111,6 +111,8 @@ std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks)
 int RunOrvane(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
+    // Ties the windows to the installed desktop entry (its icon and name in docks and task bars).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     // The window may live in the tray; the program ends only through its own exit.
     QApplication::setQuitOnLastWindowClosed(false);
