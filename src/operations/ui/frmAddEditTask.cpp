@@ -14,6 +14,7 @@
 #include "data/TaskStore.h"
 #include "operations/ui/TaskDialogBoxes.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -345,10 +346,30 @@ void frmAddEditTask::keyReleaseEvent(QKeyEvent* event) {
 
 void frmAddEditTask::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (m_dropDownOnShow) {
+}
+
+void frmAddEditTask::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The project list opens once the window is active: opened earlier, it would not hold the
+    // keyboard and its Enter would reach the window's OK.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_dropDownOnShow) {
         m_dropDownOnShow = false;
         QTimer::singleShot(0, this, [this] { DropDownProjectList(cboProject); });
     }
+}
+
+void frmAddEditTask::keyPressEvent(QKeyEvent* event) {
+    // Enter in an open drop-down list chooses its entry and never also saves the task.
+    auto* box = qobject_cast<QComboBox*>(focusWidget());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && box && box->view()->isVisible()) {
+        const QModelIndex chosen = box->view()->currentIndex();
+        if (chosen.isValid())
+            box->setCurrentIndex(chosen.row());
+        box->hidePopup();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmAddEditTask::reject() {

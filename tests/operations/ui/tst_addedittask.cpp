@@ -347,7 +347,15 @@ private Q_SLOTS:
         QCOMPARE(w->txtTaskName->text(), line.left(80));
         QCOMPARE(w->txtNotes->toPlainText(), line);
         QTRY_VERIFY(w->cboProject->view()->isVisible());
-        closePopups();
+        // Enter reaching the box while its list is open chooses the entry; it does not save.
+        w->cboProject->setCurrentIndex(0);
+        w->cboProject->view()->setCurrentIndex(w->cboProject->model()->index(1, 0));
+        QTest::keyClick(w->cboProject, Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QCOMPARE(env.reloads.size(), 0);
+        QVERIFY(!w->cboProject->view()->isVisible());
+        QCOMPARE(w->cboProject->currentIndex(), 1);
+        w->cboProject->setCurrentIndex(-1);
         QTest::mouseClick(w->cmdSave, Qt::LeftButton); // no project: stays open
         closePopups();
         env.messages.answers.enqueue(false);
