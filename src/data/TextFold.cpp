@@ -82,15 +82,35 @@ bool likeMatch(const Folded& text, const Folded& pattern) {
     return p == pattern.size();
 }
 
+// orv_fold(text). Most names are ASCII: those fold byte by byte, and one without capitals is
+// its own folded form.
 void foldFunction(sqlite3_context* context, int, sqlite3_value** args) {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
         return;
     }
-    const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(args[0]));
-    const int bytes = sqlite3_value_bytes16(args[0]);
-    const QString folded = FoldText(QString::fromUtf16(text, bytes / 2));
-    sqlite3_result_text16(context, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
+    const auto* text = sqlite3_value_text(args[0]);
+    const int bytes = sqlite3_value_bytes(args[0]);
+    bool ascii = true;
+    bool capitals = false;
+    for (int i = 0; i < bytes && ascii; ++i) {
+        ascii = text[i] < 0x80;
+        capitals = capitals || (text[i] >= 'A' && text[i] <= 'Z');
+    }
+    if (ascii && !capitals) {
+        sqlite3_result_text(context, reinterpret_cast<const char*>(text), bytes, SQLITE_TRANSIENT);
+        return;
+    }
+    if (ascii) {
+        thread_local std::string lower;
+        lower.assign(reinterpret_cast<const char*>(text), size_t(bytes));
+        for (char& c : lower)
+            c = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+        sqlite3_result_text(context, lower.data(), bytes, SQLITE_TRANSIENT);
+        return;
+    }
+    const QByteArray folded = FoldText(QString::fromUtf8(reinterpret_cast<const char*>(text), bytes)).toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
 void deleteFolded(void* folded) {
@@ -137,7 +157,7 @@ bool AddTextFold(QSqlDatabase& db) {
     sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
     constexpr int kFlags = SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     return connection &&
-           sqlite3_create_function_v2(connection, "orv_fold", 1, SQLITE_UTF16 | kFlags, nullptr, foldFunction, nullptr,
+           sqlite3_create_function_v2(connection, "orv_fold", 1, SQLITE_UTF8 | kFlags, nullptr, foldFunction, nullptr,
                                       nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(connection, "orv_like", 2, SQLITE_UTF8 | kFlags, nullptr, likeFunction, nullptr,
                                       nullptr, nullptr) == SQLITE_OK;
