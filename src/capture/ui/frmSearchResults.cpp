@@ -16,11 +16,16 @@
 #include "views/ui/TaskMarksUi.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -82,6 +87,8 @@ frmSearchResults::frmSearchResults(AppContext& ctx, const SearchCriteria& criter
     buildUi();
     setUpGrid();
     RunSearch();
+    fitWidthToColumns();
+    CentreOnScreen(this);
     tmrEnableOpen->start();
 }
 
@@ -148,9 +155,7 @@ void frmSearchResults::buildUi() {
                 mnuPopup->popup(globalPos);
             });
 
-    resize(860, 460);
-    setFixedSize(size());
-    CentreOnScreen(this);
+    resize(kMinimumWidth, 460);
 }
 
 void frmSearchResults::setUpGrid() {
@@ -175,14 +180,33 @@ void frmSearchResults::RunSearch() {
     grdSearchResults->resumeRedraw();
 }
 
+void frmSearchResults::fitWidthToColumns() {
+    int columns = 0;
+    for (int col = 1; col <= grdSearchResults->columnCount(); ++col) {
+        const QString key = grdSearchResults->columnKey(col);
+        if (!grdSearchResults->isColumnHidden(key))
+            columns += grdSearchResults->columnWidth(key);
+    }
+    // Around the columns: the window's margins, the grid's frame, its row header and scroll bar.
+    const QTableView* view = grdSearchResults->view();
+    const QMargins margins = layout()->contentsMargins();
+    const int around = margins.left() + margins.right() + 2 * view->frameWidth() +
+                       (view->verticalHeader()->isVisible() ? view->verticalHeader()->sizeHint().width() : 0) +
+                       view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const int widest = screen ? screen->availableGeometry().width() - 40 : kMinimumWidth;
+    setFixedSize(qBound(kMinimumWidth, columns + around + 2, qMax(kMinimumWidth, widest)), height());
+}
+
 void frmSearchResults::EnableResultButtons() {
     tmrEnableOpen->stop();
     cmdDone->setEnabled(true);
     cmdNewSearch->setEnabled(true);
     const bool rows = grdSearchResults->rowCount() > 0;
     showNoData(!rows);
-    if (rows && grdSearchResults->currentRow() == 0)
-        grdSearchResults->setCurrentRow(1);
+    // The grid may have made a cell current on taking the focus without choosing its row.
+    if (rows)
+        grdSearchResults->setCurrentRow(qMax(1, grdSearchResults->currentRow()));
 }
 
 void frmSearchResults::showNoData(bool none) {

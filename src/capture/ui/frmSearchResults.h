@@ -19,6 +19,7 @@ class frmSearchResults : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kEnableDelayMs = 500;
+    static constexpr int kMinimumWidth = 860;
 
     // `editTaskCommand` is the main window's edit command, which opens the task that DialogMessage
     // names with "Open:" and returns when the task dialog has closed.
@@ -52,6 +53,8 @@ protected:
 private:
     void buildUi();
     void setUpGrid();
+    // As wide as the fitted columns need, within the screen.
+    void fitWidthToColumns();
     void openTask(int row);
     void removeGoneRow(int row);
     void showNoData(bool none);
