@@ -121,7 +121,6 @@ void frmBrainDump::buildUi() {
     cmdCancel = new PictureButton(QStringLiteral("Cancel"), fraBrainDump);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     for (PictureButton* b : {cmdOK, cmdCancel}) {
-        b->setAutoDefault(false);
         b->setMinimumWidth(90);
         buttons->addWidget(b);
     }

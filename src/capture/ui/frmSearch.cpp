@@ -78,7 +78,6 @@ void frmSearch::buildUi() {
     cmdSearch->setDefault(true);
     cmdCancel = new PictureButton(QStringLiteral("Cancel"), fraSearch);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
     for (PictureButton* b : {cmdSearch, cmdCancel}) {
         b->setMinimumWidth(90);
         buttons->addWidget(b);

@@ -121,8 +121,6 @@ void frmSearchResults::buildUi() {
     cmdNewSearch = button("cmdNewSearch", QStringLiteral("New Search"));
     cmdDone = button("cmdDone", QStringLiteral("Done"));
     cmdOpenTask->setDefault(true);
-    cmdNewSearch->setAutoDefault(false);
-    cmdDone->setAutoDefault(false);
     outer->addLayout(buttons);
 
     mnuPopup = new QMenu(this);
