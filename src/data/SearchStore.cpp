@@ -7,6 +7,12 @@
 namespace {
 // The fields a phrase is looked for in.
 const char* const kSearchedFields[] = {"TaskName", "TaskContext", "TaskAssignee", "TaskNotes", "ProjectName"};
+// The fields the results show or keep: every column of qryAllTasks but the snooze interval, the
+// reminder moment and the ProjectID. Searches list tens of thousands of rows, and each field read
+// costs.
+const char* const kListedFields = "TaskID, TaskName, TaskCompleted, TaskContext, TaskAssignee, TaskImportance, "
+                                  "TaskNotes, TaskAttachments, ProjectName, AlarmOnly, AlarmYN, "
+                                  "TaskCompleteDateString, TaskDueDateString, Archived";
 } // namespace
 
 ViewStatement SearchStatement(const SearchCriteria& c) {

@@ -23,7 +23,8 @@ struct SearchCriteria {
 };
 
 // The statement of a search over qryAllTasks (so quick alarms, which have no project, never show).
-// Rows carry every column of qryAllTasks. They are ordered by project name, then completion, then
+// Rows carry the columns of qryAllTasks that the results keep (not SnoozeInterval,
+// AlarmDateTimeString or ProjectID). They are ordered by project name, then completion, then
 // description, letter case folded; completed tasks (stored as -1) come before open ones. With
 // archived projects included the rows of archived projects come first. Neither task kind chosen
 // lists nothing.
