@@ -143,6 +143,8 @@ private Q_SLOTS:
         QCOMPARE(w.txtBrainDump->toPlainText(), QString());
         QCOMPARE(opened, 0);
         QCOMPARE(env.dialogs.unanswered, 0); // no explanation window either
+        QTest::keyClick(&w, Qt::Key_F1);
+        QCOMPARE(env.help.topics, QList<int>{16});
     }
 
     // View button 8: the lines go to the task dialog one by one, in order, the blank one skipped;

@@ -120,6 +120,9 @@ private Q_SLOTS:
             QVERIFY(w->ckSearchIncompleteTasks->hasFocus());
             QVERIFY(w->cmdSearch->isEnabled());
             QCOMPARE(env.ctx.DialogMessage, QString());
+            QTest::keyClick(w, Qt::Key_F1, Qt::ShiftModifier);
+            QTest::keyClick(w, Qt::Key_F1);
+            QCOMPARE(env.help.topics, QList<int>{17});
             QTest::keyClick(w, Qt::Key_Escape);
         });
         QTest::keyClick(env.window.get(), Qt::Key_F, Qt::ControlModifier);
