@@ -53,11 +53,20 @@ inline const QString NoEdit = QStringLiteral("NoEdit");
 // Task dialog modes and requests (the dialog reads them when it opens)
 inline const QString Add = QStringLiteral("Add");
 inline const QString Edit = QStringLiteral("Edit");
-inline const QString AddBD = QStringLiteral("AddBD:"); // followed by the brain-dump line
+// Written by the brain dump's Next before each task dialog, followed by the captured line.
+inline const QString AddBD = QStringLiteral("AddBD:");
 inline const QString Open = QStringLiteral("Open:");   // followed by a TaskID; read by the edit command
 // Written after Ctrl+R or Ctrl+U has run and when the task dialog closes; read by Enter in the
 // project view, which then does not open the task dialog.
 inline const QString DontOpen = QStringLiteral("DontOpen");
+
+// Search
+// Written by the search command and the result window's New Search; read by the search command,
+// which shows the query window again. The query window empties DialogMessage when it opens; its
+// Search leaves the criteria there (see SearchCriteriaMessage, capture/SearchCriteria.h; the typed
+// criteria go to the result window beside it), which the search command reads to show the
+// results. Cancel, Done, Esc and the close boxes leave DialogMessage empty.
+inline const QString Again = QStringLiteral("again");
 
 // Name windows (projects, contexts, assignees) leave the entered name, or one of these answers:
 // a name refused as a duplicate, or a cancelled window.

@@ -54,6 +54,7 @@ TaskDialogView TaskCommands::dialogView() const {
     for (int i = 0; i < list->count(); ++i)
         view.projectList << list->item(i)->text();
     view.projectListIndex = m_parts.projects.selectedIndex();
+    view.searchResultsOpen = m_searchResultsOpen;
     TaskGrid* grid = currentGrid();
     const int row = grid ? grid->currentRow() : 0;
     if (row > 0 && grid->isGroupRow(row)) {

@@ -39,11 +39,15 @@ public:
     // When the view cannot show it at all, the row number current before stays, limited to the
     // last row.
     void ReloadAfterSave(std::optional<qint64> savedTaskId, bool inserted);
+    // Opens the task dialog in the mode DialogMessage holds (the brain dump's "AddBD:" lines).
+    void openDialog();
+    // While the search results are open, a task opened by its TaskID may belong to an archived
+    // project: the dialog then offers every project.
+    void setSearchResultsOpen(bool open) { m_searchResultsOpen = open; }
 
 private:
     TaskGrid* currentGrid() const;
     TaskDialogView dialogView() const;
-    void openDialog();
     // Brings a task the reloaded view does not list into it where a choice of the window allows;
     // its row, or 0.
     int revealTask(qint64 taskId);
@@ -52,4 +56,5 @@ private:
     Parts m_parts;
     QWidget* m_dialogParent;
     std::optional<qint64> m_openedTaskId; // the task an edit was opened for
+    bool m_searchResultsOpen = false;
 };

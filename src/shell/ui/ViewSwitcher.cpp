@@ -41,7 +41,8 @@ void ViewSwitcher::SwitchView(int n) {
     if (hideBalloons)
         hideBalloons();
     if (n == 8) {
-        // The brain dump window opens here once it is part of the program.
+        if (openBrainDump)
+            openBrainDump();
         return;
     }
     m_viewButtons.showPressed(n, m_ctx.ShowingArchived);

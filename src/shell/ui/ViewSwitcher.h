@@ -41,6 +41,8 @@ public:
 
     // Hides any hover balloon (the cell balloons come with the grids' marks).
     std::function<void()> hideBalloons;
+    // Shows the brain dump window (mode 8 is no view: the current view stays).
+    std::function<void()> openBrainDump;
 
 Q_SIGNALS:
     // The current view changed or was reloaded; the preview pane and the command states follow.

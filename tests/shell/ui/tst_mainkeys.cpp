@@ -51,9 +51,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QStringList>("forward");
         const QStringList buttons = {"cmdMode0", "cmdMode1", "cmdMode2", "cmdMode3",
-                                     "cmdMode4", "cmdMode5", "cmdMode6", "cmdMode7"};
-        const QStringList toolbar = {"txtPreviewTaskNotes", "cmdNewTask", "cmdEditTask", "cboWhichTasks",
-                                     "cmdPreviewPane"};
+                                     "cmdMode4", "cmdMode5", "cmdMode6", "cmdMode7", "cmdMode8"};
+        const QStringList toolbar = {"txtPreviewTaskNotes", "cmdNewTask", "cmdEditTask", "cmdSearch",
+                                     "cboWhichTasks", "cmdPreviewPane"};
         const QStringList project = toolbar + buttons +
                                     QStringList{"DList1", "grdSplitView"};
         const QStringList ungrouped = toolbar + buttons + QStringList{"grdAllTasksATUG"};
