@@ -6,13 +6,16 @@
 #include "views/ui/TaskGridShownRows.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 namespace {
@@ -46,9 +49,14 @@ protected:
             event->accept();
             return;
         }
+        // F4 and Alt+Down open the calendar, as they open a drop-down list.
+        if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier))) {
+            openCalendar();
+            event->accept();
+            return;
+        }
         const bool digit = event->text().size() == 1 && event->text().at(0).isDigit();
-        if (isEmpty() && (digit || event->key() == Qt::Key_F4 ||
-                          (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier))))
+        if (isEmpty() && digit)
             setDate(m_clock.today());
         QDateEdit::keyPressEvent(event);
     }
@@ -59,6 +67,19 @@ protected:
     }
 
 private:
+    // The calendar opens from a press on the editor's button: the same press, made here.
+    void openCalendar() {
+        QStyleOptionComboBox combo;
+        combo.initFrom(this);
+        combo.editable = true;
+        combo.subControls = QStyle::SC_All;
+        const QRect button = style()->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxArrow, this);
+        const QPointF at = button.isValid() ? QPointF(button.center()) : QPointF(width() - 4, height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        mousePressEvent(&press);
+    }
+
     const Clock& m_clock;
 };
 
@@ -253,6 +274,15 @@ QWidget* TaskGridDelegate::newEditor(QWidget* parent, const QModelIndex& index) 
     case TaskGridCellKind::Date: {
         auto* date = new TaskGridDateEdit(parent, *m_clock);
         date->setObjectName(m_grid->dateEditorName());
+        // A day chosen in the calendar commits it, once the calendar has closed.
+        const auto chosen = [this, editor = QPointer<TaskGridDateEdit>(date)](QDate day) {
+            if (!editor || !editor->isVisible())
+                return;
+            editor->setDate(day);
+            const_cast<TaskGridDelegate*>(this)->commitAndClose(editor, NoHint, true);
+        };
+        connect(date->calendarWidget(), &QCalendarWidget::clicked, this, chosen, Qt::QueuedConnection);
+        connect(date->calendarWidget(), &QCalendarWidget::activated, this, chosen, Qt::QueuedConnection);
         return date;
     }
     case TaskGridCellKind::Text:
