@@ -47,7 +47,8 @@ inline const QString FromPP = QStringLiteral("FromPP");
 // Written by a key pressed in the project list before it calls the key dispatcher; read by the
 // dispatcher's F2, which then renames the project instead of editing a task.
 inline const QString FromDList1 = QStringLiteral("FromDList1");
-// Written by a double click on a group row; read by the edit request that follows, which is refused.
+// Written by a double click on a group row; read by the edit request that follows, which is refused
+// (the task dialog's, or the cell edit's, which the grid's double-click routing ends).
 inline const QString NoEdit = QStringLiteral("NoEdit");
 
 // Task dialog modes and requests (the dialog reads them when it opens)

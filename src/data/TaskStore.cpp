@@ -81,14 +81,7 @@ WriteResult TaskStore::insert(const Task& task) {
 }
 
 WriteResult TaskStore::update(const Task& task) {
-    QStringList sets;
-    for (const QString& column : writtenColumns())
-        sets << column + QStringLiteral(" = ?");
-    const QString sql =
-        QStringLiteral("UPDATE tblTasks SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE TaskID = ?");
-    return WriteToDataFile(m_ctx.DataFilePath, "updating a task", task.id, [&](DataSession& session, QString& refusal) {
-        return ChangeRows(session, refusal, sql, writtenValues(task) << task.id, noTaskWith(task.id));
-    });
+    return updateColumns(task.id, "updating a task", writtenColumns(), writtenValues(task));
 }
 
 WriteResult TaskStore::updateNotes(qint64 id, const QString& notes, const QString& file, bool waitIfBusy) {
@@ -99,4 +92,54 @@ WriteResult TaskStore::updateNotes(qint64 id, const QString& notes, const QStrin
                               {notes, id}, noTaskWith(id));
         },
         waitIfBusy ? -1 : 0);
+}
+
+WriteResult TaskStore::updateColumns(qint64 id, const char* operation, const QStringList& columns,
+                                     QVariantList values) {
+    QStringList sets;
+    for (const QString& column : columns)
+        sets << column + QStringLiteral(" = ?");
+    const QString sql =
+        QStringLiteral("UPDATE tblTasks SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE TaskID = ?");
+    values << id;
+    return WriteToDataFile(m_ctx.DataFilePath, operation, id, [&](DataSession& session, QString& refusal) {
+        return ChangeRows(session, refusal, sql, values, noTaskWith(id));
+    });
+}
+
+WriteResult TaskStore::updateText(qint64 id, TaskTextField field, const QString& value) {
+    QString column;
+    switch (field) {
+    case TaskTextField::Name:
+        column = QStringLiteral("TaskName");
+        break;
+    case TaskTextField::Context:
+        column = QStringLiteral("TaskContext");
+        break;
+    case TaskTextField::Assignee:
+        column = QStringLiteral("TaskAssignee");
+        break;
+    case TaskTextField::Importance:
+        column = QStringLiteral("TaskImportance");
+        break;
+    case TaskTextField::Project:
+        column = QStringLiteral("ProjectName");
+        break;
+    }
+    return updateColumns(id, "writing a task's field", {column}, {value});
+}
+
+WriteResult TaskStore::updateDue(qint64 id, const TaskDate& due) {
+    return updateColumns(id, "writing a task's due date", {QStringLiteral("TaskDueDateString")}, {due.toStored()});
+}
+
+WriteResult TaskStore::setCompleted(qint64 id, bool completed, const std::optional<TaskDate>& completedOn) {
+    QStringList columns{QStringLiteral("TaskCompleted")};
+    QVariantList values{StoredBool(completed)};
+    if (completedOn) {
+        columns << QStringLiteral("AlarmYN") << QStringLiteral("AlarmDateTimeString") << QStringLiteral("AlarmOnly")
+                << QStringLiteral("TaskCompleteDateString");
+        values << StoredBool(false) << TaskDate::emptyText().toStored() << StoredBool(false) << completedOn->toStored();
+    }
+    return updateColumns(id, completed ? "completing a task" : "reopening a task", columns, values);
 }

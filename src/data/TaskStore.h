@@ -20,6 +20,9 @@
 class QSqlQuery;
 struct AppContext;
 
+// The text columns a grid cell edits one at a time.
+enum class TaskTextField { Name, Context, Assignee, Importance, Project };
+
 class TaskStore {
 public:
     explicit TaskStore(AppContext& ctx);
@@ -40,7 +43,19 @@ public:
     // Writes TaskNotes of one task as given (a null text writes Null), in `file` (the open data
     // file when empty). With waitIfBusy false a busy file fails at once instead of being waited for.
     WriteResult updateNotes(qint64 id, const QString& notes, const QString& file = QString(), bool waitIfBusy = true);
+    // One text column of the task (TaskName, TaskContext, TaskAssignee, TaskImportance or, moving
+    // the task to another project, ProjectName); Failed when no task has that id.
+    WriteResult updateText(qint64 id, TaskTextField field, const QString& value);
+    // TaskDueDateString; Failed when no task has that id.
+    WriteResult updateDue(qint64 id, const TaskDate& due);
+    // Completes or reopens the task. Given a completion date, the task's reminder is switched off
+    // as well (AlarmYN and AlarmOnly false, AlarmDateTimeString empty text) and the date written
+    // to TaskCompleteDateString. Failed when no task has that id.
+    WriteResult setCompleted(qint64 id, bool completed, const std::optional<TaskDate>& completedOn);
 
 private:
+    // Sets the columns of one task in one statement; Failed when no task has that id.
+    WriteResult updateColumns(qint64 id, const char* operation, const QStringList& columns, QVariantList values);
+
     AppContext& m_ctx;
 };

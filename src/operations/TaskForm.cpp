@@ -27,7 +27,7 @@ void applyCommonFields(Task& task, const TaskForm& form) {
     task.importance = form.importance;
     task.context = form.context;
     task.assignee = form.assignee;
-    task.due = form.due ? TaskDate::at(QDateTime(*form.due, QTime(0, 0))) : TaskDate();
+    task.due = form.due ? DayDate(*form.due) : TaskDate();
     task.alarmOnly = false;
     task.alarmOn = form.reminder;
     task.alarmAt = form.reminder ? TaskDate::at(ReminderMoment(form.reminderDate, form.reminderTime)) : TaskDate();
@@ -38,17 +38,18 @@ void applyCommonFields(Task& task, const TaskForm& form) {
     }
 }
 
-TaskDate completionDay(const QDate& today) {
-    return TaskDate::at(QDateTime(today, QTime(0, 0)));
-}
 } // namespace
+
+TaskDate DayDate(const QDate& day) {
+    return day.isValid() ? TaskDate::at(QDateTime(day, QTime(0, 0))) : TaskDate();
+}
 
 Task NewTaskFromForm(const TaskForm& form, const QDate& today) {
     Task task;
     applyCommonFields(task, form);
     const QString notes = NotesForStoring(form.notes);
     task.notes = notes.trimmed().isEmpty() ? QString() : notes;
-    task.completedOn = form.completed ? completionDay(today) : TaskDate();
+    task.completedOn = form.completed ? DayDate(today) : TaskDate();
     return task;
 }
 
@@ -58,7 +59,7 @@ Task EditedTaskFromForm(const Task& stored, const TaskForm& form, const QDate& t
     const QString notes = NotesForStoring(form.notes);
     task.notes = notes.trimmed().isEmpty() ? QStringLiteral("") : notes;
     if (form.completed && !stored.completed)
-        task.completedOn = completionDay(today);
+        task.completedOn = DayDate(today);
     return task;
 }
 

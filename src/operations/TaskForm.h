@@ -27,6 +27,9 @@ struct TaskForm {
     bool completed = false;
 };
 
+// A due or completion date as stored: the day at midnight; no date for an invalid date.
+TaskDate DayDate(const QDate& day);
+
 // The moment of a reminder: the date with the time of day in local time, seconds dropped. A time
 // that the clocks skip (the hour a change to summer time leaves out) moves to the next minute that
 // exists. Invalid for an invalid date or time.

@@ -140,6 +140,30 @@ private Q_SLOTS:
         QVERIFY(notes.isOk());
         changed.notes = QStringLiteral("only the notes\r\n");
         QCOMPARE(store.task(task.id).value_or(Task()), changed);
+
+        // One field at a time, as the grids write them.
+        const std::pair<TaskTextField, QString Task::*> fields[] = {{TaskTextField::Name, &Task::name},
+                                                                    {TaskTextField::Context, &Task::context},
+                                                                    {TaskTextField::Assignee, &Task::assignee},
+                                                                    {TaskTextField::Importance, &Task::importance},
+                                                                    {TaskTextField::Project, &Task::projectName}};
+        for (const auto& [field, member] : fields) {
+            changed.*member = QStringLiteral("Ünïcode 'value' & 100%");
+            QVERIFY(store.updateText(task.id, field, changed.*member).isOk());
+        }
+        changed.due = TaskDate::at(at(2027, 5, 6));
+        QVERIFY(store.updateDue(task.id, changed.due).isOk());
+        QCOMPARE(store.task(task.id).value_or(Task()), changed);
+        // Completing with a date switches the reminder off; reopening without one changes nothing else.
+        changed.completed = true;
+        changed.completedOn = TaskDate::at(at(2026, 3, 14));
+        changed.alarmOn = changed.alarmOnly = false;
+        changed.alarmAt = TaskDate::emptyText();
+        QVERIFY(store.setCompleted(task.id, true, changed.completedOn).isOk());
+        QCOMPARE(store.task(task.id).value_or(Task()), changed);
+        changed.completed = false;
+        QVERIFY(store.setCompleted(task.id, false, std::nullopt).isOk());
+        QCOMPARE(store.task(task.id).value_or(Task()), changed);
         QCOMPARE(env.endProgramCalls, 0);
     }
 
@@ -229,6 +253,12 @@ private Q_SLOTS:
             QVERIFY2(!line.contains(QStringLiteral("second line")) && !line.contains(QStringLiteral("Bob")),
                      qPrintable(line));
         }
+        // The single-field writes of the grids as well.
+        QCOMPARE(store.updateText(999999, TaskTextField::Name, QStringLiteral("x")).status(),
+                 WriteResult::Status::Failed);
+        QCOMPARE(store.updateDue(999999, TaskDate()).status(), WriteResult::Status::Failed);
+        QCOMPARE(store.setCompleted(999999, true, TaskDate()).status(), WriteResult::Status::Failed);
+        QCOMPARE(FileBytes(path), before);
     }
 
     void writeOnALockedFileIsBusy() {

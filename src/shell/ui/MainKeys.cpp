@@ -30,7 +30,9 @@ MainKeys::MainKeys(AppContext& ctx, frmMain& window) : QObject(&window), m_ctx(c
     for (TaskGrid* grid : {areas->grdSplitView, areas->grdNA, areas->grdAllTasksATUG}) {
         m_grids << grid->view();
         connect(grid, &TaskGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers modifiers, bool* handled) {
-            *handled = HandleMainKey(key, modifiers, KeySource::Grid);
+            // A key the grid's own view took already (a group toggled by an arrow) stays taken.
+            if (!*handled)
+                *handled = HandleMainKey(key, modifiers, KeySource::Grid);
         });
     }
     for (QWidget* w : window.findChildren<QWidget*>()) {

@@ -100,6 +100,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     connect(m_dataFileCommands, &DataFileCommands::dataFileSwitched, this, &frmMain::reloadAfterDataFileSwitch);
     connect(m_dataFileCommands, &DataFileCommands::recentFilesChanged, this, &frmMain::SetMRUMenu);
     new MainKeys(ctx, *this);
+    connectGridEditing();
 }
 
 frmMain::~frmMain() = default;
@@ -202,8 +203,6 @@ void frmMain::connectViewCommands() {
     connect(m_switcher, &ViewSwitcher::viewShown, this, &frmMain::updateCommandStates);
     connect(m_projectView, &ProjectView::tasksLoaded, this, &frmMain::updateCommandStates);
     connect(m_areas->grdNA, &TaskGrid::currentCellChanged, this, &frmMain::updateCommandStates);
-    for (TaskGrid* grid : {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG})
-        HoldInGridEdits(grid);
     connect(m_viewButtons, &ViewButtons::modeClicked, this, &frmMain::SwitchView);
     for (int mode = 0; mode <= 9; ++mode) {
         if (mode == 8)
@@ -256,16 +255,6 @@ void frmMain::connectTaskCommands() {
     connect(popup.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
     connect(popup.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditSelectedTask);
     connect(m_areas->picPreviewPane, &PreviewPane::editRequested, m_taskCommands, &TaskCommands::EditSelectedTask);
-    // A double click below the last row adds a task; on a task row it opens the task while the
-    // grids do not edit in their cells (a group row refuses the edit through NoEdit).
-    for (TaskGrid* grid : {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG}) {
-        connect(grid, &TaskGrid::cellDoubleClicked, this, [this](int row, const QString&) {
-            if (row <= 0)
-                m_taskCommands->NewTaskCommand();
-            else if (!m_ctx.settings->read(Key::InCellEditing))
-                m_taskCommands->EditTaskCommand();
-        });
-    }
 }
 
 CommandInputs frmMain::commandInputs() const {

@@ -21,6 +21,7 @@ class PreviewController;
 class DataFileCommands;
 class TaskCommands;
 class CaptureCommands;
+class GridEditing;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -46,6 +47,7 @@ public:
     PreviewController* preview() const { return m_preview; }
     TaskCommands* taskCommands() const { return m_taskCommands; }
     CaptureCommands* captureCommands() const { return m_captureCommands; }
+    GridEditing* gridEditing() const { return m_gridEditing; }
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
@@ -80,6 +82,7 @@ private:
     void connectViewCommands();
     void connectTaskCommands();
     void connectCaptureCommands();
+    void connectGridEditing();
     void tickHSplit();
     void closeForGood();
     QRect availableArea() const;
@@ -107,6 +110,7 @@ private:
     DataFileCommands* m_dataFileCommands = nullptr;
     TaskCommands* m_taskCommands = nullptr;
     CaptureCommands* m_captureCommands = nullptr;
+    GridEditing* m_gridEditing = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;

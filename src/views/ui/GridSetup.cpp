@@ -1,8 +1,8 @@
 #include "views/ui/GridSetup.h"
 
 #include "app/AppContext.h"
-#include "app/SettingsStore.h"
 #include "app/Seams.h"
+#include "app/SettingsStore.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
 
@@ -11,6 +11,11 @@
 void MarkTaskRows(TaskGrid* grid, AppContext& ctx, int tasksToShow) {
     ApplyLoadMarks(grid, ctx.settings->read(Key::OverdueRed) ? std::optional<QDate>(ctx.clock->today()) : std::nullopt,
                    ctx.CrossOut ? tasksToShow : -1);
+}
+
+void MarkOverdueTaskRow(TaskGrid* grid, int row, AppContext& ctx) {
+    if (ctx.settings->read(Key::OverdueRed))
+        MarkOverdueRow(grid, row, ctx.clock->today());
 }
 
 QString CurrentTaskID(const TaskGrid* grid) {
@@ -129,8 +134,4 @@ void FitDescriptionColumn(TaskGrid* grid) {
     }
     const int room = grid->columnRoom() - others - 1;
     grid->setColumnWidth(key, qMax(150, room));
-}
-
-void HoldInGridEdits(TaskGrid* grid) {
-    QObject::connect(grid, &TaskGrid::beforeEdit, grid, [](int, const QString&, bool* cancel) { *cancel = true; });
 }

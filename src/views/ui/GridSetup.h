@@ -17,6 +17,8 @@ void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists);
 // The marks every load puts on its task rows: due-date cells, reminder and notes icons, overdue
 // colours ("OverdueRed") and, when cross-out is on, strike-through by the "Tasks To Show" choice.
 void MarkTaskRows(TaskGrid* grid, AppContext& ctx, int tasksToShow);
+// The overdue colour of one task row as a load gives it, after its due date or completion changed.
+void MarkOverdueTaskRow(TaskGrid* grid, int row, AppContext& ctx);
 
 // After the columns were sized to their contents: the description column takes the room left in
 // the grid, or gives up room (down to 150 pixels) so the grid needs no horizontal scroll bar.
@@ -26,7 +28,3 @@ void FitDescriptionColumn(TaskGrid* grid);
 // a task current again (nothing happens when the grid no longer holds it).
 QString CurrentTaskID(const TaskGrid* grid);
 void SelectTaskRow(TaskGrid* grid, const QString& taskId);
-
-// Until in-grid editing writes to the data file, the main window's grids change no cell: the Done
-// box and the cells show their values but cannot be ticked or edited.
-void HoldInGridEdits(TaskGrid* grid);

@@ -63,6 +63,14 @@ public:
     int iconCount() const { return int(m_icons.size()); }
     void setDropDownList(const QString& name, const QStringList& items) { m_dropDownLists.insert(name, items); }
     QStringList dropDownList(const QString& name) const { return m_dropDownLists.value(name); }
+    // An entry of a named list that the cell editors leave out while it is not offered (an entry
+    // whose command is not available); the list itself keeps it.
+    void setDropDownEntryOffered(const QString& listName, const QString& entry, bool offered);
+    // The entries the editor of a cell with this list offers.
+    QStringList offeredDropDownList(const QString& name) const;
+    // The object name the date editor of a cell takes when it opens (the grid's date picker).
+    void setDateEditorName(const QString& name) { m_dateEditorName = name; }
+    QString dateEditorName() const { return m_dateEditorName; }
     // Rows can be dragged (dragStarting, dragCompleted) / the grid takes drops (dragOver, dropped).
     void setRowDragEnabled(bool enabled) { m_rowDragEnabled = enabled; }
     bool rowDragEnabled() const { return m_rowDragEnabled; }
@@ -144,6 +152,9 @@ public:
     void repaintCell(int row, const QString& key);     // paints at once (a group row: the whole row)
     // Opens the cell's editor as a double click would (editing allowed, beforeEdit not cancelled).
     bool editCell(int row, const QString& key);
+    // Called by a validateEdit handler: the edit ends without the new value. The editor closes,
+    // the cell keeps the value it had and no afterEdit follows.
+    void dropEdit() { m_dropEdit = true; }
 
     // ---- Current row
     int currentRow() const; // 0 when none
@@ -188,6 +199,9 @@ Q_SIGNALS:
     void columnWidthChanged(const QString& colKey); // the user resized a column
     void sortChanged();                             // a header click sorted the rows
     void gridResized();
+    // Editing: beforeEdit may cancel the edit before an editor opens (or a check box toggles);
+    // validateEdit may refuse the value, which keeps the editor open, or drop the edit (dropEdit);
+    // afterEdit follows once the value is in the cell.
     void beforeEdit(int row, const QString& colKey, bool* cancel);
     void validateEdit(int row, const QString& colKey, const QVariant& newValue, bool* refuse);
     void afterEdit(int row, const QString& colKey);
@@ -237,11 +251,14 @@ private:
     TaskGridDelegate* m_delegate = nullptr;
     QList<QIcon> m_icons;
     QHash<QString, QStringList> m_dropDownLists;
+    QHash<QString, QStringList> m_entriesNotOffered; // by list name
+    QString m_dateEditorName;
     QHash<int, int> m_storedWidths; // widths of hidden columns and of columns the view does not show yet
     GridLayoutText::SortLayout m_sort;
     int m_defaultRowHeight = 20;
     int m_suspendCount = 0;
     bool m_editingAllowed = true;
+    bool m_dropEdit = false;
     bool m_rowDragEnabled = false;
     bool m_programmaticLayout = false;
     bool m_headerPressed = false;

@@ -5,6 +5,7 @@
 #include "views/ui/TaskGridView.h"
 
 #include <QHeaderView>
+#include <utility>
 
 // ---- Cells
 
@@ -150,6 +151,20 @@ bool TaskGrid::editCell(int row, const QString& key) {
     return m_view->startEdit(index);
 }
 
+void TaskGrid::setDropDownEntryOffered(const QString& listName, const QString& entry, bool offered) {
+    QStringList& hidden = m_entriesNotOffered[listName];
+    hidden.removeAll(entry);
+    if (!offered)
+        hidden.append(entry);
+}
+
+QStringList TaskGrid::offeredDropDownList(const QString& name) const {
+    QStringList entries = m_dropDownLists.value(name);
+    for (const QString& entry : m_entriesNotOffered.value(name))
+        entries.removeAll(entry);
+    return entries;
+}
+
 // ---- Current row
 
 int TaskGrid::currentRow() const {
@@ -265,7 +280,10 @@ bool TaskGrid::commitEdit(int r, int c, const QVariant& newValue) {
         return true; // the cell is gone; nothing to keep open
     const QString key = m_model->column(c).key;
     bool refuse = false;
+    m_dropEdit = false;
     Q_EMIT validateEdit(r + 1, key, newValue, &refuse);
+    if (std::exchange(m_dropEdit, false))
+        return true;
     if (refuse)
         return false;
     if (r < m_model->rowCount() && c < m_model->columnCount()) {

@@ -6,12 +6,17 @@
 #include "views/ui/TaskGridShownRows.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
 
 namespace {
 
@@ -44,9 +49,14 @@ protected:
             event->accept();
             return;
         }
+        // F4 and Alt+Down open the calendar, as they open a drop-down list.
+        if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier))) {
+            openCalendar();
+            event->accept();
+            return;
+        }
         const bool digit = event->text().size() == 1 && event->text().at(0).isDigit();
-        if (isEmpty() && (digit || event->key() == Qt::Key_F4 ||
-                          (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier))))
+        if (isEmpty() && digit)
             setDate(m_clock.today());
         QDateEdit::keyPressEvent(event);
     }
@@ -57,7 +67,41 @@ protected:
     }
 
 private:
+    // The calendar opens from a press on the editor's button: the same press, made here.
+    void openCalendar() {
+        QStyleOptionComboBox combo;
+        combo.initFrom(this);
+        combo.editable = true;
+        combo.subControls = QStyle::SC_All;
+        const QRect button = style()->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxArrow, this);
+        const QPointF at = button.isValid() ? QPointF(button.center()) : QPointF(width() - 4, height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        mousePressEvent(&press);
+    }
+
     const Clock& m_clock;
+};
+
+// Drop-down editor: choosing an entry from its list commits it at once; the arrow keys and the
+// wheel on the closed box only move through the entries, and Enter commits the one shown.
+class TaskGridComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool isBrowsing() const { return m_browsing; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QScopedValueRollback browsing(m_browsing, !(event->modifiers() & Qt::AltModifier));
+        QComboBox::keyPressEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        const QScopedValueRollback browsing(m_browsing, true);
+        QComboBox::wheelEvent(event);
+    }
+
+private:
+    bool m_browsing = false;
 };
 
 const Clock* systemClock() {
@@ -201,7 +245,10 @@ QWidget* TaskGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     QWidget* editor = newEditor(parent, index);
     if (editor) {
         m_editorCells.insert(editor, QPersistentModelIndex(index));
-        connect(editor, &QObject::destroyed, this, [this](QObject* gone) { m_editorCells.remove(gone); });
+        connect(editor, &QObject::destroyed, this, [this](QObject* gone) {
+            m_editorCells.remove(gone);
+            m_refusedValues.remove(gone);
+        });
     }
     return editor;
 }
@@ -214,16 +261,30 @@ QWidget* TaskGridDelegate::newEditor(QWidget* parent, const QModelIndex& index) 
     case TaskGridCellKind::CheckBox:
         return nullptr;
     case TaskGridCellKind::DropDown: {
-        auto* combo = new QComboBox(parent);
-        combo->addItems(m_grid->dropDownList(column.dropDownList));
+        auto* combo = new TaskGridComboBox(parent);
+        combo->addItems(m_grid->offeredDropDownList(column.dropDownList));
         combo->setMaxVisibleItems(20);
-        // Picking an entry commits it at once, as the user expects from a drop-down cell.
-        connect(combo, &QComboBox::activated, this,
-                [this, combo](int) { const_cast<TaskGridDelegate*>(this)->commitAndClose(combo, NoHint); });
+        // Picking an entry from the list commits it at once, as the user expects from a drop-down cell.
+        connect(combo, &QComboBox::activated, this, [this, combo](int) {
+            if (!combo->isBrowsing())
+                const_cast<TaskGridDelegate*>(this)->commitAndClose(combo, NoHint, true);
+        });
         return combo;
     }
-    case TaskGridCellKind::Date:
-        return new TaskGridDateEdit(parent, *m_clock);
+    case TaskGridCellKind::Date: {
+        auto* date = new TaskGridDateEdit(parent, *m_clock);
+        date->setObjectName(m_grid->dateEditorName());
+        // A day chosen in the calendar commits it, once the calendar has closed.
+        const auto chosen = [this, editor = QPointer<TaskGridDateEdit>(date)](QDate day) {
+            if (!editor || !editor->isVisible())
+                return;
+            editor->setDate(day);
+            const_cast<TaskGridDelegate*>(this)->commitAndClose(editor, NoHint, true);
+        };
+        connect(date->calendarWidget(), &QCalendarWidget::clicked, this, chosen, Qt::QueuedConnection);
+        connect(date->calendarWidget(), &QCalendarWidget::activated, this, chosen, Qt::QueuedConnection);
+        return date;
+    }
     case TaskGridCellKind::Text:
         break;
     }
@@ -256,19 +317,39 @@ QVariant TaskGridDelegate::editorValue(QWidget* editor) const {
 }
 
 void TaskGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
-    m_refused = !m_grid->commitEdit(m_shown->toSource(index.row()), index.column(), editorValue(editor));
+    const QVariant value = editorValue(editor);
+    // A value refused a moment ago is not offered again by the focus loss or the move to another
+    // cell that follows its message: the user was told once.
+    const auto refused = m_refusedValues.constFind(editor);
+    if (refused != m_refusedValues.constEnd() && *refused == value) {
+        m_refused = true;
+        return;
+    }
+    m_refused = !m_grid->commitEdit(m_shown->toSource(index.row()), index.column(), value);
+    if (m_refused)
+        m_refusedValues.insert(editor, value);
+    else
+        m_refusedValues.remove(editor);
 }
 
 void TaskGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                             const QModelIndex&) const {
     QRect rect = option.rect;
-    if (dynamic_cast<TaskGridDateEdit*>(editor) || qobject_cast<QComboBox*>(editor))
+    // The date editor stands over its cell with room for its button beside the text.
+    if (dynamic_cast<TaskGridDateEdit*>(editor))
+        rect.setWidth(qMax(rect.width() + kDateButtonRoom, editor->sizeHint().width()));
+    else if (qobject_cast<QComboBox*>(editor))
         rect.setWidth(qMax(rect.width(), editor->sizeHint().width()));
     editor->setGeometry(rect);
 }
 
-void TaskGridDelegate::commitAndClose(QWidget* editor, EndEditHint hint) {
+void TaskGridDelegate::commitAndClose(QWidget* editor, EndEditHint hint, bool byUser) {
+    // Enter, Tab or a chosen entry offers the value again even when it was refused before.
+    if (byUser)
+        m_refusedValues.remove(editor);
     m_refused = false;
+    // The view takes this delegate off the editor while the value is committed: a message shown
+    // then, which takes the focus from the editor, starts no second commit.
     Q_EMIT commitData(editor);
     // A handler that rebuilt the grid or removed the row has already cost the view this editor.
     if (!m_refused && m_editorCells.value(editor).isValid())
@@ -284,13 +365,13 @@ bool TaskGridDelegate::eventFilter(QObject* object, QEvent* event) {
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            commitAndClose(editor, SubmitModelCache);
+            commitAndClose(editor, SubmitModelCache, true);
             return true;
         case Qt::Key_Tab:
-            commitAndClose(editor, EditNextItem);
+            commitAndClose(editor, EditNextItem, true);
             return true;
         case Qt::Key_Backtab:
-            commitAndClose(editor, EditPreviousItem);
+            commitAndClose(editor, EditPreviousItem, true);
             return true;
         default:
             break;
@@ -303,7 +384,7 @@ bool TaskGridDelegate::eventFilter(QObject* object, QEvent* event) {
         if (QApplication::activePopupWidget())
             return false;
         if (editor->isVisible())
-            commitAndClose(editor, NoHint);
+            commitAndClose(editor, NoHint, false);
         return false;
     }
     return QStyledItemDelegate::eventFilter(object, event);

@@ -17,6 +17,7 @@ class TaskGridDelegate : public QStyledItemDelegate {
 public:
     static constexpr int kIconSlotWidth = 20;
     static constexpr int kIconSize = 16;
+    static constexpr int kDateButtonRoom = 22; // beside the date editor's text, for its button
 
     // Indexes given to the delegate are those of the view's model (the shown rows).
     TaskGridDelegate(TaskGrid* grid, TaskGridModel* model, TaskGridShownRows* shown);
@@ -41,8 +42,9 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    // Commits the editor's value; closes the editor unless the value was refused.
-    void commitAndClose(QWidget* editor, EndEditHint hint);
+    // Commits the editor's value; closes the editor unless the value was refused. byUser: Enter,
+    // Tab or a chosen entry (not a focus loss).
+    void commitAndClose(QWidget* editor, EndEditHint hint, bool byUser);
     QVariant editorValue(QWidget* editor) const;
     QWidget* newEditor(QWidget* parent, const QModelIndex& index) const;
 
@@ -51,6 +53,7 @@ private:
     TaskGridShownRows* m_shown;
     const Clock* m_clock;
     mutable bool m_refused = false;
+    mutable QHash<const QObject*, QVariant> m_refusedValues; // the value last refused, per editor
     // The cell of each open editor; invalid once the row went (the view then drops the editor).
     mutable QHash<const QObject*, QPersistentModelIndex> m_editorCells;
 };

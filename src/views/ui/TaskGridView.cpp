@@ -185,6 +185,13 @@ void TaskGridView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Enter edits the current cell in place where the grid allows it.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && current.isValid() &&
+        state() != EditingState && m_grid->editingAllowed() && startEdit(current)) {
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 

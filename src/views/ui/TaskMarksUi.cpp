@@ -7,8 +7,8 @@
 #include <QColor>
 #include <QHash>
 #include <QStringList>
-#include <optional>
 #include <algorithm>
+#include <optional>
 
 namespace {
 const QString kTaskName = QStringLiteral("TaskName");
@@ -172,6 +172,11 @@ QString DueDateStringAt(const TaskGrid* grid, int row) {
 
 void ApplyOverdueColours(TaskGrid* grid, QDate today, int firstColumn) {
     forEachTaskRow(grid, OverdueMarker(grid, today, firstColumn));
+}
+
+void MarkOverdueRow(TaskGrid* grid, int row, QDate today, int firstColumn) {
+    if (row >= 1 && row <= grid->rowCount() && !grid->isGroupRow(row))
+        OverdueMarker(grid, today, firstColumn)(row);
 }
 
 void ClearOverdueColours(TaskGrid* grid, int firstColumn) {

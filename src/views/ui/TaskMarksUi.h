@@ -25,6 +25,8 @@ QString DueDateStringAt(const TaskGrid* grid, int row);
 // Red text (RGB 255, 0, 0) from column firstColumn to the last on every overdue task row (open,
 // due before today); the other task rows get the default text colour there.
 void ApplyOverdueColours(TaskGrid* grid, QDate today, int firstColumn = 2);
+// The same for one task row, after its due date or its completion changed.
+void MarkOverdueRow(TaskGrid* grid, int row, QDate today, int firstColumn = 2);
 // The default text colour from column firstColumn to the last on every task row.
 void ClearOverdueColours(TaskGrid* grid, int firstColumn = 2);
 

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QtTest>
@@ -192,7 +193,9 @@ private Q_SLOTS:
         QTest::mouseClick(env.viewport(env.na()), Qt::LeftButton, {}, label);
         QTest::mouseDClick(env.viewport(env.na()), Qt::LeftButton, {}, label);
         QVERIFY(env.collapsed(group));
-        QCOMPARE(env.ctx.DialogMessage, Marker::NoEdit);
+        // The edit the double click asks for is refused, which takes the NoEdit it left.
+        QVERIFY(env.ctx.DialogMessage.isEmpty());
+        QVERIFY(!env.viewport(env.na())->findChild<QLineEdit*>());
     }
 
     void expandAndCollapseAllFromThePopup() {

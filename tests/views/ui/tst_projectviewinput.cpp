@@ -60,24 +60,26 @@ private Q_SLOTS:
         QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Finish Q3 Report - Incomplete Tasks"));
     }
 
-    void doneBoxAndCellsKeepTheirValues() {
-        // Nothing in the grids is written to the data file yet, so nothing may look changed.
+    void doneBoxAndCellsEditTheTask() {
+        // The Done box completes the task, which leaves the list of open tasks; a double click
+        // edits the cell in place.
         WindowEnv env;
         TaskGrid* grid = env.grid();
         QWidget* viewport = grid->view()->viewport();
         const QString done = QStringLiteral("TaskCompleted");
+        const QVariant id = grid->value(2, QStringLiteral("TaskID"));
+        const int rows = grid->rowCount();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, inViewport(grid, 2, done));
-        QCOMPARE(grid->currentRow(), 2);
-        QCOMPARE(grid->currentColumnKey(), done);
-        QCOMPARE(grid->value(2, done).toBool(), false);
-        QTest::keyClick(grid->view(), Qt::Key_Space);
-        QCOMPARE(grid->value(2, done).toBool(), false);
+        QCOMPARE(grid->rowCount(), rows - 1);
+        QCOMPARE(QueryValue(env.ctx.DataFilePath, QStringLiteral("SELECT TaskCompleted FROM tblTasks WHERE TaskID = ?"),
+                            {id})
+                     .toInt(),
+                 -1);
 
-        const QString name = grid->value(2, QStringLiteral("TaskName")).toString();
-        QTest::mouseDClick(viewport, Qt::LeftButton, {}, inViewport(grid, 2, QStringLiteral("TaskName")));
-        QTest::keyClick(grid->view(), Qt::Key_F2);
-        QVERIFY(!viewport->findChild<QLineEdit*>());
-        QCOMPARE(grid->value(2, QStringLiteral("TaskName")).toString(), name);
+        const QPoint name = inViewport(grid, 2, QStringLiteral("TaskName"));
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, name);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, name);
+        QVERIFY(viewport->findChild<QLineEdit*>());
     }
 
     void tasksToShowHasAChoiceAfterARestart_data() {

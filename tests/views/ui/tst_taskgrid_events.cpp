@@ -5,6 +5,7 @@
 #include "views/ui/WorkAreas.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -95,6 +96,7 @@ private slots:
     void afterEditHandlerMayRebuildTheGrid();
     void textEditorTakesLimitFromBeforeEdit();
     void dateEditorCanBeEmptied();
+    void dayChosenInTheCalendarCommits();
     void emptyDateStartsFromTheClock();
     void editingOffOpensNoEditor();
     void doubleClickComesBeforeTheEdit();
@@ -242,6 +244,26 @@ void TestTaskGridEvents::dateEditorCanBeEmptied() {
     edit->setDate(QDate(2025, 2, 3));
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(f.grid.value(2, "TaskDueDateString"), QVariant(QDate(2025, 2, 3)));
+}
+
+void TestTaskGridEvents::dayChosenInTheCalendarCommits() {
+    EventFixture f;
+    f.grid.setDateEditorName(QStringLiteral("dtpFloater0"));
+    QVERIFY(f.grid.editCell(1, "TaskDueDateString"));
+    QDateEdit* edit = f.editor<QDateEdit>();
+    QVERIFY(edit);
+    QCOMPARE(edit->objectName(), QStringLiteral("dtpFloater0"));
+    QCOMPARE(edit->width(), f.cell(1, "TaskDueDateString").width() + 22);
+    QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
+    QCalendarWidget* calendar = edit->calendarWidget();
+    QTRY_VERIFY(calendar->isVisible());
+    auto* days = calendar->findChild<QTableView*>();
+    QVERIFY(days);
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Return);
+    QTRY_VERIFY(!f.editor<QDateEdit>());
+    QCOMPARE(f.grid.value(1, "TaskDueDateString"), QVariant(QDate(2024, 5, 2)));
+    QCOMPARE(f.log.last(), QStringLiteral("after 1 TaskDueDateString"));
 }
 
 void TestTaskGridEvents::emptyDateStartsFromTheClock() {

@@ -1,0 +1,54 @@
+#include "operations/GridEditRules.h"
+
+#include "data/Task.h"
+
+std::optional<TaskTextField> TextFieldOfColumn(const QString& key) {
+    if (key == QLatin1String("TaskName"))
+        return TaskTextField::Name;
+    if (key == QLatin1String("TaskContext"))
+        return TaskTextField::Context;
+    if (key == QLatin1String("TaskAssignee"))
+        return TaskTextField::Assignee;
+    if (key == QLatin1String("TaskImportance"))
+        return TaskTextField::Importance;
+    if (key == QLatin1String("ProjectName"))
+        return TaskTextField::Project;
+    return std::nullopt;
+}
+
+bool EditRegroupsView(ViewMode mode, const QString& key) {
+    if (key == QLatin1String("TaskCompleted"))
+        return isNextActions(mode);
+    if (key == QLatin1String("ProjectName"))
+        return mode == ViewMode::NextActionsByProject || mode == ViewMode::ByProject;
+    if (key == QLatin1String("TaskContext"))
+        return mode == ViewMode::ByContext;
+    if (key == QLatin1String("TaskImportance"))
+        return mode == ViewMode::ByImportance;
+    if (key == QLatin1String("TaskDueDateString"))
+        return mode == ViewMode::ByDueDate;
+    if (key == QLatin1String("TaskAssignee"))
+        return mode == ViewMode::ByAssignee;
+    return false;
+}
+
+bool LeavesFilter(int tasksToShow, bool completed) {
+    return (tasksToShow == kShowIncomplete && completed) || (tasksToShow == kShowCompleted && !completed);
+}
+
+CompletionFeedback FeedbackFor(int tasksToShow, bool crossOut, bool reopening) {
+    CompletionFeedback f;
+    if (tasksToShow == kShowIncomplete) {
+        f.clickAndPause = true;
+        f.bold = true;
+        f.strikeThrough = true;
+    } else if (tasksToShow == kShowCompleted) {
+        f.clickAndPause = true;
+        f.bold = true;
+        if (crossOut)
+            f.strikeThrough = false;
+    } else if (crossOut) {
+        f.strikeThrough = !reopening;
+    }
+    return f;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Where double and right clicks on the three task grids lead.
+//
+// Double click: below the last row a new task; on a task row the task dialog while the grids do not
+// edit in their cells, else the cell's own editor (the project view's `#` column opens the dialog).
+// In grdNA a double click beside the group picture (less than 24 pixels from the left) does
+// nothing, and one on a group row only toggles the group (GroupedView).
+//
+// Right click: the grid takes the focus and, in the project and ungrouped views, the row under the
+// pointer becomes current; then the task pop-up opens (grdNA opens it in GroupedView). Over the
+// ungrouped grid of the archived list the pop-up would be the project menu, whose commands are not
+// part of the program yet: nothing opens there.
+#include <QObject>
+#include <QPoint>
+#include <functional>
+
+class TaskCommands;
+class TaskGrid;
+class WorkAreas;
+struct AppContext;
+struct TaskPopup;
+
+class GridClicks : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        WorkAreas& areas;
+        TaskCommands& commands;
+        const TaskPopup& taskPopup;                // mnuTaskPopup
+        std::function<void()> updateCommandStates; // before the pop-up shows its entries
+    };
+    GridClicks(AppContext& ctx, Parts parts, QObject* parent);
+
+private:
+    void onDoubleClick(TaskGrid* grid, int row, const QString& key);
+    void onRightClick(TaskGrid* grid, const QPoint& globalPos, int row);
+
+    AppContext& m_ctx;
+    Parts m_parts;
+    QPoint m_lastPress; // global position of the last button press on grdNA
+};

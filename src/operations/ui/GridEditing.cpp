@@ -1,0 +1,231 @@
+#include "operations/ui/GridEditing.h"
+
+#include "app/AppContext.h"
+#include "app/DialogMarkers.h"
+#include "app/Seams.h"
+#include "app/ui/BusyGuard.h"
+#include "data/DataFailures.h"
+#include "data/TaskStore.h"
+#include "operations/GridEditRules.h"
+#include "operations/TaskForm.h"
+#include "operations/ui/TaskCompletion.h"
+#include "views/GridColumns.h"
+#include "views/ui/GridSetup.h"
+#include "views/ui/TaskGrid.h"
+#include "views/ui/WorkAreas.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QTimer>
+
+namespace {
+const QString kOrder = QStringLiteral("Order");
+const QString kCompleted = QStringLiteral("TaskCompleted");
+const QString kDueDate = QStringLiteral("TaskDueDateString");
+const QString kTaskId = QStringLiteral("TaskID");
+const QString kBlankName = QStringLiteral("Task Description can't be zero length (or all spaces.)");
+const QString kNotSaved = QStringLiteral("The task was not changed.");
+
+// A column too narrow for the value just written widens to show it (the description column takes
+// the room that is left, as at a load).
+void widenToFit(TaskGrid* grid, const QString& key) {
+    if (key == QLatin1String("TaskName"))
+        return;
+    const int before = grid->columnWidth(key);
+    grid->autoFitColumn(key);
+    if (grid->columnWidth(key) <= before)
+        grid->setColumnWidth(key, before);
+    else
+        FitDescriptionColumn(grid);
+}
+
+std::optional<qint64> taskIdOf(const TaskGrid* grid, int row) {
+    bool isNumber = false;
+    const qint64 id = grid->value(row, kTaskId).toLongLong(&isNumber);
+    return isNumber ? std::optional<qint64>(id) : std::nullopt;
+}
+} // namespace
+
+GridEditing::GridEditing(AppContext& ctx, Parts parts, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_parts(std::move(parts)) {
+    WorkAreas& areas = m_parts.areas;
+    m_completion = new TaskCompletion(ctx,
+                                      {m_parts.whichTasks, m_parts.reloadCurrentView, m_parts.numberOrderColumn,
+                                       [this](TaskGrid* grid) { afterChange(grid); }, areas.grdSplitView, areas.grdNA},
+                                      this);
+    tmrResetNA = new QTimer(this);
+    tmrResetNA->setObjectName(QStringLiteral("tmrResetNA"));
+    tmrResetNA->setInterval(10);
+    tmrResetNA->setSingleShot(true);
+    connect(tmrResetNA, &QTimer::timeout, this, &GridEditing::tickResetNA);
+
+    areas.grdSplitView->setDateEditorName(QStringLiteral("dtpFloater0"));
+    areas.grdNA->setDateEditorName(QStringLiteral("dtpFloater1"));
+    areas.grdAllTasksATUG->setDateEditorName(QStringLiteral("dtpFloater3"));
+    for (TaskGrid* grid : {areas.grdSplitView, areas.grdNA, areas.grdAllTasksATUG}) {
+        watch(grid);
+        m_completion->watch(grid);
+    }
+    setListWindows({});
+}
+
+GridEditing::~GridEditing() = default;
+
+void GridEditing::watch(TaskGrid* grid) {
+    connect(grid, &TaskGrid::beforeEdit, this,
+            [this, grid](int row, const QString& key, bool* cancel) { beforeEdit(grid, row, key, cancel); });
+    connect(grid, &TaskGrid::validateEdit, this,
+            [this, grid](int row, const QString& key, const QVariant& value, bool* refuse) {
+                validateEdit(grid, row, key, value, refuse);
+            });
+    connect(grid, &TaskGrid::afterEdit, this, [this, grid](int row, const QString& key) { afterEdit(grid, row, key); });
+}
+
+void GridEditing::setListWindows(ListWindows windows) {
+    m_listWindows = std::move(windows);
+    const WorkAreas& areas = m_parts.areas;
+    for (TaskGrid* grid : {areas.grdSplitView, areas.grdNA, areas.grdAllTasksATUG}) {
+        grid->setDropDownEntryOffered(QStringLiteral("cboContext"), kEditListEntry, bool(m_listWindows.editContexts));
+        grid->setDropDownEntryOffered(QStringLiteral("cboAssignee"), kEditListEntry, bool(m_listWindows.editAssignees));
+        grid->setDropDownEntryOffered(QStringLiteral("cboProject"), kNewProjectEntry, bool(m_listWindows.newProject));
+    }
+}
+
+void GridEditing::beforeEdit(TaskGrid* grid, int row, const QString& key, bool* cancel) {
+    if (grid == m_parts.areas.grdSplitView && key == kOrder) {
+        *cancel = true; // the position number is no value of the task
+        return;
+    }
+    if (grid == m_parts.areas.grdNA) {
+        if (grid->isGroupRow(row)) {
+            *cancel = true;
+            return;
+        }
+        // The edit that follows a double click on a group row.
+        if (m_ctx.DialogMessage == Marker::NoEdit) {
+            m_ctx.DialogMessage.clear();
+            *cancel = true;
+        }
+    }
+}
+
+void GridEditing::validateEdit(TaskGrid* grid, int row, const QString& key, const QVariant& value, bool* refuse) {
+    m_writtenText.reset();
+    bool written = false;
+    if (key == kCompleted)
+        written = commitCompleted(grid, row, value);
+    else if (key == kDueDate)
+        written = commitDueDate(grid, row, value);
+    else if (TextFieldOfColumn(key))
+        written = commitText(grid, row, key, value, refuse);
+    else
+        return; // a column that writes nothing to the task
+    if (written && grid == m_parts.areas.grdNA && EditRegroupsView(m_ctx.viewMode, key))
+        m_ctx.DialogMessage = Marker::ResetNA;
+    if (m_ctx.DialogMessage == Marker::ResetNA)
+        startDeferredReload();
+}
+
+bool GridEditing::commitText(TaskGrid* grid, int row, const QString& key, const QVariant& value, bool* refuse) {
+    const QString text = value.toString().trimmed();
+    if (text == grid->value(row, key).toString()) {
+        grid->dropEdit();
+        return false;
+    }
+    const TaskTextField field = *TextFieldOfColumn(key);
+    if (field == TaskTextField::Name && text.isEmpty()) {
+        *refuse = true;
+        m_ctx.messages->information(kBlankName);
+        return false;
+    }
+    if (openListWindow(grid, key, text))
+        return false;
+    const std::optional<qint64> id = taskIdOf(grid, row);
+    if (!id || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).updateText(*id, field, text), kNotSaved)) {
+        grid->dropEdit();
+        return false;
+    }
+    m_writtenText = text;
+    return true;
+}
+
+bool GridEditing::openListWindow(TaskGrid* grid, const QString& key, const QString& text) {
+    std::function<void()> window;
+    if (key == QLatin1String("ProjectName") && text == kNewProjectEntry)
+        window = m_listWindows.newProject;
+    else if (key == QLatin1String("TaskContext") && text == kEditListEntry)
+        window = m_listWindows.editContexts;
+    else if (key == QLatin1String("TaskAssignee") && text == kEditListEntry)
+        window = m_listWindows.editAssignees;
+    if (!window)
+        return false;
+    // The edit ends first, with the cell's old value; the window opens once the grid is done.
+    grid->dropEdit();
+    QMetaObject::invokeMethod(this, std::move(window), Qt::QueuedConnection);
+    return true;
+}
+
+bool GridEditing::commitDueDate(TaskGrid* grid, int row, const QVariant& value) {
+    const QDate date = value.toDate();
+    const QDate stored = grid->value(row, kDueDate).toDate();
+    if (date == stored) {
+        grid->dropEdit();
+        return false;
+    }
+    const std::optional<qint64> id = taskIdOf(grid, row);
+    if (!id || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).updateDue(*id, DayDate(date)), kNotSaved)) {
+        grid->dropEdit();
+        return false;
+    }
+    return true;
+}
+
+bool GridEditing::commitCompleted(TaskGrid* grid, int row, const QVariant& value) {
+    const bool completed = value.toBool();
+    if (completed == grid->value(row, kCompleted).toBool() || !m_completion->completeInCell(grid, row, completed)) {
+        grid->dropEdit();
+        return false;
+    }
+    return true;
+}
+
+void GridEditing::afterEdit(TaskGrid* grid, int row, const QString& key) {
+    if (const std::optional<QString> text = std::exchange(m_writtenText, std::nullopt))
+        grid->setValue(row, key, *text);
+    if (key == kCompleted) {
+        m_completion->afterInCellCommit(grid, row);
+    } else {
+        if (key == kDueDate)
+            MarkOverdueTaskRow(grid, row, m_ctx);
+        widenToFit(grid, key);
+    }
+    afterChange(grid);
+}
+
+void GridEditing::afterChange(TaskGrid* grid) {
+    if (grid->rowCount() > 0 && grid->currentRow() == 0) {
+        grid->setCurrentRow(1);
+        if (m_parts.newTaskButton.isEnabled())
+            m_parts.newTaskButton.setFocus();
+    }
+    if (m_parts.afterEdit)
+        m_parts.afterEdit();
+}
+
+void GridEditing::startDeferredReload() {
+    m_ctx.DialogMessage.clear();
+    if (!m_deferredBusy)
+        m_deferredBusy = std::make_unique<BusyGuard>(m_parts.areas.grdNA->window());
+    m_parts.splitterTimer.stop();
+    tmrResetNA->start();
+}
+
+void GridEditing::tickResetNA() {
+    tmrResetNA->stop();
+    if (isGrouped(m_ctx.viewMode)) {
+        m_parts.splitterTimer.start();
+        m_parts.reloadCurrentView();
+    }
+    // Given back whatever the view is now.
+    m_deferredBusy.reset();
+}

@@ -1,0 +1,145 @@
+#include "operations/ui/TaskCompletion.h"
+
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "data/DataFailures.h"
+#include "data/TaskStore.h"
+#include "operations/GridEditRules.h"
+#include "operations/TaskForm.h"
+#include "views/ui/GridSetup.h"
+#include "views/ui/TaskGrid.h"
+#include "views/ui/TaskGridDelegate.h"
+#include "views/ui/TaskMarksUi.h"
+
+#include <QComboBox>
+#include <QThread>
+
+namespace {
+const QString kCompleted = QStringLiteral("TaskCompleted");
+const QString kTaskId = QStringLiteral("TaskID");
+const QString kNotSaved = QStringLiteral("The task was not changed.");
+constexpr int kFeedbackPauseMs = 175;
+
+// The row shows its new look for a moment. The wait runs no event loop: no timer fires (a reminder
+// cannot open in the middle of a completion) and input waits until the completion is over.
+void pauseWithoutEvents() {
+    QThread::msleep(kFeedbackPauseMs);
+}
+} // namespace
+
+TaskCompletion::TaskCompletion(AppContext& ctx, Parts parts, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_parts(std::move(parts)) {}
+
+void TaskCompletion::watch(TaskGrid* grid) {
+    connect(grid, &TaskGrid::cellMouseUp, this,
+            [this, grid](Qt::MouseButton button, const QPoint& globalPos, int row, const QString& key) {
+                onMouseUp(grid, button, globalPos, row, key);
+            });
+    connect(grid, &TaskGrid::keyDown, this, [this, grid](int key, Qt::KeyboardModifiers modifiers, bool* handled) {
+        onKeyDown(grid, key, modifiers, handled);
+    });
+}
+
+bool TaskCompletion::write(TaskGrid* grid, int row, bool completed, bool stampToday) {
+    bool isNumber = false;
+    const qint64 id = grid->value(row, kTaskId).toLongLong(&isNumber);
+    if (!isNumber)
+        return false;
+    const std::optional<TaskDate> stamp =
+        stampToday ? std::optional<TaskDate>(DayDate(m_ctx.clock->today())) : std::nullopt;
+    if (!ReportWriteFailure(m_ctx, TaskStore(m_ctx).setCompleted(id, completed, stamp), kNotSaved))
+        return false;
+    if (stamp) {
+        grid->setValue(row, QStringLiteral("AlarmYN"), StoredBool(false));
+        grid->setValue(row, QStringLiteral("AlarmDateTimeString"), TaskDate::emptyText().toStored());
+        grid->setValue(row, QStringLiteral("AlarmOnly"), StoredBool(false));
+        grid->setValue(row, QStringLiteral("TaskCompleteDateString"), stamp->toStored());
+        SetReminderIcon(grid, row, false);
+    }
+    return true;
+}
+
+void TaskCompletion::feedback(TaskGrid* grid, int row, bool reopening) {
+    const CompletionFeedback f = FeedbackFor(m_parts.whichTasks.currentIndex(), m_ctx.CrossOut, reopening);
+    if (f.clickAndPause)
+        m_ctx.sounds->playClick();
+    if (f.bold || f.strikeThrough) {
+        // Cell by cell, each shown at once.
+        for (int col = 2; col <= grid->columnCount(); ++col) {
+            const QString key = grid->columnKey(col);
+            if (f.bold)
+                grid->setBold(row, key, true);
+            if (f.strikeThrough)
+                grid->setStrikeThrough(row, key, *f.strikeThrough);
+            grid->repaintCell(row, key);
+        }
+    }
+    if (f.clickAndPause)
+        pauseWithoutEvents();
+    m_ctx.sounds->playPop();
+}
+
+bool TaskCompletion::completeInCell(TaskGrid* grid, int row, bool completed) {
+    const bool reopening = grid->value(row, kCompleted).toBool();
+    if (!write(grid, row, completed, completed))
+        return false;
+    feedback(grid, row, reopening);
+    return true;
+}
+
+bool TaskCompletion::removeIfLeft(TaskGrid* grid, int row) {
+    if (!LeavesFilter(m_parts.whichTasks.currentIndex(), grid->value(row, kCompleted).toBool()))
+        return false;
+    if (grid->rowCount() == 1)
+        grid->setRowCount(0);
+    else
+        grid->removeRow(row);
+    if (grid == m_parts.projectGrid && m_parts.numberOrderColumn)
+        m_parts.numberOrderColumn();
+    return true;
+}
+
+void TaskCompletion::afterInCellCommit(TaskGrid* grid, int row) {
+    if (row < 1 || row > grid->rowCount())
+        return;
+    if (!removeIfLeft(grid, row))
+        MarkOverdueTaskRow(grid, row, m_ctx);
+}
+
+void TaskCompletion::ToggleTaskCompleted(TaskGrid* grid, int row, bool completed) {
+    const bool reopening = grid->value(row, kCompleted).toBool();
+    if (!write(grid, row, completed, true))
+        return;
+    feedback(grid, row, reopening);
+    grid->setValue(row, kCompleted, completed);
+    const bool nextActions = grid == m_parts.groupedGrid && isNextActions(m_ctx.viewMode);
+    if (!nextActions && removeIfLeft(grid, row)) {
+        m_parts.afterRowLeft(grid);
+        return;
+    }
+    m_parts.reloadCurrentView();
+}
+
+void TaskCompletion::onMouseUp(TaskGrid* grid, Qt::MouseButton button, const QPoint& globalPos, int row,
+                               const QString& key) {
+    // While the grid edits in its cells it ticks the box itself.
+    if (grid->editingAllowed() || button != Qt::LeftButton || key != kCompleted || row < 1 || row > grid->rowCount() ||
+        grid->isGroupRow(row))
+        return;
+    // The band around the box is taken from where the cell is now, wherever the user moved or
+    // scrolled its column.
+    if (!TaskGridDelegate::hitsCheckBox(grid->cellRect(row, key), globalPos))
+        return;
+    ToggleTaskCompleted(grid, row, !grid->value(row, kCompleted).toBool());
+}
+
+void TaskCompletion::onKeyDown(TaskGrid* grid, int key, Qt::KeyboardModifiers modifiers, bool* handled) {
+    if (*handled || grid->editingAllowed() || key != Qt::Key_Space || modifiers != Qt::NoModifier ||
+        grid->currentColumnKey() != kCompleted)
+        return;
+    const int row = grid->currentRow();
+    if (row < 1 || grid->isGroupRow(row))
+        return;
+    *handled = true;
+    ToggleTaskCompleted(grid, row, !grid->value(row, kCompleted).toBool());
+}

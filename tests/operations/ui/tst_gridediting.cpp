@@ -1,0 +1,408 @@
+// Editing tasks in the cells of the main window's grids: what each edit stores and shows, the
+// refused and failed values, the regrouping of the grouped views, the double clicks and the
+// right-click menu.
+#include "DialogAnswers.h"
+#include "GridEditFixture.h"
+#include "app/DialogMarkers.h"
+#include "app/SettingsKeys.h"
+#include "operations/ui/GridEditing.h"
+#include "operations/ui/frmAddEditTask.h"
+#include "shell/ui/MainToolbar.h"
+#include "views/GridColumns.h"
+#include "views/ui/GridMenus.h"
+#include "views/ui/GroupedView.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Messages that take the focus while they are shown, as a message window does: the control that
+// had it loses it, and gets it back when the message closes.
+class FocusTakingMessages : public FakeMessages {
+public:
+    void information(const QString& text, const QString& title) override {
+        FakeMessages::information(text, title);
+        QPointer<QWidget> had = QApplication::focusWidget();
+        if (had)
+            had->clearFocus();
+        if (had)
+            had->setFocus(Qt::ActiveWindowFocusReason);
+    }
+};
+
+} // namespace
+
+class TestGridEditing : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cellEdits_data();
+    void cellEdits();
+    void blankDescriptionIsRefusedOnce();
+    void failedWriteKeepsTheStoredValue_data();
+    void failedWriteKeepsTheStoredValue();
+    void regroupReleasesTheWindowWhenTheViewChanged();
+    void listEntriesEndTheEditBeforeTheirWindow();
+    void doubleClicks();
+    void rightClickMenus();
+};
+
+void TestGridEditing::cellEdits_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("how");     // type (keyboard), pick (keyboard), click (mouse in the list), date
+    QTest::addColumn<QVariant>("input");  // text, entry, or date (null: cleared)
+    QTest::addColumn<QVariant>("stored"); // in the data file afterwards; null: the file is untouched
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("groupAfter"); // grouped views: the group the task is listed under then
+
+    const QVariant untouched;
+    const auto day = [](int days) { return QVariant(kToday.addDays(days)); };
+    const auto dayText = [](int days) { return QLocale().toString(kToday.addDays(days), QLocale::ShortFormat); };
+    const auto dayStored = [](int days) { return QVariant(DayDate(kToday.addDays(days)).toStored()); };
+    QTest::newRow("description trimmed") << 0 << "Call Bob"
+                                         << "TaskName"
+                                         << "type" << QVariant("  Call Bobby ") << QVariant("Call Bobby")
+                                         << "Call Bobby"
+                                         << "";
+    QTest::newRow("same description") << 0 << "Call Bob"
+                                      << "TaskName"
+                                      << "type" << QVariant("Call Bob ") << untouched << "Call Bob"
+                                      << "";
+    QTest::newRow("assignee") << 0 << "Buy milk"
+                              << "TaskAssignee"
+                              << "pick" << QVariant("Mike") << QVariant("Mike") << "Mike"
+                              << "";
+    QTest::newRow("importance by mouse") << 7 << "Buy milk"
+                                         << "TaskImportance"
+                                         << "click" << QVariant("1 - High") << QVariant("1 - High") << "1 - High"
+                                         << "";
+    QTest::newRow("same context by mouse") << 7 << "Call Bob"
+                                           << "TaskContext"
+                                           << "click" << QVariant("@Phone") << untouched << "@Phone"
+                                           << "";
+    QTest::newRow("project") << 7 << "Buy milk"
+                             << "ProjectName"
+                             << "pick" << QVariant("Beta") << QVariant("Beta") << "Beta"
+                             << "";
+    // A grouped view hides the column it groups by; the other columns change without regrouping.
+    QTest::newRow("project, by context") << 3 << "Call Bob"
+                                         << "ProjectName"
+                                         << "pick" << QVariant("Beta") << QVariant("Beta") << "Beta"
+                                         << "@Phone";
+    QTest::newRow("context, by project") << 2 << "Call Bob"
+                                         << "TaskContext"
+                                         << "pick" << QVariant("@Home") << QVariant("@Home") << "@Home"
+                                         << "Alpha";
+    QTest::newRow("importance, next actions by context")
+        << 9 << "Call Bob"
+        << "TaskImportance"
+        << "pick" << QVariant("3 - Low") << QVariant("3 - Low") << "3 - Low"
+        << "@Phone";
+    QTest::newRow("due date cleared") << 7 << "Write report"
+                                      << "TaskDueDateString"
+                                      << "date" << QVariant() << QVariant(kNoDate) << ""
+                                      << "";
+    QTest::newRow("due yesterday") << 0 << "Call Bob"
+                                   << "TaskDueDateString"
+                                   << "date" << day(-1) << dayStored(-1) << dayText(-1) << "";
+    QTest::newRow("due tomorrow, by importance") << 4 << "Call Bob"
+                                                 << "TaskDueDateString"
+                                                 << "date" << day(1) << dayStored(1) << dayText(1) << "2 - Medium";
+}
+
+void TestGridEditing::cellEdits() {
+    QFETCH(int, mode);
+    QFETCH(QString, task);
+    QFETCH(QString, key);
+    QFETCH(QString, how);
+    QFETCH(QVariant, input);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, groupAfter);
+    EditEnv env;
+    env.show(mode);
+    TaskGrid* grid = env.currentGrid();
+    const qint64 id = env.taskId(task);
+    const QByteArray before = FileBytes(env.ctx.DataFilePath);
+    const int row = env.rowOf(task);
+    QVERIFY(row > 0);
+
+    if (how == QLatin1String("type")) {
+        // The keyboard: the cell made current, Enter edits it, Enter commits.
+        grid->setCurrentCell(row, key);
+        QTest::keyClick(grid->view(), Qt::Key_Return);
+        auto* edit = env.editor<QLineEdit>(grid);
+        QVERIFY(edit);
+        QCOMPARE(edit->maxLength(), 80);
+        edit->selectAll();
+        QTest::keyClicks(edit, input.toString());
+        QTest::keyClick(edit, Qt::Key_Return);
+    } else if (how == QLatin1String("date")) {
+        env.doubleClickCell(grid, row, key);
+        auto* edit = env.editor<QDateEdit>(grid);
+        QVERIFY(edit);
+        QCOMPARE(edit->objectName(), QStringLiteral("dtpFloater%1").arg(mode == 0 ? 0 : mode == 7 ? 3 : 1));
+        if (input.isNull())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            edit->setDate(input.toDate());
+        QTest::keyClick(edit, Qt::Key_Return);
+    } else {
+        env.doubleClickCell(grid, row, key);
+        auto* combo = env.editor<QComboBox>(grid);
+        QVERIFY(combo);
+        QVERIFY(combo->findText(kEditListEntry) < 0 && combo->findText(kNewProjectEntry) < 0);
+        env.pick(combo, input.toString(), how == QLatin1String("click"));
+    }
+    QTRY_VERIFY(!env.openEditor(grid));
+
+    if (stored.isNull()) {
+        QCOMPARE(FileBytes(env.ctx.DataFilePath), before);
+    } else {
+        QCOMPARE(env.stored(id, key), stored);
+    }
+    QVERIFY(env.messages.shown.isEmpty());
+    if (grid == env.areas()->grdNA) {
+        // The grouped view is loaded again after the commit when the change regroups it.
+        QTRY_VERIFY(!env.window->gridEditing()->tmrResetNA->isActive());
+        QCOMPARE(env.groupOf(env.rowOfId(id)), groupAfter);
+        QVERIFY(env.window->updatesEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+    const int after = env.rowOfId(id);
+    QCOMPARE(grid->displayText(after, key), shown);
+    if (key == QLatin1String("TaskDueDateString")) {
+        const bool overdue = input.toDate().isValid() && input.toDate() < kToday;
+        QCOMPARE(grid->foreColor(after, QStringLiteral("TaskName")), overdue ? QColor(255, 0, 0) : QColor());
+        QCOMPARE(grid->value(after, key).toDate(), input.toDate());
+    }
+    // The preview pane follows the edited task.
+    QCOMPARE(env.previewTitle(), grid->value(grid->currentRow(), QStringLiteral("TaskName")).toString());
+}
+
+// A blank description is refused with one message, also while the message takes the focus from the
+// editor and when the user then clicks another row; the editor keeps the text until then.
+void TestGridEditing::blankDescriptionIsRefusedOnce() {
+    FocusTakingMessages modal;
+    EditEnv env;
+    env.ctx.messages = &modal;
+    TaskGrid* grid = env.grid();
+    const QByteArray before = FileBytes(env.ctx.DataFilePath);
+    env.doubleClickCell(grid, 1, QStringLiteral("TaskName"));
+    QLineEdit* edit = env.editor<QLineEdit>(grid);
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("   "));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(modal.texts(), QStringList{"Task Description can't be zero length (or all spaces.)"});
+    QCOMPARE(env.openEditor(grid), edit);
+    QCOMPARE(edit->text(), QStringLiteral("   "));
+
+    QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                      env.cellCenter(grid, 2, QStringLiteral("TaskName")));
+    QTRY_VERIFY(!env.openEditor(grid));
+    QCOMPARE(modal.shown.size(), 1);
+    QCOMPARE(grid->value(1, QStringLiteral("TaskName")).toString(), QStringLiteral("Call Bob"));
+    QCOMPARE(FileBytes(env.ctx.DataFilePath), before);
+}
+
+void TestGridEditing::failedWriteKeepsTheStoredValue_data() {
+    QTest::addColumn<QString>("fault"); // readOnly, deleted
+    QTest::addColumn<QString>("key");
+    QTest::newRow("read-only file, description") << "readOnly"
+                                                 << "TaskName";
+    QTest::newRow("read-only file, context") << "readOnly"
+                                             << "TaskContext";
+    QTest::newRow("read-only file, Done box") << "readOnly"
+                                              << "TaskCompleted";
+    QTest::newRow("task deleted meanwhile, due date") << "deleted"
+                                                      << "TaskDueDateString";
+}
+
+void TestGridEditing::failedWriteKeepsTheStoredValue() {
+    QFETCH(QString, fault);
+    QFETCH(QString, key);
+    EditEnv env;
+    TaskGrid* grid = env.grid();
+    const int row = env.rowOf(QStringLiteral("Call Bob"));
+    const QVariant shownBefore = grid->value(row, key);
+    if (fault == QLatin1String("readOnly"))
+        env.makeReadOnly();
+    else
+        env.change(QStringLiteral("DELETE FROM tblTasks WHERE TaskName = 'Call Bob'"));
+    const QByteArray before = FileBytes(env.ctx.DataFilePath);
+
+    if (key == QLatin1String("TaskCompleted")) {
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, env.cellCenter(grid, row, key));
+    } else {
+        env.doubleClickCell(grid, row, key);
+        if (auto* edit = env.editor<QLineEdit>(grid)) {
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("Call Alice"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else if (auto* combo = env.editor<QComboBox>(grid)) {
+            env.pick(combo, QStringLiteral("@Office"), false);
+        } else {
+            auto* date = env.editor<QDateEdit>(grid);
+            QVERIFY(date);
+            date->setDate(kToday.addDays(5));
+            QTest::keyClick(date, Qt::Key_Return);
+        }
+    }
+    QTRY_VERIFY(!env.openEditor(grid));
+    QCOMPARE(env.messages.shown.size(), 1);
+    QCOMPARE(env.messages.shown[0].kind, QStringLiteral("warning"));
+    QCOMPARE(FileBytes(env.ctx.DataFilePath), before);
+    QCOMPARE(grid->rowCount(), 3);
+    QCOMPARE(grid->value(row, key), shownBefore);
+    // No completion feedback for a change that was not written.
+    QVERIFY(env.sounds.played.isEmpty());
+    QVERIFY(!grid->isStrikeThrough(row, QStringLiteral("TaskName")));
+}
+
+// The deferred reload gives the window and the pointer back even when another view was chosen
+// before it ran.
+void TestGridEditing::regroupReleasesTheWindowWhenTheViewChanged() {
+    EditEnv env;
+    env.show(1);
+    TaskGrid* grid = env.areas()->grdNA;
+    // Completing a next action regroups the view once the grid is done.
+    grid->setCurrentCell(env.rowOf(QStringLiteral("Call Bob")), QStringLiteral("TaskCompleted"));
+    QTest::keyClick(grid->view(), Qt::Key_Space);
+    QTimer* reset = env.window->gridEditing()->tmrResetNA;
+    QVERIFY(reset->isActive());
+    QVERIFY(!env.window->updatesEnabled());
+    QVERIFY(QApplication::overrideCursor());
+    QTest::keyClick(env.window.get(), Qt::Key_F1, Qt::ControlModifier);
+    QCOMPARE(toInt(env.ctx.viewMode), 0);
+    QTRY_VERIFY(!reset->isActive());
+    QVERIFY(env.window->updatesEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(env.stored(env.taskId(QStringLiteral("Call Bob")), QStringLiteral("TaskCompleted")).toInt(), -1);
+}
+
+// "Edit List..." and "New Project..." are offered only with their windows; choosing one ends the
+// edit with the old value before the window opens, and the cell does not open again.
+void TestGridEditing::listEntriesEndTheEditBeforeTheirWindow() {
+    EditEnv env;
+    env.show(7);
+    TaskGrid* grid = env.currentGrid();
+    const int row = env.rowOf(QStringLiteral("Call Bob"));
+    QStringList opened;
+    QWidget* editorWhenOpened = nullptr;
+    QVariant cellWhenOpened;
+    env.window->gridEditing()->setListWindows({[&] {
+                                                   opened << QStringLiteral("contexts");
+                                                   editorWhenOpened = env.openEditor(grid);
+                                                   cellWhenOpened = grid->value(row, QStringLiteral("TaskContext"));
+                                               },
+                                               {},
+                                               [&] { opened << QStringLiteral("project"); }});
+    const QByteArray before = FileBytes(env.ctx.DataFilePath);
+    env.doubleClickCell(grid, row, QStringLiteral("TaskContext"));
+    auto* combo = env.editor<QComboBox>(grid);
+    QVERIFY(combo);
+    QCOMPARE(combo->itemText(1), kEditListEntry);
+    env.pick(combo, kEditListEntry, true);
+    QTRY_COMPARE(opened, QStringList{"contexts"});
+    QCOMPARE(editorWhenOpened, nullptr);
+    QCOMPARE(cellWhenOpened, QVariant("@Phone"));
+    QCOMPARE(FileBytes(env.ctx.DataFilePath), before);
+    // Leaving the cell afterwards opens nothing again.
+    QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                      env.cellCenter(grid, row, QStringLiteral("TaskName")));
+    QVERIFY(!env.openEditor(grid));
+
+    // The assignee list has no window here: its cells do not offer the entry.
+    env.doubleClickCell(grid, row, QStringLiteral("TaskAssignee"));
+    combo = env.editor<QComboBox>(grid);
+    QVERIFY(combo);
+    QCOMPARE(combo->findText(kEditListEntry), -1);
+    QTest::keyClick(combo, Qt::Key_Escape);
+    env.doubleClickCell(grid, row, QStringLiteral("ProjectName"));
+    combo = env.editor<QComboBox>(grid);
+    QVERIFY(combo);
+    QCOMPARE(combo->itemText(0), kNewProjectEntry);
+    env.pick(combo, kNewProjectEntry, false);
+    QTRY_COMPARE(opened, (QStringList{"contexts", "project"}));
+    QCOMPARE(grid->value(row, QStringLiteral("ProjectName")), QVariant("Alpha"));
+}
+
+// The double-click table while the grids edit in their cells.
+void TestGridEditing::doubleClicks() {
+    EditEnv env;
+    TaskGrid* grid = env.grid();
+    // The `#` column opens the task dialog, another cell its editor.
+    QString mode;
+    answerDialog<frmAddEditTask>(env.dialogs, [&](frmAddEditTask* w) { mode = w->mode(); });
+    env.doubleClickCell(grid, 2, QStringLiteral("Order"));
+    QCOMPARE(mode, QStringLiteral("Edit"));
+    QVERIFY(!env.openEditor(grid));
+    env.doubleClickCell(grid, 2, QStringLiteral("TaskContext"));
+    QVERIFY(env.editor<QComboBox>(grid));
+    QTest::keyClick(env.editor<QComboBox>(grid), Qt::Key_Escape);
+    QTRY_VERIFY(!env.openEditor(grid));
+
+    // In the grouped grid a double click on a group row toggles it and edits nothing; the next
+    // double click on a task edits it.
+    env.show(3);
+    TaskGrid* na = env.areas()->grdNA;
+    const int group = env.rowOf(QStringLiteral("Call Bob")) - 1;
+    QVERIFY(na->isGroupRow(group));
+    env.doubleClickCell(na, group, QStringLiteral("TaskName"));
+    QVERIFY(!env.openEditor(na));
+    QVERIFY(env.ctx.DialogMessage.isEmpty());
+    env.doubleClickCell(na, group, QStringLiteral("TaskName")); // expanded again
+    const int row = env.rowOf(QStringLiteral("Call Bob"));
+    QVERIFY(!na->isRowHidden(row));
+    env.doubleClickCell(na, row, QStringLiteral("TaskName"));
+    QVERIFY(env.editor<QLineEdit>(na));
+}
+
+void TestGridEditing::rightClickMenus() {
+    EditEnv env;
+    TaskGrid* grid = env.grid();
+    const TaskPopup& popup = env.window->groupedView()->taskPopup();
+    QWidget* viewport = grid->view()->viewport();
+    QTest::mouseClick(viewport, Qt::RightButton, {}, env.cellCenter(grid, 3, QStringLiteral("TaskName")));
+    QTRY_VERIFY(popup.menu->isVisible());
+    QCOMPARE(grid->currentRow(), 3);
+    QVERIFY(popup.mnuNewTask->isEnabled());
+    QVERIFY(popup.mnuEditTask->isEnabled());
+    QVERIFY(!popup.mnuDeleteTask->isEnabled()); // deleting tasks is not part of the program yet
+    QVERIFY(!popup.mnuExpandAll->isVisible());
+    popup.menu->close();
+
+    // Edit Selected Task opens the row the right click chose.
+    std::optional<qint64> opened;
+    answerDialog<frmAddEditTask>(env.dialogs, [&](frmAddEditTask* w) { opened = w->editedTaskId(); });
+    QTest::mouseClick(viewport, Qt::RightButton, {}, env.cellCenter(grid, 2, QStringLiteral("TaskContext")));
+    QTRY_VERIFY(popup.menu->isVisible());
+    popup.mnuEditTask->trigger();
+    popup.menu->close();
+    QCOMPARE(opened, std::optional<qint64>(env.taskId(QStringLiteral("Buy milk"))));
+
+    // The ungrouped grid too; over the archived list nothing opens.
+    env.show(7);
+    TaskGrid* all = env.currentGrid();
+    QTest::mouseClick(all->view()->viewport(), Qt::RightButton, {}, env.cellCenter(all, 2, QStringLiteral("TaskName")));
+    QTRY_VERIFY(popup.menu->isVisible());
+    QCOMPARE(all->currentRow(), 2);
+    popup.menu->close();
+    env.window->menus().mnuSwitchToArchived->trigger();
+    QVERIFY(all->rowCount() > 0);
+    QTest::mouseClick(all->view()->viewport(), Qt::RightButton, {}, env.cellCenter(all, 1, QStringLiteral("TaskName")));
+    QVERIFY(!popup.menu->isVisible());
+}
+
+QTEST_MAIN(TestGridEditing)
+#include "tst_gridediting.moc"
