@@ -100,3 +100,9 @@ WriteResult TaskStore::updateNotes(qint64 id, const QString& notes, const QStrin
         },
         waitIfBusy ? -1 : 0);
 }
+
+WriteResult TaskStore::DeleteTaskByTaskID(qint64 id) {
+    return WriteToDataFile(m_ctx.DataFilePath, "deleting a task", id, [&](DataSession& session, QString&) {
+        return session.exec(QStringLiteral("DELETE FROM tblTasks WHERE TaskID = ?"), {id});
+    });
+}

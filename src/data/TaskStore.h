@@ -40,6 +40,9 @@ public:
     // Writes TaskNotes of one task as given (a null text writes Null), in `file` (the open data
     // file when empty). With waitIfBusy false a busy file fails at once instead of being waited for.
     WriteResult updateNotes(qint64 id, const QString& notes, const QString& file = QString(), bool waitIfBusy = true);
+    // Deletes the task (or quick alarm) with this TaskID, its reminder with it. A task that is no
+    // longer there is no failure: nothing is left to delete.
+    WriteResult DeleteTaskByTaskID(qint64 id);
 
 private:
     AppContext& m_ctx;
