@@ -20,6 +20,7 @@ class UngroupedView;
 class PreviewController;
 class DataFileCommands;
 class TaskCommands;
+class AlarmScheduler;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -44,6 +45,7 @@ public:
     UngroupedView* ungroupedView() const { return m_ungroupedView; }
     PreviewController* preview() const { return m_preview; }
     TaskCommands* taskCommands() const { return m_taskCommands; }
+    AlarmScheduler* alarms() const { return m_alarms; }
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
@@ -77,6 +79,7 @@ private:
     void watchPreviewShare(QWidget* holder);
     void connectViewCommands();
     void connectTaskCommands();
+    void connectAlarmCommands();
     void tickHSplit();
     void closeForGood();
     QRect availableArea() const;
@@ -103,6 +106,7 @@ private:
     PreviewController* m_preview = nullptr;
     DataFileCommands* m_dataFileCommands = nullptr;
     TaskCommands* m_taskCommands = nullptr;
+    AlarmScheduler* m_alarms = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;
