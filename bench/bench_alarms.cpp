@@ -1,5 +1,6 @@
-// Reminders on the generated data file: one reminder check over its 100 pending reminders (none of
-// them due), and the quick alarm list's load with 100 quick alarms, each against its bare query.
+// Reminders on the generated data file: one reminder check over its pending reminders and quick
+// alarms (none of them due), and the quick alarm list's load with 100 quick alarms against its bare
+// query.
 #include "Bench.h"
 #include "alarms/ReminderRules.h"
 #include "alarms/ui/frmShowAlarms.h"
@@ -16,13 +17,6 @@
 #include <QTemporaryDir>
 
 namespace {
-class FailingMessages : public Messages {
-public:
-    void information(const QString& text, const QString&) override { qFatal("%s", qPrintable(text)); }
-    void warning(const QString& text, const QString&) override { qFatal("%s", qPrintable(text)); }
-    bool question(const QString& text, const QString&) override { qFatal("%s", qPrintable(text)); }
-};
-
 // A clock before every generated reminder: the check finds none due.
 class BeforeTheReminders : public Clock {
 public:
@@ -67,7 +61,7 @@ double bareQuickAlarmsSeconds(AppContext& ctx) {
 }
 } // namespace
 
-static BenchRegistrar reminderCheck(QStringLiteral("reminder check: 100 pending of 100,000 tasks"), [] {
+static BenchRegistrar reminderCheck(QStringLiteral("reminder check: pending reminders of 100,000 tasks"), [] {
     AppContext& ctx = alarmBench().ctx;
     const SnoozedReminders snoozed;
     QElapsedTimer timer;

@@ -1,6 +1,7 @@
 #include "alarms/ui/frmSetAlarm.h"
 
 #include "alarms/AlarmTexts.h"
+#include "alarms/ui/QuickAlarmWindow.h"
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/SettingsKeys.h"
@@ -21,15 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimeEdit>
-#include <QVBoxLayout>
 
 frmSetAlarm::frmSetAlarm(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("frmSetAlarm"));
-    setWindowTitle(QStringLiteral(" Quick Alarms"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
-    setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     buildUi();
     // Date and time both from the same moment: near midnight the proposal falls on the next day.
     const QDateTime proposed = m_ctx.clock->now().addSecs(kProposedDelay);
@@ -39,11 +33,8 @@ frmSetAlarm::frmSetAlarm(AppContext& ctx, QWidget* parent) : QDialog(parent), m_
 }
 
 void frmSetAlarm::buildUi() {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 10, 10, 10);
-    fraSetAlarm = new FramedPanel(QStringLiteral("Set New Alarm"), this);
-    fraSetAlarm->setObjectName(QStringLiteral("fraSetAlarm"));
-    outer->addWidget(fraSetAlarm);
+    fraSetAlarm = FrameQuickAlarmWindow(this, QStringLiteral("frmSetAlarm"), QStringLiteral("Set New Alarm"),
+                                        QStringLiteral("fraSetAlarm"));
 
     dtpAlarmDate = new DatePicker(fraSetAlarm);
     dtpAlarmDate->setObjectName(QStringLiteral("dtpAlarmDate"));

@@ -1,6 +1,7 @@
 #include "alarms/ui/frmShowAlarms.h"
 
 #include "alarms/AlarmTexts.h"
+#include "alarms/ui/QuickAlarmWindow.h"
 #include "alarms/ui/frmSetAlarm.h"
 #include "app/AppContext.h"
 #include "app/Seams.h"
@@ -18,7 +19,6 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 
 namespace {
 const QString kTaskId = QStringLiteral("TaskID");
@@ -28,22 +28,13 @@ const QString kMessage = QStringLiteral("TaskName");
 } // namespace
 
 frmShowAlarms::frmShowAlarms(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
-    setObjectName(QStringLiteral("frmShowAlarms"));
-    setWindowTitle(QStringLiteral(" Quick Alarms"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
-    setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     buildUi();
     setFixedSize(480, 330);
 }
 
 void frmShowAlarms::buildUi() {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 10, 10, 10);
-    fraAlarms = new FramedPanel(QStringLiteral("Quick Alarm List"), this);
-    fraAlarms->setObjectName(QStringLiteral("fraAlarms"));
-    outer->addWidget(fraAlarms);
+    fraAlarms = FrameQuickAlarmWindow(this, QStringLiteral("frmShowAlarms"), QStringLiteral("Quick Alarm List"),
+                                      QStringLiteral("fraAlarms"));
 
     grdAlarms = new TaskGrid(fraAlarms);
     grdAlarms->setObjectName(QStringLiteral("grdAlarms"));
