@@ -1,5 +1,7 @@
 #pragma once
 // A tiny benchmark registry: each case runs several times and reports its median.
+#include "app/Seams.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -17,6 +19,14 @@ struct BenchCase {
 };
 
 std::vector<BenchCase>& benchCases();
+
+// A benchmark has nobody to answer: any message means a statement failed.
+class FailingMessages : public Messages {
+public:
+    void information(const QString& text, const QString&) override { qFatal("%s", qPrintable(text)); }
+    void warning(const QString& text, const QString&) override { qFatal("%s", qPrintable(text)); }
+    bool question(const QString& text, const QString&) override { qFatal("%s", qPrintable(text)); }
+};
 
 struct BenchRegistrar {
     BenchRegistrar(const QString& name, std::function<BenchResult()> run) {

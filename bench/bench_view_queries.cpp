@@ -13,14 +13,6 @@
 #include <QTemporaryDir>
 
 namespace {
-// A benchmark has nobody to answer: any message means a statement failed.
-class FailingMessages : public Messages {
-public:
-    void information(const QString& text, const QString&) override { qFatal("%s", qPrintable(text)); }
-    void warning(const QString& text, const QString&) override { qFatal("%s", qPrintable(text)); }
-    bool question(const QString& text, const QString&) override { qFatal("%s", qPrintable(text)); }
-};
-
 AppContext& queryContext() {
     static QTemporaryDir dir;
     static SettingsStore settings(dir.filePath(QStringLiteral("ORVA.ini")));

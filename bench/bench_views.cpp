@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 struct BenchApp {
@@ -68,6 +69,8 @@ frmMain* BenchWindow() {
         window->load(nullptr);
         window->show();
         window->firstActivation();
+        // The reminder check has its own case; a reminder window would wait for a person.
+        window->findChild<QTimer*>(QStringLiteral("tmrAlarms"))->stop();
         QApplication::processEvents();
     }
     return window;

@@ -69,6 +69,13 @@ inline const QString DontOpen = QStringLiteral("DontOpen");
 // results. Cancel, Done, Esc and the close boxes leave DialogMessage empty.
 inline const QString Again = QStringLiteral("again");
 
+// Reminders. Before the reminder window opens the scheduler writes its four fields joined by "¤"
+// (TaskID, description, time of day, title; the window takes them from ReminderFields, never by
+// splitting this text) and the window empties it. Closing, the window leaves its answer, which the
+// scheduler reads: Dismiss, the snooze length in seconds, or Open followed by the TaskID (which the
+// edit command then reads).
+inline const QString ReminderDismiss = QStringLiteral("-1");
+
 // Name windows (projects, contexts, assignees) leave the entered name, or one of these answers:
 // a name refused as a duplicate, or a cancelled window.
 inline const QString Dupe = QStringLiteral("\u00A4dupe\u00A4");

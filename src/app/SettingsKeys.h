@@ -75,7 +75,8 @@ inline constexpr BoolKey Use24HourFormat{"Use24HourFormat"_L1, false};
 // Capture, search, reminders, reports
 inline constexpr TextKey NoBDReminder{"NoBDReminder"_L1, "999"_L1};
 inline constexpr TextKey LastSearch{"LastSearch"_L1, ""_L1};
-inline constexpr IntKey LastSnoozeInterval{"LastSnoozeInterval"_L1, 0};
+// The snooze choice last used in this run (an index of the reminder window's twenty choices).
+inline constexpr IntKey LastSnoozeInterval{"LastSnoozeInterval"_L1, 0, 0, 19};
 inline constexpr TextKey ReportOutDir{"ReportOutDir"_L1, "\xA4"_L1};
 } // namespace Key
 

@@ -1,6 +1,7 @@
 #include "data/DataSession.h"
 
 #include "app/AppContext.h"
+#include "app/OperationGuard.h"
 #include "app/Seams.h"
 #include "data/DataFailures.h"
 #include "data/TextFold.h"
@@ -161,6 +162,7 @@ bool DataSession::exec(const QString& sql, const QVariantList& values) {
 bool DataSession::transaction(const std::function<bool()>& work) {
     if (!m_open)
         return false;
+    const OperationGuard underWay;
     if (!m_db.transaction()) {
         keepError(m_db.lastError());
         return false;

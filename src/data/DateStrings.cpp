@@ -70,7 +70,9 @@ QDateTime DecodeDateString(const QString& text) {
     const int at = trimmed.indexOf(separatorChar());
     const qint64 day = leadingNumber(at < 0 ? trimmed : trimmed.left(at));
     const int seconds = at < 0 ? 0 : secondsFromFraction(trimmed.mid(at + 1));
-    return QDateTime(DateFromDayNumber(day), QTime(0, 0)).addSecs(seconds);
+    // The fraction is a time of day on the wall clock: added to midnight as a duration, it would
+    // come out an hour off on the days the clocks change.
+    return QDateTime(DateFromDayNumber(day + seconds / kSecondsPerDay), QTime(0, 0).addSecs(seconds % kSecondsPerDay));
 }
 
 QDate DecodeDateOnly(const QString& text) {

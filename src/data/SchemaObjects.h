@@ -22,20 +22,23 @@ inline constexpr const char* kAllTasksView =
 inline constexpr const char* kTaskAlarmsView =
     "CREATE VIEW IF NOT EXISTS qryTaskAlarms AS SELECT tblTasks.* FROM tblTasks WHERE tblTasks.AlarmYN <> 0";
 
-inline constexpr std::array<const char*, 6> kStatements = {
+inline constexpr std::array<const char*, 7> kStatements = {
     "CREATE INDEX IF NOT EXISTS ProjectID ON tblProjects (ProjectID)",
     // The join of qryAllTasks and every lookup of a project by its stored name.
     "CREATE INDEX IF NOT EXISTS idxProjectsName ON tblProjects (ProjectName)",
     // Lookups of a project's tasks and the reminder check (which reads only pending rows).
     "CREATE INDEX IF NOT EXISTS idxTasksProject ON tblTasks (ProjectName)",
     "CREATE INDEX IF NOT EXISTS idxTasksAlarm ON tblTasks (AlarmYN) WHERE AlarmYN <> 0",
+    // The quick alarm list, which reads only the quick alarms ("AlarmOnly <> 0", the same condition).
+    "CREATE INDEX IF NOT EXISTS idxTasksQuickAlarm ON tblTasks (AlarmOnly) WHERE AlarmOnly <> 0",
     kAllTasksView,
     kTaskAlarmsView,
 };
 
 // The names of the objects kStatements makes, in the same order.
-inline constexpr std::array<const char*, 6> kNames = {"ProjectID",     "idxProjectsName", "idxTasksProject",
-                                                      "idxTasksAlarm", "qryAllTasks",     "qryTaskAlarms"};
+inline constexpr std::array<const char*, 7> kNames = {"ProjectID",     "idxProjectsName",    "idxTasksProject",
+                                                      "idxTasksAlarm", "idxTasksQuickAlarm", "qryAllTasks",
+                                                      "qryTaskAlarms"};
 
 // The stored queries that the maintenance drops and makes again, so that a file made by an earlier
 // version gets their current text (CREATE ... IF NOT EXISTS would keep the old one).

@@ -143,3 +143,9 @@ WriteResult TaskStore::setCompleted(qint64 id, bool completed, const std::option
     }
     return updateColumns(id, completed ? "completing a task" : "reopening a task", columns, values);
 }
+
+WriteResult TaskStore::DeleteTaskByTaskID(qint64 id) {
+    return WriteToDataFile(m_ctx.DataFilePath, "deleting a task", id, [&](DataSession& session, QString&) {
+        return session.exec(QStringLiteral("DELETE FROM tblTasks WHERE TaskID = ?"), {id});
+    });
+}

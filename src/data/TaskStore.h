@@ -52,6 +52,9 @@ public:
     // as well (AlarmYN and AlarmOnly false, AlarmDateTimeString empty text) and the date written
     // to TaskCompleteDateString. Failed when no task has that id.
     WriteResult setCompleted(qint64 id, bool completed, const std::optional<TaskDate>& completedOn);
+    // Deletes the task (or quick alarm) with this TaskID, its reminder with it. A task that is no
+    // longer there is no failure: nothing is left to delete.
+    WriteResult DeleteTaskByTaskID(qint64 id);
 
 private:
     // Sets the columns of one task in one statement; Failed when no task has that id.

@@ -150,6 +150,20 @@ bool IsOverdueValue(bool completed, const QVariant& dueValue, QDate today) {
     }
 }
 
+bool HoldsDueDate(const QVariant& dueValue) {
+    if (dueValue.isNull() || !dueValue.isValid())
+        return false;
+    switch (dueValue.metaType().id()) {
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return dueValue.toDate().isValid();
+    default: {
+        const QString trimmed = dueValue.toString().trimmed();
+        return !trimmed.isEmpty() && looksLikeDateString(trimmed) && DecodeDateString(trimmed).isValid();
+    }
+    }
+}
+
 QVariant DueDateCellValue(const QString& dueText) {
     const QString trimmed = dueText.trimmed();
     if (trimmed.isEmpty() || IsNoDateString(trimmed))

@@ -24,6 +24,10 @@ bool IsOverdue(bool completed, const QString& dueText, QDate today);
 // The same for a due-date cell: a date (after DueDateCellValue), a date string, or empty.
 bool IsOverdueValue(bool completed, const QVariant& dueValue, QDate today);
 
+// Whether a due-date cell holds a date at all: a date, or a stored text that decodes to one (the
+// no-date value included). Empty cells, blank texts and texts that are no date string hold none.
+bool HoldsDueDate(const QVariant& dueValue);
+
 // What the due-date cell holds for a stored due-date text: empty for a blank text or the no-date
 // value (with or without its time fraction), else the decoded date. A text that is no date string
 // is kept as it is.

@@ -1,3 +1,4 @@
+#include "LocalTimeZone.h"
 #include "data/DateStrings.h"
 
 #include <QLocale>
@@ -87,6 +88,21 @@ private Q_SLOTS:
         QVERIFY(!IsNoDateString(QStringLiteral("726860")));
         QVERIFY(!IsNoDate(QDateTime(QDate(2099, 1, 1), QTime(0, 0, 1))));
         QCOMPARE(LocaleDecimalSeparator(), QStringLiteral(","));
+    }
+
+    // A stored time of day is a wall-clock time: on the days the clocks change it reads back as the
+    // same time, not an hour off.
+    void wallClockTimeOnTheDaysTheClocksChange() {
+        LocalTimeZone berlin("Europe/Berlin");
+        if (!LocalTimeZone::isCentralEuropean())
+            QSKIP("no Europe/Berlin time zone on this machine");
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        for (const QDate day : {QDate(2026, 3, 29), QDate(2026, 10, 25)}) {
+            const QDateTime eight(day, QTime(8, 0));
+            const QDateTime decoded = DecodeDateString(EncodeDateString(eight));
+            QCOMPARE(decoded, eight);
+            QCOMPARE(decoded.time(), QTime(8, 0));
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 #include "shell/ui/QtMessages.h"
 
+#include "app/OperationGuard.h"
 #include "shell/ui/QtDialogs.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ int run(QMessageBox::Icon icon, const QString& text, const QString& title, QMess
     box.setEscapeButton(escapeButton);
     if (!QApplication::windowIcon().isNull())
         box.setWindowIcon(QApplication::windowIcon());
+    // The command that asks waits inside the box: no reminder may pop up and act meanwhile.
+    const OperationGuard underWay;
     return box.exec();
 }
 } // namespace

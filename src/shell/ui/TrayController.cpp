@@ -47,6 +47,18 @@ bool TrayController::trayAvailable() {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+bool TrayController::messagesAvailable() {
+    return QSystemTrayIcon::supportsMessages();
+}
+
+bool TrayController::notify(const QString& title, const QString& text) {
+    if (!isInTray() || !desktopShowsMessages())
+        return false;
+    m_icon->showMessage(title, text, QSystemTrayIcon::Information, 10000);
+    Q_EMIT notified(title, text);
+    return true;
+}
+
 bool TrayController::isInTray() const {
     return m_icon && m_icon->isVisible();
 }

@@ -29,6 +29,12 @@ public:
     void restore();
     // Takes the tray icon away (closing for good).
     void removeIcon();
+    // While the window is hidden in the tray, shows a desktop notification from the icon (where the
+    // desktop shows them); true when one was shown.
+    bool notify(const QString& title, const QString& text);
+    // Whether the desktop shows notifications; the desktop's answer unless a test sets it.
+    std::function<bool()> desktopShowsMessages = &TrayController::messagesAvailable;
+    static bool messagesAvailable();
 
     QMenu* menu() const { return m_menu; }
     QAction* mnuTrayNewTask = nullptr;
@@ -38,6 +44,7 @@ public:
 
 Q_SIGNALS:
     void exitRequested();
+    void notified(const QString& title, const QString& text);
 
 private:
     void activated(int reason);

@@ -2,6 +2,7 @@
 
 #include "operations/ui/TaskCommands.h"
 
+#include "alarms/AlarmTexts.h"
 #include "app/AppContext.h"
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
@@ -67,7 +68,6 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     tmrAlarms = new QTimer(this);
     tmrAlarms->setObjectName(QStringLiteral("tmrAlarms"));
     tmrAlarms->setInterval(2500);
-    connect(tmrAlarms, &QTimer::timeout, this, &frmMain::refreshStatusClock);
 
     connect(m_areas, &WorkAreas::previewHolderResized, this, &frmMain::watchPreviewShare);
     connect(m_areas, &WorkAreas::picture2Moved, this, [this] {
@@ -95,6 +95,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     connectViewCommands();
     connectTaskCommands();
     connectCaptureCommands();
+    connectAlarmCommands();
     m_dataFileCommands = new DataFileCommands(
         ctx, {m_menus.mnuNew, m_menus.mnuOpen, m_menus.mnuSaveToDisk, m_menus.mnuSaveToEmail, m_menus.mnuMRU}, this);
     connect(m_dataFileCommands, &DataFileCommands::dataFileSwitched, this, &frmMain::reloadAfterDataFileSwitch);
@@ -124,8 +125,9 @@ void frmMain::buildStatusBar() {
 
 void frmMain::refreshStatusClock() {
     const QDateTime now = m_ctx.clock->now();
+    stMsg->clear();
     stDate->setText(QLocale().toString(now.date(), QLocale::LongFormat));
-    stTime->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    stTime->setText(MediumTimeText(now.time()));
 }
 
 void frmMain::setToolbarEnabled(bool enabled) {

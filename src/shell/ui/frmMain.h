@@ -22,6 +22,7 @@ class DataFileCommands;
 class TaskCommands;
 class CaptureCommands;
 class GridEditing;
+class AlarmScheduler;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -48,6 +49,7 @@ public:
     TaskCommands* taskCommands() const { return m_taskCommands; }
     CaptureCommands* captureCommands() const { return m_captureCommands; }
     GridEditing* gridEditing() const { return m_gridEditing; }
+    AlarmScheduler* alarms() const { return m_alarms; }
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
@@ -83,6 +85,7 @@ private:
     void connectTaskCommands();
     void connectCaptureCommands();
     void connectGridEditing();
+    void connectAlarmCommands();
     void tickHSplit();
     void closeForGood();
     QRect availableArea() const;
@@ -111,6 +114,7 @@ private:
     TaskCommands* m_taskCommands = nullptr;
     CaptureCommands* m_captureCommands = nullptr;
     GridEditing* m_gridEditing = nullptr;
+    AlarmScheduler* m_alarms = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;

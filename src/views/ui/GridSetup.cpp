@@ -30,6 +30,18 @@ void SelectTaskRow(TaskGrid* grid, const QString& taskId) {
         grid->setCurrentRow(row);
 }
 
+int GetRowFromTaskID(const TaskGrid* grid, qint64 taskId) {
+    if (grid->rowCount() == 0)
+        return -999;
+    const QString id = QString::number(taskId);
+    const int column = grid->columnIndex(QStringLiteral("TaskID"));
+    for (int row = 1; column && row <= grid->rowCount(); ++row) {
+        if (!grid->isGroupRow(row) && grid->value(row, column).toString() == id)
+            return row;
+    }
+    return -998;
+}
+
 void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists) {
     grid->setDropDownList(QStringLiteral("cboImportance"), lists.importance);
     grid->setDropDownList(QStringLiteral("cboContext"), lists.context);

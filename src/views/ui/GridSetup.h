@@ -28,3 +28,6 @@ void FitDescriptionColumn(TaskGrid* grid);
 // a task current again (nothing happens when the grid no longer holds it).
 QString CurrentTaskID(const TaskGrid* grid);
 void SelectTaskRow(TaskGrid* grid, const QString& taskId);
+// The first task row (never a group row) whose TaskID cell holds the id; -999 when the grid has no
+// rows, -998 when none holds it.
+int GetRowFromTaskID(const TaskGrid* grid, qint64 taskId);

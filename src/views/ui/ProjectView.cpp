@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
@@ -34,6 +35,7 @@ ProjectView::ProjectView(AppContext& ctx, WorkAreas& areas, QComboBox& whichTask
             projectListClick();
     });
     m_areas.DList1->viewport()->installEventFilter(this);
+    m_areas.DList1->installEventFilter(this);
     // Tasks in this view keep the order the user gave them: the headers do not sort.
     connect(m_areas.grdSplitView, &TaskGrid::headerClicked, this, [this](const QString&, bool* cancel) {
         *cancel = true;
@@ -73,7 +75,27 @@ void ProjectView::LoadProjectsFromDB() {
     m_rememberedIndex = -2;
 }
 
+bool ProjectView::refusesDeselection(QObject* watched, QEvent* event) const {
+    QListWidget* list = m_areas.DList1;
+    const QEvent::Type type = event->type();
+    if (watched == list->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QListWidgetItem* item = list->itemAt(mouse->position().toPoint());
+        return (mouse->modifiers() & Qt::ControlModifier) && item && item->isSelected();
+    }
+    if (watched == list && type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QListWidgetItem* item = list->currentItem();
+        return key->key() == Qt::Key_Space && (key->modifiers() & Qt::ControlModifier) && item && item->isSelected();
+    }
+    return false;
+}
+
 bool ProjectView::eventFilter(QObject* watched, QEvent* event) {
+    // A Ctrl+click or Ctrl+Space on the selected project would leave none selected, the grid showing
+    // a project that is not chosen and the reminders waiting for a choice: it does nothing.
+    if (refusesDeselection(watched, event))
+        return true;
     const bool press = event->type() == QEvent::MouseButtonPress;
     if (watched == m_areas.DList1->viewport() && (press || event->type() == QEvent::MouseButtonRelease) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

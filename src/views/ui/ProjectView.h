@@ -45,6 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool refusesDeselection(QObject* watched, QEvent* event) const;
     AppContext& m_ctx;
     WorkAreas& m_areas;
     QComboBox& m_whichTasks;

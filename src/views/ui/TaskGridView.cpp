@@ -1,4 +1,5 @@
 #include "views/ui/TaskGridView.h"
+#include "app/OperationGuard.h"
 
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskGridDelegate.h"
@@ -260,7 +261,12 @@ void TaskGridView::startRowDrag() {
         drag->setPixmap(viewport()->grab(rect));
         drag->setHotSpot(m_pressPos - rect.topLeft());
     }
-    const Qt::DropAction action = drag->exec(Qt::CopyAction, Qt::CopyAction);
+    Qt::DropAction action = Qt::IgnoreAction;
+    {
+        // The drag runs its own event loop until the drop: an operation under way.
+        const OperationGuard underWay;
+        action = drag->exec(Qt::CopyAction, Qt::CopyAction);
+    }
     stopAutoScroll();
     setState(NoState);
     m_pressRow = m_pressCol = -1;

@@ -96,12 +96,15 @@ private:
 
 class OverdueMarker {
 public:
-    OverdueMarker(TaskGrid* grid, QDate today, int firstColumn)
+    OverdueMarker(TaskGrid* grid, QDate today, int firstColumn, OverdueRows rows = OverdueRows::Every)
         : m_grid(grid), m_keys(columnKeysFrom(grid, firstColumn)), m_completed(grid->columnIndex(kCompleted)),
-          m_due(grid->columnIndex(kDueDate)), m_today(today) {}
+          m_due(grid->columnIndex(kDueDate)), m_today(today), m_rows(rows) {}
     void operator()(int row) {
-        const bool overdue =
-            IsOverdueValue(IsTrueValue(m_grid->value(row, m_completed)), m_grid->value(row, m_due), m_today);
+        const bool completed = IsTrueValue(m_grid->value(row, m_completed));
+        const QVariant due = m_grid->value(row, m_due);
+        if (m_rows == OverdueRows::OpenAndDated && (completed || !HoldsDueDate(due)))
+            return;
+        const bool overdue = IsOverdueValue(completed, due, m_today);
         // The pass colours whole rows, so a row whose first cell has the default colour has it
         // everywhere: nothing to change on an open, not overdue row of a fresh load.
         if (!overdue && !m_keys.isEmpty() && !m_grid->foreColor(row, m_keys.first()).isValid())
@@ -117,6 +120,7 @@ private:
     int m_completed;
     int m_due;
     QDate m_today;
+    OverdueRows m_rows;
 };
 
 class CrossOutMarker {
@@ -170,8 +174,8 @@ QString DueDateStringAt(const TaskGrid* grid, int row) {
     return DueDateStringFromCell(grid->value(row, kDueDate));
 }
 
-void ApplyOverdueColours(TaskGrid* grid, QDate today, int firstColumn) {
-    forEachTaskRow(grid, OverdueMarker(grid, today, firstColumn));
+void ApplyOverdueColours(TaskGrid* grid, QDate today, int firstColumn, OverdueRows rows) {
+    forEachTaskRow(grid, OverdueMarker(grid, today, firstColumn, rows));
 }
 
 void MarkOverdueRow(TaskGrid* grid, int row, QDate today, int firstColumn) {

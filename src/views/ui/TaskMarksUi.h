@@ -22,9 +22,13 @@ void ApplyDueDateCells(TaskGrid* grid);
 // The stored due-date text of a row, from its TaskDueDateString cell (the no-date value when empty).
 QString DueDateStringAt(const TaskGrid* grid, int row);
 
+// Which task rows an overdue pass colours: every one, or only the open rows whose due-date cell
+// holds a date (HoldsDueDate); completed and undated rows then keep the colour they have.
+enum class OverdueRows { Every, OpenAndDated };
+
 // Red text (RGB 255, 0, 0) from column firstColumn to the last on every overdue task row (open,
-// due before today); the other task rows get the default text colour there.
-void ApplyOverdueColours(TaskGrid* grid, QDate today, int firstColumn = 2);
+// due before today); the other task rows that the pass colours get the default text colour there.
+void ApplyOverdueColours(TaskGrid* grid, QDate today, int firstColumn = 2, OverdueRows rows = OverdueRows::Every);
 // The same for one task row, after its due date or its completion changed.
 void MarkOverdueRow(TaskGrid* grid, int row, QDate today, int firstColumn = 2);
 // The default text colour from column firstColumn to the last on every task row.

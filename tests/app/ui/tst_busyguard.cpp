@@ -22,7 +22,7 @@ namespace {
 bool load(QWidget& window, Leave how, bool* busyInside) {
     BusyGuard busy(&window);
     *busyInside = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor &&
-                  !window.updatesEnabled();
+                  !window.updatesEnabled() && OperationGuard::active();
     if (how == Leave::EarlyReturn)
         return false;
     if (how == Leave::Exception)
@@ -51,6 +51,7 @@ void TestBusyGuard::releasedOnEveryPath() {
     QVERIFY(busyInside);
     QVERIFY(window.updatesEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(!OperationGuard::active());
 }
 
 void TestBusyGuard::nestedGuardsKeepTheOuterLock() {
@@ -62,9 +63,11 @@ void TestBusyGuard::nestedGuardsKeepTheOuterLock() {
         }
         QVERIFY(!window.updatesEnabled());
         QVERIFY(QApplication::overrideCursor());
+        QVERIFY(OperationGuard::active());
     }
     QVERIFY(window.updatesEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(!OperationGuard::active());
 }
 
 QTEST_MAIN(TestBusyGuard)

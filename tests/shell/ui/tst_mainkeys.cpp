@@ -52,7 +52,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("forward");
         const QStringList buttons = {"cmdMode0", "cmdMode1", "cmdMode2", "cmdMode3",
                                      "cmdMode4", "cmdMode5", "cmdMode6", "cmdMode7", "cmdMode8"};
-        const QStringList toolbar = {"txtPreviewTaskNotes", "cmdNewTask", "cmdEditTask", "cmdSearch",
+        const QStringList toolbar = {"txtPreviewTaskNotes", "cmdNewTask", "cmdEditTask", "cmdSearch", "cmdAlarms",
                                      "cboWhichTasks", "cmdPreviewPane"};
         const QStringList project = toolbar + buttons +
                                     QStringList{"DList1", "grdSplitView"};

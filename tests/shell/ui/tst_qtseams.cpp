@@ -1,4 +1,5 @@
 // The production seams: message boxes, file dialogs and the mail starter, driven as a person would.
+#include "app/OperationGuard.h"
 #include "shell/ui/QtDesktop.h"
 #include "shell/ui/QtFileDialogs.h"
 #include "shell/ui/QtMessages.h"
@@ -84,9 +85,11 @@ void TestQtSeams::messageBoxes() {
     QString seenText;
     int seenIcon = -1;
     QStringList seenButtons;
+    bool underWayWhileShown = false;
     onNextModal([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         QVERIFY(box);
+        underWayWhileShown = OperationGuard::active();
         seenTitle = box->windowTitle();
         seenText = box->text();
         seenIcon = box->icon();
@@ -111,6 +114,9 @@ void TestQtSeams::messageBoxes() {
         result = messages.question(text, title);
 
     QCOMPARE(result, expected);
+    // The asking command waits inside the box: an operation under way, and only then.
+    QVERIFY(underWayWhileShown);
+    QVERIFY(!OperationGuard::active());
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenText, text);
     QCOMPARE(seenIcon, icon);

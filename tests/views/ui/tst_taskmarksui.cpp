@@ -75,6 +75,7 @@ private Q_SLOTS:
     void dueDatesSortAsDates();
     void overdueColours();
     void overdueColoursFollowTheDay();
+    void overdueColoursOfOpenDatedRowsOnly();
     void clearOverdueColours();
     void crossOut_data();
     void crossOut();
@@ -268,6 +269,36 @@ void TestTaskMarksUi::overdueColoursFollowTheDay() {
     ApplyOverdueColours(&f.grid, kToday.addDays(1));
     QCOMPARE(f.grid.foreColor(1, "TaskName"), kRed);
     QVERIFY(!f.grid.foreColor(2, "TaskName").isValid());
+}
+
+// The pass at the change of day judges only open rows with a due date: a completed row and rows
+// without a date, or with a text that is none, keep their colour; the no-date value is judged (and
+// is never overdue).
+void TestTaskMarksUi::overdueColoursOfOpenDatedRowsOnly() {
+    GridFixture f;
+    Task overdue;
+    overdue.due = EncodeDateString(kToday.addDays(-1));
+    Task done = overdue;
+    done.completed = -1;
+    Task blank;
+    blank.due = QStringLiteral("  ");
+    Task garbled;
+    garbled.due = QStringLiteral("soon");
+    Task noDate; // the no-date value
+    f.fill({overdue, done, blank, garbled, noDate});
+    // Rows coloured whole, as the passes colour them.
+    for (int row = 1; row <= 5; ++row)
+        for (int col = 1; col <= f.grid.columnCount(); ++col)
+            f.grid.setForeColor(row, f.grid.columnKey(col), kDarkBlue);
+    ApplyOverdueColours(&f.grid, kToday, 1, OverdueRows::OpenAndDated);
+    QCOMPARE(f.grid.foreColor(1, "TaskName"), kRed);
+    QCOMPARE(f.grid.foreColor(1, "Order"), kRed);
+    for (int row = 2; row <= 4; ++row) {
+        QCOMPARE(f.grid.foreColor(row, "TaskName"), kDarkBlue);
+        QCOMPARE(f.grid.foreColor(row, "Order"), kDarkBlue);
+    }
+    QVERIFY(!f.grid.foreColor(5, "TaskName").isValid());
+    QVERIFY(!f.grid.foreColor(5, "Order").isValid());
 }
 
 void TestTaskMarksUi::clearOverdueColours() {
