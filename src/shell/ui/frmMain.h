@@ -20,6 +20,7 @@ class UngroupedView;
 class PreviewController;
 class DataFileCommands;
 class TaskCommands;
+class ReportCommands;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -44,6 +45,7 @@ public:
     UngroupedView* ungroupedView() const { return m_ungroupedView; }
     PreviewController* preview() const { return m_preview; }
     TaskCommands* taskCommands() const { return m_taskCommands; }
+    ReportCommands* reportCommands() const { return m_reportCommands; }
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
@@ -77,6 +79,7 @@ private:
     void watchPreviewShare(QWidget* holder);
     void connectViewCommands();
     void connectTaskCommands();
+    void connectReportCommands();
     void tickHSplit();
     void closeForGood();
     QRect availableArea() const;
@@ -103,6 +106,7 @@ private:
     PreviewController* m_preview = nullptr;
     DataFileCommands* m_dataFileCommands = nullptr;
     TaskCommands* m_taskCommands = nullptr;
+    ReportCommands* m_reportCommands = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;
