@@ -285,8 +285,10 @@ void ReportLayout::detail(const ReportRow& row, const PreparedRow& prepared) {
     const int top = m_y;
     const int bottom = m_y + prepared.height;
     const int lineHeight = m_measure.lineHeight(ReportFont::Body);
-    if (m_options.kind == ReportKind::ProjectList && row.archived)
+    if (m_options.kind == ReportKind::ProjectList && row.archived) {
         box(kLeft, top, kColumnsRight - kLeft, prepared.height, kArchivedRowColor);
+        m_separatorAt.clear(); // the lines above lie under the box: this row's own go on top of it
+    }
     if (m_columns.completionMark && row.completed) {
         PageItem mark;
         mark.kind = PageItem::CheckMark;
