@@ -1,7 +1,9 @@
 #include "reports/ui/ReportOutput.h"
 
+#include "data/DataSession.h"
 #include "reports/ui/ReportPainting.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -49,6 +51,13 @@ PageSetup PageSetupForPrinter(const QString& printerName) {
 }
 
 OutputResult WriteReportPdf(const ReportDocument& document, const QString& path, const QString& title) {
+    // A folder or file that its owner made read-only stays as it is, even where the system would
+    // let this user write (the program's rule for the data file too).
+    const QFileInfo target(path);
+    for (const QString& place : {target.absolutePath(), target.absoluteFilePath()}) {
+        if (QFileInfo::exists(place) && !PathWritable(place))
+            return failure(QFileDevice::OpenError, QStringLiteral("Permission denied: %1 is read-only.").arg(place));
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.error(), file.errorString());

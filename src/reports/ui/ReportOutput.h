@@ -15,7 +15,8 @@ struct OutputResult {
 };
 
 // Writes every page into the file at `path`. The pages go into a temporary file beside it, which
-// replaces the old file only when it is complete: a failure leaves the old file as it was.
+// replaces the old file only when it is complete: a failure leaves the old file as it was. A
+// read-only folder or file is refused.
 OutputResult WriteReportPdf(const ReportDocument& document, const QString& path, const QString& title);
 
 // Prints every page on the named printer, without a print dialog.
