@@ -83,18 +83,22 @@ OutputResult WriteReportPdf(const ReportDocument& document, const QString& path,
 OutputResult PrintReport(const ReportDocument& document, const QString& printerName, const QString& title) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(printerName);
-    if (!printer.isValid())
+    if (!printer.isValid() || printer.printerName() != printerName)
         return failure(0, QStringLiteral("The printer \"%1\" is not available.").arg(printerName));
     printer.setDocName(title);
+    return PrintReport(document, printer);
+}
+
+OutputResult PrintReport(const ReportDocument& document, QPrinter& printer) {
     printer.setFullPage(true);
     printer.setPageLayout(QPageLayout(pageSizeOf(document.setup), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&printer))
-        return failure(0, QStringLiteral("The printer \"%1\" could not be started.").arg(printerName));
+        return failure(0, QStringLiteral("The printer \"%1\" could not be started.").arg(printer.printerName()));
     const qreal scale = printer.resolution() / qreal(kTwipsPerInch);
     painter.scale(scale, scale);
     paintPages(painter, printer, document);
     if (!painter.end())
-        return failure(0, QStringLiteral("The printer \"%1\" did not take the report.").arg(printerName));
+        return failure(0, QStringLiteral("The printer \"%1\" did not take the report.").arg(printer.printerName()));
     return {};
 }

@@ -19,5 +19,8 @@ struct OutputResult {
 // read-only folder or file is refused.
 OutputResult WriteReportPdf(const ReportDocument& document, const QString& path, const QString& title);
 
+class QPrinter;
 // Prints every page on the named printer, without a print dialog.
 OutputResult PrintReport(const ReportDocument& document, const QString& printerName, const QString& title);
+// Prints every page on a printer set up by the caller (a printer of the system, or a file).
+OutputResult PrintReport(const ReportDocument& document, QPrinter& printer);

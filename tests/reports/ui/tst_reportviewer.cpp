@@ -9,6 +9,7 @@
 #include "app/ui/PictureButton.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
+#include "reports/ui/ReportOutput.h"
 #include "reports/ui/ReportPreview.h"
 #include "reports/ui/frmRPTViewer.h"
 
@@ -16,6 +17,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
 #include <QtTest>
 
 namespace {
@@ -75,6 +77,7 @@ private Q_SLOTS:
     void exportAsksBeforeReplacing();
     void exportIntoReadOnlyFolderFails();
     void printToThePdfEntryExports();
+    void printingPrintsEveryPage();
     void balloonsFollowTheToolTipFlag();
     void closingAndHelp();
 };
@@ -219,6 +222,28 @@ void TestReportViewer::printToThePdfEntryExports() {
     env.preview(kAllTasks, [&](frmRPTViewer* v) { QTest::mouseClick(v->cmdPrint, Qt::LeftButton); });
     QCOMPARE(env.fileDialogs.asked.size(), 1); // cancelled: no message
     QVERIFY(env.messages.shown.isEmpty());
+}
+
+void TestReportViewer::printingPrintsEveryPage() {
+    ViewerEnv env;
+    // A printer that has gone away is reported, never taken for done.
+    env.preview(
+        kAllTasks, [&](frmRPTViewer* v) { QTest::mouseClick(v->cmdPrint, Qt::LeftButton); },
+        {QStringLiteral("No Such Printer"), false});
+    QCOMPARE(env.messages.texts(),
+             QStringList{QStringLiteral("Error 0 -- The printer \"No Such Printer\" is not available.")});
+    QVERIFY(env.fileDialogs.asked.isEmpty());
+    // The pages as a printer takes them, here a printer that prints into a file.
+    int pages = 0;
+    const QString out = env.path(QStringLiteral("printed.pdf"));
+    env.preview(kAllTasks, [&](frmRPTViewer* v) {
+        pages = int(v->document()->pages.size());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        QVERIFY(PrintReport(*v->document(), printer).ok);
+    });
+    QVERIFY(FileBytes(out).contains("/Count " + QByteArray::number(pages)));
 }
 
 void TestReportViewer::balloonsFollowTheToolTipFlag() {
