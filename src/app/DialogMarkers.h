@@ -59,9 +59,9 @@ inline const QString Open = QStringLiteral("Open:");   // followed by a TaskID; 
 // project view, which then does not open the task dialog.
 inline const QString DontOpen = QStringLiteral("DontOpen");
 
-// Reports
-// Written by the report dialog before it opens the preview window: the chosen report's name
-// ("Next Actions Report", ...); read by the preview window as the report to show.
+// Reports. Besides these markers, the report dialog writes the chosen report's name ("Next Actions
+// Report", ...; see reports/ReportKinds.h) before it opens the preview window, which reads it as the
+// report to show.
 // Written by the preview window when the report has no rows; read by the preview window, which
 // then says "No matching records." and closes.
 inline const QString NoData = QStringLiteral("No Data");

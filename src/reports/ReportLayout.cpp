@@ -167,15 +167,10 @@ void ReportLayout::startPage() {
 
 void ReportLayout::finishPage() {
     const int height = m_measure.lineHeight(ReportFont::Footer);
-    PageItem number;
-    number.kind = PageItem::PageNumber;
+    PageItem& number =
+        place(PageItem::PageNumber, kLeft, m_doc.setup.bottom() - height, kColumnsRight - kLeft, height, kBlack);
     number.font = ReportFont::Footer;
     number.align = TextAlign::Center;
-    number.x = m_doc.setup.left() + kLeft;
-    number.y = m_doc.setup.bottom() - height;
-    number.width = kColumnsRight - kLeft;
-    number.height = height;
-    m_page->items.append(number);
     m_page = nullptr;
     ++m_pagesDone;
 }
@@ -289,15 +284,9 @@ void ReportLayout::detail(const ReportRow& row, const PreparedRow& prepared) {
         box(kLeft, top, kColumnsRight - kLeft, prepared.height, kArchivedRowColor);
         m_separatorAt.clear(); // the lines above lie under the box: this row's own go on top of it
     }
-    if (m_columns.completionMark && row.completed) {
-        PageItem mark;
-        mark.kind = PageItem::CheckMark;
-        mark.x = m_doc.setup.left() + kLeft + (m_columns.markLine - kLeft - kMarkWidth) / 2;
-        mark.y = top + kCellPad;
-        mark.width = kMarkWidth;
-        mark.height = lineHeight;
-        m_page->items.append(mark);
-    }
+    if (m_columns.completionMark && row.completed)
+        place(PageItem::CheckMark, kLeft + (m_columns.markLine - kLeft - kMarkWidth) / 2, top + kCellPad, kMarkWidth,
+              lineHeight, kBlack);
     for (int c = 0; c < m_columns.columns.size(); ++c) {
         const ReportColumn& column = m_columns.columns.at(c);
         const QStringList& lines = prepared.cells.at(c);
@@ -324,30 +313,28 @@ void ReportLayout::closeGroup() {
     m_separatorAt.clear();
 }
 
-void ReportLayout::text(int x, int y, int width, int height, const QString& value, ReportFont font,
-                        TextAlign align, quint32 color) {
+PageItem& ReportLayout::place(PageItem::Kind kind, int x, int y, int width, int height, quint32 color) {
     PageItem item;
-    item.kind = PageItem::Text;
-    item.font = font;
-    item.align = align;
+    item.kind = kind;
     item.color = color;
     item.x = m_doc.setup.left() + x;
     item.y = y;
     item.width = width;
     item.height = height;
-    item.text = value;
     m_page->items.append(std::move(item));
+    return m_page->items.last();
+}
+
+void ReportLayout::text(int x, int y, int width, int height, const QString& value, ReportFont font,
+                        TextAlign align, quint32 color) {
+    PageItem& item = place(PageItem::Text, x, y, width, height, color);
+    item.font = font;
+    item.align = align;
+    item.text = value;
 }
 
 void ReportLayout::line(int x1, int y1, int x2, int y2, quint32 color) {
-    PageItem item;
-    item.kind = PageItem::Line;
-    item.color = color;
-    item.x = m_doc.setup.left() + x1;
-    item.y = y1;
-    item.width = x2 - x1;
-    item.height = y2 - y1;
-    m_page->items.append(item);
+    place(PageItem::Line, x1, y1, x2 - x1, y2 - y1, color);
 }
 
 void ReportLayout::separator(int x, int y1, int y2) {
@@ -364,14 +351,7 @@ void ReportLayout::separator(int x, int y1, int y2) {
 }
 
 void ReportLayout::box(int x, int y, int width, int height, quint32 color) {
-    PageItem item;
-    item.kind = PageItem::Box;
-    item.color = color;
-    item.x = m_doc.setup.left() + x;
-    item.y = y;
-    item.width = width;
-    item.height = height;
-    m_page->items.append(item);
+    place(PageItem::Box, x, y, width, height, color);
 }
 
 ReportDocument LayOutReport(const ReportOptions& options, const ReportData& data, const TextMeasure& measure,

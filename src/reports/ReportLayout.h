@@ -54,6 +54,8 @@ private:
     QString fieldText(ReportField field, const ReportRow& row);
     int measured(const QString& text, ReportFont font);
 
+    // Adds an item to the page; x from the content's left edge, y from the paper's top.
+    PageItem& place(PageItem::Kind kind, int x, int y, int width, int height, quint32 color);
     void text(int x, int y, int width, int height, const QString& text, ReportFont font,
               TextAlign align = TextAlign::Left, quint32 color = kBlack);
     void line(int x1, int y1, int x2, int y2, quint32 color = kBlack);

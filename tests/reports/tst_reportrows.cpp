@@ -3,7 +3,6 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
 #include "data/DataFileLifecycle.h"
-#include "data/DataQueries.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
 #include "reports/ReportRows.h"
@@ -52,24 +51,25 @@ QString dateString(int day) {
 }
 
 QString makeFile(const QString& dir) {
-    const QString path = MakeTemplateFile(dir);
-    if (path.isEmpty() || !DeleteAllData(path).isOk())
+    const QString path = MakeFileWithProjects(dir, {{"Alpha", false}, {"R&&D", false}, {"Old", true}, {"Bob's", false}});
+    if (path.isEmpty())
         return QString();
     DataSession session(path);
     bool ok = true;
-    for (const auto& [name, archived] : {std::pair{"Alpha", 0}, {"R&&D", 0}, {"Old", -1}, {"Bob's", 0}})
-        ok = ok && session.exec(QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES (?, ?)"),
-                                {QString::fromUtf8(name), archived});
     for (const Row& r : kRows) {
         const QString name = r.id == 9 ? QStringLiteral("Zed") : r.id == 10 ? QStringLiteral("Apple")
                                                                              : QStringLiteral("Task %1").arg(r.id);
-        ok = ok && session.exec(QStringLiteral("INSERT INTO tblTasks (TaskID, TaskName, ProjectName, TaskCompleted, "
-                                               "TaskContext, TaskImportance, TaskDueDateString, TaskAssignee, "
-                                               "AlarmOnly, TaskCompleteDateString, AlarmDateTimeString) "
-                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                {r.id, name, orNull(r.project), StoredBool(r.completed), orNull(r.context),
-                                 orNull(r.importance), dateString(r.dueDay), orNull(r.assignee),
-                                 StoredBool(!r.project), dateString(r.completedDay), NoDateString()});
+        ok = ok && InsertTaskRow(session, {{"TaskID", r.id},
+                                           {"TaskName", name},
+                                           {"ProjectName", orNull(r.project)},
+                                           {"TaskCompleted", StoredBool(r.completed)},
+                                           {"TaskContext", orNull(r.context)},
+                                           {"TaskImportance", orNull(r.importance)},
+                                           {"TaskDueDateString", dateString(r.dueDay)},
+                                           {"TaskAssignee", orNull(r.assignee)},
+                                           {"AlarmOnly", StoredBool(!r.project)},
+                                           {"TaskCompleteDateString", dateString(r.completedDay)},
+                                           {"AlarmDateTimeString", NoDateString()}});
     }
     return ok ? path : QString();
 }
