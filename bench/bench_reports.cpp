@@ -71,8 +71,8 @@ const bool registered = [] {
                                     result.seconds = bareStatementSeconds(kind, &result.rows);
                                     return result;
                                 }});
-        benchCases().push_back({QStringLiteral("report statement + layout: ") + name,
-                                [kind] { return statementAndLayout(kind); }});
+        benchCases().push_back(
+            {QStringLiteral("report statement + layout: ") + name, [kind] { return statementAndLayout(kind); }});
     }
     return true;
 }();

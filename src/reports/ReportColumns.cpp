@@ -31,7 +31,7 @@ QString headerOf(ReportField field, const ReportOptions& o) {
 }
 
 constexpr std::array<ReportField, 4> kOptionalFields = {ReportField::Context, ReportField::Importance,
-                                                         ReportField::DueDate, ReportField::Assignee};
+                                                        ReportField::DueDate, ReportField::Assignee};
 
 // The ticked optional columns, in order, leaving out the one the report groups on (it shows as the
 // group's title) and, for the overdue report, the due date (a fixed column of its own).
@@ -63,8 +63,10 @@ ColumnLayout taskColumns(const ReportOptions& o) {
     const QList<ReportField> fields = tickedFields(o);
     const int n = int(fields.size());
     ColumnLayout l;
-    l.columns << ReportColumn{ReportField::TaskName, QStringLiteral(" Task Description"), kDescriptionX,
-                              kHeaderWidth.at(n), kMarkedDescriptionX, kFieldWidth.at(n), TextAlign::Left};
+    l.columns << ReportColumn{ReportField::TaskName, QStringLiteral(" Task Description"),
+                              kDescriptionX,         kHeaderWidth.at(n),
+                              kMarkedDescriptionX,   kFieldWidth.at(n),
+                              TextAlign::Left};
     int x = kColumnsRight - kColumnWidth * n;
     for (ReportField field : fields) {
         l.columns << column(field, headerOf(field, o), x, kColumnWidth);
@@ -93,11 +95,15 @@ ColumnLayout groupedColumns(const ReportOptions& o) {
     const QList<ReportField> fields = tickedFields(o);
     const Numbers& k = kNumbers.at(fields.size()); // n = 1 + the ticked ones
     ColumnLayout l;
-    l.columns << ReportColumn{ReportField::TaskName, QStringLiteral(" Task Description"), kDescriptionX,
-                              k.headerWidth, kMarkedDescriptionX, k.fieldWidth, TextAlign::Left};
+    l.columns << ReportColumn{ReportField::TaskName, QStringLiteral(" Task Description"),
+                              kDescriptionX,         k.headerWidth,
+                              kMarkedDescriptionX,   k.fieldWidth,
+                              TextAlign::Left};
     const int shift = k.firstFieldX - k.firstHeaderX;
-    l.columns << ReportColumn{ReportField::Project, headerOf(ReportField::Project, o), k.firstHeaderX,
-                              kProjectWidth, k.firstFieldX, kProjectWidth - shift, TextAlign::Left};
+    l.columns << ReportColumn{ReportField::Project, headerOf(ReportField::Project, o),
+                              k.firstHeaderX,       kProjectWidth,
+                              k.firstFieldX,        kProjectWidth - shift,
+                              TextAlign::Left};
     int x = k.firstHeaderX + kProjectWidth;
     for (ReportField field : fields) {
         l.columns << column(field, headerOf(field, o), x, kColumnWidth);

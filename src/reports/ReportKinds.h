@@ -20,8 +20,12 @@ enum class ReportKind : int {
 
 inline constexpr int kReportCount = 10;
 
-constexpr int toInt(ReportKind kind) { return static_cast<int>(kind); }
-constexpr ReportKind reportKindAt(int listIndex) { return static_cast<ReportKind>(listIndex); }
+constexpr int toInt(ReportKind kind) {
+    return static_cast<int>(kind);
+}
+constexpr ReportKind reportKindAt(int listIndex) {
+    return static_cast<ReportKind>(listIndex);
+}
 
 // The grouped all-task reports (list indexes 2 to 6), which share one options panel.
 constexpr bool isAllTasksReport(ReportKind kind) {

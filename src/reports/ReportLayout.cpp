@@ -4,13 +4,13 @@
 #include <algorithm>
 
 namespace {
-constexpr int kCellPad = 40;       // above and below a row's text
-constexpr int kTextInset = 45;     // left of a cell's text
+constexpr int kCellPad = 40;   // above and below a row's text
+constexpr int kTextInset = 45; // left of a cell's text
 constexpr int kTextInsetRight = 30;
-constexpr int kBandPad = 60;       // above and below a group title
-constexpr int kHeaderPad = 45;     // above and below the column headers
-constexpr int kGroupGap = 180;     // after a group
-constexpr int kFooterGap = 120;    // between the rows and the page number
+constexpr int kBandPad = 60;    // above and below a group title
+constexpr int kHeaderPad = 45;  // above and below the column headers
+constexpr int kGroupGap = 180;  // after a group
+constexpr int kFooterGap = 120; // between the rows and the page number
 constexpr int kLeft = 15;
 constexpr quint32 kBrandColor = 0x808080;
 constexpr quint32 kDesignCountColor = 0x000080;
@@ -37,9 +37,8 @@ ProjectTotals ProjectListTotals(const QList<ReportRow>& rows) {
 }
 
 ReportLayout::ReportLayout(ReportOptions options, ReportData data, const TextMeasure& measure, PageSetup setup)
-    : m_options(std::move(options)), m_data(std::move(data)), m_measure(measure),
-      m_columns(ColumnLayoutFor(m_options)), m_grouping(GroupingOf(m_options)),
-      m_totals(ProjectListTotals(m_data.rows)) {
+    : m_options(std::move(options)), m_data(std::move(data)), m_measure(measure), m_columns(ColumnLayoutFor(m_options)),
+      m_grouping(GroupingOf(m_options)), m_totals(ProjectListTotals(m_data.rows)) {
     m_doc.setup = setup;
     m_bodyBottom = setup.bottom() - m_measure.lineHeight(ReportFont::Footer) - kFooterGap;
 }
@@ -116,7 +115,7 @@ ReportLayout::PreparedRow ReportLayout::prepare(const ReportRow& row) {
         const int room = column.fieldWidth - kTextInset - kTextInsetRight;
         // Most texts fit on one line; the repeating ones are measured once.
         const int width = column.field == ReportField::TaskName ? m_measure.textWidth(value, ReportFont::Body)
-                                                                 : measured(value, ReportFont::Body);
+                                                                : measured(value, ReportFont::Body);
         QStringList cell = width <= room ? QStringList{value} : WrapText(value, room, ReportFont::Body, m_measure);
         lines = std::max(lines, int(cell.size()));
         prepared.cells << std::move(cell);
@@ -293,8 +292,8 @@ void ReportLayout::detail(const ReportRow& row, const PreparedRow& prepared) {
         int y = top + kCellPad;
         for (const QString& piece : lines) {
             if (!piece.isEmpty())
-                text(column.fieldX + kTextInset, y, column.fieldWidth - kTextInset - kTextInsetRight, lineHeight,
-                     piece, ReportFont::Body, column.align);
+                text(column.fieldX + kTextInset, y, column.fieldWidth - kTextInset - kTextInsetRight, lineHeight, piece,
+                     ReportFont::Body, column.align);
             y += lineHeight;
         }
     }
@@ -325,8 +324,8 @@ PageItem& ReportLayout::place(PageItem::Kind kind, int x, int y, int width, int 
     return m_page->items.last();
 }
 
-void ReportLayout::text(int x, int y, int width, int height, const QString& value, ReportFont font,
-                        TextAlign align, quint32 color) {
+void ReportLayout::text(int x, int y, int width, int height, const QString& value, ReportFont font, TextAlign align,
+                        quint32 color) {
     PageItem& item = place(PageItem::Text, x, y, width, height, color);
     item.font = font;
     item.align = align;

@@ -80,8 +80,8 @@ private:
     QString m_groupKey;
     int m_groupFirstRow = -1;
     int m_groupPrinting = 0;
-    QHash<int, int> m_separatorAt;       // x -> the item of the last separator on this page
-    QHash<QString, QString> m_dateTexts; // date string -> its text
+    QHash<int, int> m_separatorAt;                  // x -> the item of the last separator on this page
+    QHash<QString, QString> m_dateTexts;            // date string -> its text
     QHash<QString, int> m_widths[kReportFontCount]; // measured texts that repeat (not descriptions)
 };
 

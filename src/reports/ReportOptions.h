@@ -33,8 +33,8 @@ struct ReportOptions {
     // Completed tasks (panel 3).
     QDate completedFrom;
     QDate completedTo;
-    bool groupByProject = false;   // "Group by Project" instead of "Group by Completion Date"
-    bool includeArchived = true;   // ckIncludeArchive3 (by project) or ckIncludeArchive5 (overdue)
+    bool groupByProject = false; // "Group by Project" instead of "Group by Completion Date"
+    bool includeArchived = true; // ckIncludeArchive3 (by project) or ckIncludeArchive5 (overdue)
 
     // Project list (panel 4).
     ProjectsToShow projects = ProjectsToShow::Active;

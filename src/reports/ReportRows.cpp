@@ -75,8 +75,7 @@ ReportStatement completed(const ReportOptions& o) {
     if (!o.groupByProject)
         return {kTaskSelect + range + QStringLiteral("TaskCompleteDateString, ProjectName, TaskName"), dates};
     if (o.includeArchived)
-        return {kTaskSelect + range +
-                    QStringLiteral("Archived DESC, ProjectName, TaskCompleteDateString, TaskName"),
+        return {kTaskSelect + range + QStringLiteral("Archived DESC, ProjectName, TaskCompleteDateString, TaskName"),
                 dates};
     return {kTaskSelect + QStringLiteral("Archived = 0 AND ") + range +
                 QStringLiteral("ProjectName, TaskCompleteDateString, TaskName"),

@@ -21,9 +21,9 @@ struct ReportRow {
     QString due;         // TaskDueDateString
     QString completedOn; // TaskCompleteDateString
     bool completed = false;
-    bool archived = false;    // the task's project, or the project itself, is archived
-    int openTasks = 0;        // project list: the project's open tasks
-    int completedTasks = 0;   // project list: its completed tasks
+    bool archived = false;  // the task's project, or the project itself, is archived
+    int openTasks = 0;      // project list: the project's open tasks
+    int completedTasks = 0; // project list: its completed tasks
 };
 
 // What a report prints: its rows and the figures of its page header.

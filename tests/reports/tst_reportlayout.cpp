@@ -28,8 +28,8 @@ ReportOptions optionsFor(ReportKind kind, OptionalColumns columns = {false, fals
 
 // "field@headerX/headerWidth:fieldX/fieldWidth" for each column, then "| lines".
 QString describe(const ColumnLayout& l) {
-    static const char* const kNames[] = {"Task",   "Project", "Context",   "Importance", "Due",
-                                         "Who",    "Done",    "Status",    "Completed",  "Open"};
+    static const char* const kNames[] = {"Task", "Project", "Context", "Importance", "Due",
+                                         "Who",  "Done",    "Status",  "Completed",  "Open"};
     QStringList parts;
     for (const ReportColumn& c : l.columns)
         parts << QStringLiteral("%1@%2/%3:%4/%5")
@@ -104,7 +104,8 @@ QStringList columnTexts(const ReportDocument& doc, int x) {
 }
 
 int countKind(const ReportPage& page, PageItem::Kind kind) {
-    return int(std::count_if(page.items.begin(), page.items.end(), [kind](const PageItem& i) { return i.kind == kind; }));
+    return int(
+        std::count_if(page.items.begin(), page.items.end(), [kind](const PageItem& i) { return i.kind == kind; }));
 }
 } // namespace
 
@@ -134,7 +135,8 @@ void TestReportLayout::columnGeometry_data() {
     };
     // Description and n optional columns of 1500 at the right; separators at their left edges.
     row("by project, none", ReportKind::AllTasksByProject, "0000", "Task@15/10680:465/10230 | ");
-    row("by project, due", ReportKind::AllTasksByProject, "0010", "Task@15/9180:465/8730 Due@9195/1500:9195/1500 | 9195");
+    row("by project, due", ReportKind::AllTasksByProject, "0010",
+        "Task@15/9180:465/8730 Due@9195/1500:9195/1500 | 9195");
     row("by project, context+who", ReportKind::AllTasksByProject, "1001",
         "Task@15/7680:465/7230 Context@7695/1500:7695/1500 Who@9195/1500:9195/1500 | 9195,7695");
     row("next actions, three", ReportKind::NextActions, "1101",
@@ -202,8 +204,8 @@ void TestReportLayout::noDueDateGroupIsNeverContinued() {
                                                     QStringLiteral("[No Due Date Set]")}}));
     // A no-date group over two pages keeps its title as it is.
     const ReportDocument undated = layOut(optionsFor(ReportKind::ByDueDate), tasks(QStringLiteral("Alpha"), 60));
-    QCOMPARE(groupTitles(undated), (QList<QStringList>{{QStringLiteral("[No Due Date Set]")},
-                                                       {QStringLiteral("[No Due Date Set]")}}));
+    QCOMPARE(groupTitles(undated),
+             (QList<QStringList>{{QStringLiteral("[No Due Date Set]")}, {QStringLiteral("[No Due Date Set]")}}));
 }
 
 void TestReportLayout::groupHeaderNeverEndsAPage() {
@@ -273,8 +275,8 @@ void TestReportLayout::longDescriptionWraps() {
     // Characters of 100 twips in a field of 4130 less its insets: 40 to a line, broken at spaces.
     rows[0].name = QStringLiteral("aaaaaaaaaa bbbbbbbbbb cccccccccc dddddddddd eeeeeeeeee ffffffff");
     const ReportDocument doc = layOut(optionsFor(ReportKind::AllTasksByProject, {true, true, true, true}), rows);
-    QCOMPARE(columnTexts(doc, 465), (QStringList{"aaaaaaaaaa bbbbbbbbbb cccccccccc",
-                                                 "dddddddddd eeeeeeeeee ffffffff", "Task 2"}));
+    QCOMPARE(columnTexts(doc, 465),
+             (QStringList{"aaaaaaaaaa bbbbbbbbbb cccccccccc", "dddddddddd eeeeeeeeee ffffffff", "Task 2"}));
     QCOMPARE(WrapText(QStringLiteral("abcdefgh"), 300, ReportFont::Body, FixedMeasure()),
              (QStringList{"abc", "def", "gh"}));
 }
@@ -310,7 +312,8 @@ void TestReportLayout::groupTitleTexts_data() {
     QTest::newRow("context: empty and missing are one group")
         << ReportKind::ByContext << false << QStringList{" [No \"Where\" Set]", " @Phone"};
     QTest::newRow("assignee") << ReportKind::ByAssignee << false << QStringList{" [No \"Who\" Set]", " Ann"};
-    QTest::newRow("importance") << ReportKind::ByImportance << false << QStringList{" [No Importance Set]", " 1 - High"};
+    QTest::newRow("importance") << ReportKind::ByImportance << false
+                                << QStringList{" [No Importance Set]", " 1 - High"};
     QTest::newRow("overdue") << ReportKind::Overdue << false
                              << QStringList{" Project: Alpha", " Project: Old -- [Archived]"};
     QTest::newRow("completed by project")

@@ -29,7 +29,7 @@ const QDate kToday(2026, 3, 14);
 const Row kRows[] = {
     {1, "Alpha", false, "@Phone", "2 - Medium", 13, "Bob", 0},
     {2, "Alpha", true, nullptr, "1 - High", 0, "", 6}, // completed the day before the range
-    {3, "Alpha", false, "", nullptr, 14, "Ann", 0},     // due today: not overdue
+    {3, "Alpha", false, "", nullptr, 14, "Ann", 0},    // due today: not overdue
     {4, "R&D", false, "@PHONE", "1 - High", 1, "ann", 0},
     {5, "R&D", true, "@phone", "", 0, "Bob", 7},
     {6, "R&D", false, "@Home", "3 - Low", 0, nullptr, 0},
@@ -51,14 +51,16 @@ QString dateString(int day) {
 }
 
 QString makeFile(const QString& dir) {
-    const QString path = MakeFileWithProjects(dir, {{"Alpha", false}, {"R&&D", false}, {"Old", true}, {"Bob's", false}});
+    const QString path =
+        MakeFileWithProjects(dir, {{"Alpha", false}, {"R&&D", false}, {"Old", true}, {"Bob's", false}});
     if (path.isEmpty())
         return QString();
     DataSession session(path);
     bool ok = true;
     for (const Row& r : kRows) {
-        const QString name = r.id == 9 ? QStringLiteral("Zed") : r.id == 10 ? QStringLiteral("Apple")
-                                                                             : QStringLiteral("Task %1").arg(r.id);
+        const QString name = r.id == 9    ? QStringLiteral("Zed")
+                             : r.id == 10 ? QStringLiteral("Apple")
+                                          : QStringLiteral("Task %1").arg(r.id);
         ok = ok && InsertTaskRow(session, {{"TaskID", r.id},
                                            {"TaskName", name},
                                            {"ProjectName", orNull(r.project)},

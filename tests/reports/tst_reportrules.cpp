@@ -82,16 +82,25 @@ void TestReportRules::columnDefaults_data() {
     QTest::addColumn<ViewMode>("mode");
     QTest::addColumn<QString>("shown"); // context, importance, due date, assignee as 0/1
     QTest::addColumn<QString>("ticked");
-    QTest::newRow("project view") << ViewMode::Project << "0110" << "0110";
-    QTest::newRow("next actions by project") << ViewMode::NextActionsByProject << "1001" << "1001";
-    QTest::newRow("by context keeps context") << ViewMode::ByContext << "0000" << "1000";
-    QTest::newRow("by importance") << ViewMode::ByImportance << "1000" << "1100";
-    QTest::newRow("by due date") << ViewMode::ByDueDate << "0000" << "0010";
-    QTest::newRow("by assignee keeps every assignee box") << ViewMode::ByAssignee << "0000" << "0001";
-    QTest::newRow("ungrouped") << ViewMode::Ungrouped << "1111" << "1111";
+    QTest::newRow("project view") << ViewMode::Project << "0110"
+                                  << "0110";
+    QTest::newRow("next actions by project") << ViewMode::NextActionsByProject << "1001"
+                                             << "1001";
+    QTest::newRow("by context keeps context") << ViewMode::ByContext << "0000"
+                                              << "1000";
+    QTest::newRow("by importance") << ViewMode::ByImportance << "1000"
+                                   << "1100";
+    QTest::newRow("by due date") << ViewMode::ByDueDate << "0000"
+                                 << "0010";
+    QTest::newRow("by assignee keeps every assignee box") << ViewMode::ByAssignee << "0000"
+                                                          << "0001";
+    QTest::newRow("ungrouped") << ViewMode::Ungrouped << "1111"
+                               << "1111";
     // Next actions by context hides its context column like the grouped views.
-    QTest::newRow("next actions by context") << ViewMode::NextActionsByContext << "0100" << "1100";
-    QTest::newRow("brain dump: no grid") << ViewMode::BrainDump << "1111" << "";
+    QTest::newRow("next actions by context") << ViewMode::NextActionsByContext << "0100"
+                                             << "1100";
+    QTest::newRow("brain dump: no grid") << ViewMode::BrainDump << "1111"
+                                         << "";
 }
 
 void TestReportRules::columnDefaults() {

@@ -22,7 +22,7 @@ class ReportCommands : public QObject {
 public:
     struct Parts {
         WorkAreas& areas;
-        QWidget& mainWindow;              // the dialogs' owner; the preview opens over it
+        QWidget& mainWindow;                // the dialogs' owner; the preview opens over it
         std::function<void()> hideBalloons; // any balloon of the main window
     };
     ReportCommands(AppContext& ctx, Parts parts, QObject* parent);

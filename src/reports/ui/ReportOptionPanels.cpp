@@ -83,8 +83,8 @@ QWidget* ReportOptionPanels::optionalColumnsBox(int panel, QWidget* parent) {
     auto* box = new QGroupBox(QStringLiteral("Optional Columns"), parent);
     auto* layout = new QVBoxLayout(box);
     layout->setSpacing(kOptionRowSpacing);
-    const QStringList captions{QStringLiteral("\"Context\""), QStringLiteral(" Importance"), QStringLiteral(" Due Date"),
-                               QStringLiteral("\"Assignee\"")};
+    const QStringList captions{QStringLiteral("\"Context\""), QStringLiteral(" Importance"),
+                               QStringLiteral(" Due Date"), QStringLiteral("\"Assignee\"")};
     const QString name = QStringLiteral("ckOptCol%1").arg(panel);
     for (int i = 0; i < 4; ++i) {
         if (panel == 5 && i == kOptDueDate)
@@ -102,8 +102,8 @@ QWidget* ReportOptionPanels::optionalColumnsBox(int panel, QWidget* parent) {
 QWidget* ReportOptionPanels::nextActionsPanel() {
     QVBoxLayout* layout = nullptr;
     QWidget* page = panelPage(this, &layout);
-    layout->addWidget(
-        heading(QStringLiteral("This report shows your highest priority (incomplete) tasks, grouped by project."), page));
+    layout->addWidget(heading(
+        QStringLiteral("This report shows your highest priority (incomplete) tasks, grouped by project."), page));
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Show top"), page));
     lblNumNAs = new QLabel(QStringLiteral("1"), page);
@@ -155,11 +155,11 @@ QWidget* ReportOptionPanels::singleProjectPanel() {
     row->addWidget(cboWhichProject, 1);
     layout->addLayout(row);
     auto* boxes = new QHBoxLayout;
-    boxes->addWidget(optionBox(QStringLiteral("Tasks to Show"), QStringLiteral("optWhichTasks1"),
-                               {QStringLiteral("Incomplete Tasks"), QStringLiteral("Completed Tasks"),
-                                QStringLiteral("All Tasks")},
-                               2, optWhichTasks1, page),
-                     0, Qt::AlignTop);
+    boxes->addWidget(
+        optionBox(QStringLiteral("Tasks to Show"), QStringLiteral("optWhichTasks1"),
+                  {QStringLiteral("Incomplete Tasks"), QStringLiteral("Completed Tasks"), QStringLiteral("All Tasks")},
+                  2, optWhichTasks1, page),
+        0, Qt::AlignTop);
     boxes->addWidget(optionalColumnsBox(1, page));
     layout->addLayout(boxes);
     layout->addWidget(note(QStringLiteral("This report is sorted first by completion status, then by task order "
@@ -176,11 +176,11 @@ QWidget* ReportOptionPanels::allTasksPanel() {
     lblGroupName->setObjectName(QStringLiteral("lblGroupName"));
     layout->addWidget(lblGroupName);
     auto* boxes = new QHBoxLayout;
-    boxes->addWidget(optionBox(QStringLiteral("Tasks to Show"), QStringLiteral("optWhichTasks2"),
-                               {QStringLiteral("Incomplete Tasks"), QStringLiteral("Completed Tasks"),
-                                QStringLiteral("All Tasks")},
-                               0, optWhichTasks2, page),
-                     0, Qt::AlignTop);
+    boxes->addWidget(
+        optionBox(QStringLiteral("Tasks to Show"), QStringLiteral("optWhichTasks2"),
+                  {QStringLiteral("Incomplete Tasks"), QStringLiteral("Completed Tasks"), QStringLiteral("All Tasks")},
+                  0, optWhichTasks2, page),
+        0, Qt::AlignTop);
     boxes->addWidget(optionalColumnsBox(2, page));
     layout->addLayout(boxes);
     layout->addWidget(note(QStringLiteral("This report does NOT include tasks from archived projects."), page));
@@ -255,8 +255,8 @@ QWidget* ReportOptionPanels::overduePanel() {
     layout->addWidget(heading(QStringLiteral("Overdue Tasks Report"), page));
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(optionBox(QStringLiteral("Sort Order"), QStringLiteral("optOverdueSortOrder"),
-                               {QStringLiteral("Alphabetical"), QStringLiteral("by Due Date")}, 1,
-                               optOverdueSortOrder, page),
+                               {QStringLiteral("Alphabetical"), QStringLiteral("by Due Date")}, 1, optOverdueSortOrder,
+                               page),
                      0, Qt::AlignTop);
     boxes->addWidget(optionalColumnsBox(5, page));
     layout->addLayout(boxes);

@@ -5,8 +5,8 @@
 #include <cmath>
 
 namespace {
-constexpr qreal kLinePen = 12;              // twips
-constexpr quint32 kMarkColor = 0x1E7B34;    // the completion mark's green
+constexpr qreal kLinePen = 12;           // twips
+constexpr quint32 kMarkColor = 0x1E7B34; // the completion mark's green
 
 QColor colorOf(quint32 rgb) {
     return QColor(QRgb(0xFF000000u | rgb));
@@ -87,8 +87,7 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, int pageIndex, i
             break;
         case PageItem::Text:
         case PageItem::PageNumber: {
-            const QString text =
-                item.kind == PageItem::PageNumber ? PageNumberText(pageIndex, pageCount) : item.text;
+            const QString text = item.kind == PageItem::PageNumber ? PageNumberText(pageIndex, pageCount) : item.text;
             painter.setFont(fonts[static_cast<int>(item.font)]);
             painter.setPen(colorOf(item.color));
             painter.drawText(QRectF(item.x, item.y, item.width, item.height),

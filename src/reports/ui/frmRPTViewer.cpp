@@ -106,7 +106,8 @@ void frmRPTViewer::buildUi() {
     const QString newline = QStringLiteral("\n");
     addBalloon(cmdPrint, QStringLiteral("Print"),
                QStringLiteral("Click to print this report to") + newline + m_printer.name + QLatin1Char('.'));
-    addBalloon(cmdExport, QStringLiteral("Export to PDF"), QStringLiteral("Click to export this report to a PDF file."));
+    addBalloon(cmdExport, QStringLiteral("Export to PDF"),
+               QStringLiteral("Click to export this report to a PDF file."));
     addBalloon(cmdZoomOut, QStringLiteral("Zoom Out"),
                QStringLiteral("Click to zoom the view out (and") + newline +
                    QStringLiteral("make the report smaller on screen.)"));
@@ -251,9 +252,8 @@ void frmRPTViewer::exportReport() {
                                     ProposedExportName(m_ctx.DataFilePath, m_ctx.clock->today()), kExportFilter);
     if (path.isEmpty())
         return; // cancelled
-    if (QFileInfo::exists(path) &&
-        !m_ctx.messages->question(path + QStringLiteral(" already exists.  Overwrite?"),
-                                  QStringLiteral("Overwrite File?")))
+    if (QFileInfo::exists(path) && !m_ctx.messages->question(path + QStringLiteral(" already exists.  Overwrite?"),
+                                                             QStringLiteral("Overwrite File?")))
         return;
     RememberExportFolder(*m_ctx.settings, path);
     // The file takes the paper of the user's country, which a printer's paper may not be.

@@ -102,8 +102,8 @@ void frmReports::buildUi() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdPrintPreview = new PictureButton(QIcon(QStringLiteral(":/icons/print.svg")), QStringLiteral("P&review/Print"),
-                                        frame);
+    cmdPrintPreview =
+        new PictureButton(QIcon(QStringLiteral(":/icons/print.svg")), QStringLiteral("P&review/Print"), frame);
     cmdPrintPreview->setObjectName(QStringLiteral("cmdPrintPreview"));
     cmdPrintPreview->setDefault(true);
     cmdCancel = new PictureButton(QStringLiteral("&Cancel"), frame);

@@ -104,11 +104,15 @@ void TestReportDialog::defaultsFollowTheCurrentView_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("narrowColumn"); // a column the user made narrow, or none
     QTest::addColumn<QString>("expected");
-    QTest::newRow("project view, importance made narrow") << 0 << "TaskImportance" << "1011";
-    QTest::newRow("ungrouped, due date made narrow") << 7 << "TaskDueDateString" << "1101";
+    QTest::newRow("project view, importance made narrow") << 0 << "TaskImportance"
+                                                          << "1011";
+    QTest::newRow("ungrouped, due date made narrow") << 7 << "TaskDueDateString"
+                                                     << "1101";
     // The grouping field's column is hidden in its view: its boxes stay ticked.
-    QTest::newRow("by assignee") << 6 << "" << "1111";
-    QTest::newRow("next actions by context, assignee narrow") << 9 << "TaskAssignee" << "1110";
+    QTest::newRow("by assignee") << 6 << ""
+                                 << "1111";
+    QTest::newRow("next actions by context, assignee narrow") << 9 << "TaskAssignee"
+                                                              << "1110";
 }
 
 void TestReportDialog::defaultsFollowTheCurrentView() {
@@ -118,7 +122,9 @@ void TestReportDialog::defaultsFollowTheCurrentView() {
     WindowEnv env;
     env.window->SwitchView(mode);
     QTRY_COMPARE(toInt(env.ctx.viewMode), mode);
-    TaskGrid* grid = mode == 0 ? env.areas()->grdSplitView : mode == 7 ? env.areas()->grdAllTasksATUG : env.areas()->grdNA;
+    TaskGrid* grid = mode == 0   ? env.areas()->grdSplitView
+                     : mode == 7 ? env.areas()->grdAllTasksATUG
+                                 : env.areas()->grdNA;
     if (!narrowColumn.isEmpty())
         grid->setColumnWidth(narrowColumn, 4);
     env.recordedDialogs.shown.clear();

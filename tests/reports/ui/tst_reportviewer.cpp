@@ -227,9 +227,8 @@ void TestReportViewer::printToThePdfEntryExports() {
 void TestReportViewer::printingPrintsEveryPage() {
     ViewerEnv env;
     // A printer that has gone away is reported, never taken for done.
-    env.preview(
-        kAllTasks, [&](frmRPTViewer* v) { QTest::mouseClick(v->cmdPrint, Qt::LeftButton); },
-        {QStringLiteral("No Such Printer"), false});
+    env.preview(kAllTasks, [&](frmRPTViewer* v) { QTest::mouseClick(v->cmdPrint, Qt::LeftButton); },
+                {QStringLiteral("No Such Printer"), false});
     QCOMPARE(env.messages.texts(),
              QStringList{QStringLiteral("Error 0 -- The printer \"No Such Printer\" is not available.")});
     QVERIFY(env.fileDialogs.asked.isEmpty());
