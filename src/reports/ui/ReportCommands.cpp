@@ -43,6 +43,6 @@ std::optional<OptionalColumns> ReportCommands::columnDefaults() const {
 void ReportCommands::PrintCommand() {
     if (m_parts.hideBalloons)
         m_parts.hideBalloons();
-    frmReports dialog(m_ctx, {printers(), columnDefaults(), m_parts.mainWindow.geometry()}, &m_parts.mainWindow);
+    frmReports dialog(m_ctx, {SystemPrinters(), columnDefaults(), m_parts.mainWindow.geometry()}, &m_parts.mainWindow);
     m_ctx.dialogs->exec(dialog);
 }

@@ -27,11 +27,8 @@ public:
     };
     ReportCommands(AppContext& ctx, Parts parts, QObject* parent);
 
-    // Shows the report dialog modally.
+    // Shows the report dialog modally, offering the printers of the system.
     void PrintCommand();
-
-    // The printers offered; the system's unless a test gives its own.
-    std::function<PrinterList()> printers = SystemPrinters;
 
 private:
     std::optional<OptionalColumns> columnDefaults() const;

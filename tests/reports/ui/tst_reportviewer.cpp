@@ -60,6 +60,12 @@ struct ViewerEnv : TestEnv {
     }
 };
 
+// An earlier export standing where the next one goes.
+bool writeOldReport(const QString& path) {
+    QFile old(path);
+    return old.open(QIODevice::WriteOnly) && old.write("old report") == 10;
+}
+
 void chooseZoom(QComboBox* box, Qt::Key key) {
     box->setFocus();
     QTest::keyClick(box, key);
@@ -177,10 +183,7 @@ void TestReportViewer::exportWritesThePdf() {
 void TestReportViewer::exportAsksBeforeReplacing() {
     ViewerEnv env;
     const QString out = env.path(QStringLiteral("old.pdf"));
-    QFile old(out);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old report");
-    old.close();
+    QVERIFY(writeOldReport(out));
     env.fileDialogs.answers << out << out;
     env.messages.answers << false << true;
     env.preview(kAllTasks, [&](frmRPTViewer* v) {
@@ -199,10 +202,7 @@ void TestReportViewer::exportIntoReadOnlyFolderFails() {
     const QString folder = env.path(QStringLiteral("locked"));
     QDir().mkpath(folder);
     const QString out = folder + QStringLiteral("/report.pdf");
-    QFile old(out);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old report");
-    old.close();
+    QVERIFY(writeOldReport(out));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     env.fileDialogs.answers << out;
     env.messages.answers << true; // replace it
