@@ -270,11 +270,15 @@ QWidget* ReportOptionPanels::overduePanel() {
 }
 
 void ReportOptionPanels::setColumnWords(const QString& contextWord, const QString& assigneeWord) {
+    // A caption's "&" would mark an access key: the word shows as typed.
+    const auto quoted = [](QString word) {
+        return QLatin1Char('"') + word.replace(QLatin1Char('&'), QLatin1String("&&")) + QLatin1Char('"');
+    };
     for (const auto& group : m_columns) {
         if (QCheckBox* context = group[kOptContext])
-            context->setText(QLatin1Char('"') + contextWord + QLatin1Char('"'));
+            context->setText(quoted(contextWord));
         if (QCheckBox* assignee = group[kOptAssignee])
-            assignee->setText(QLatin1Char('"') + assigneeWord + QLatin1Char('"'));
+            assignee->setText(quoted(assigneeWord));
     }
 }
 

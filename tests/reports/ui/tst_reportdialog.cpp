@@ -27,7 +27,7 @@ struct DialogEnv : TestEnv {
     DialogEnv() {
         ctx.DataFilePath = MakeTemplateFile(dir.path());
         ctx.ContextColName = QStringLiteral("Where");
-        ctx.AssigneeColName = QStringLiteral("Who");
+        ctx.AssigneeColName = QStringLiteral("Who & Why");
     }
     std::unique_ptr<frmReports> open(PrinterList printers = {}, OptionalColumns defaults = {true, true, true, true}) {
         auto dialog = std::make_unique<frmReports>(ctx, frmReports::Setup{printers, defaults, QRect()});
@@ -147,11 +147,13 @@ void TestReportDialog::listAndPanels() {
     auto d = env.open();
     QCOMPARE(d->lstReports->count(), 10);
     QCOMPARE(d->lstReports->item(3)->text(), QStringLiteral("All Tasks by \"Where\""));
-    QCOMPARE(d->lstReports->item(6)->text(), QStringLiteral("All Tasks by \"Who\""));
+    QCOMPARE(d->lstReports->item(6)->text(), QStringLiteral("All Tasks by \"Who & Why\""));
     QCOMPARE(d->lstReports->currentRow(), 0);
     auto* contextBox = d->panels->findChild<QCheckBox*>(QStringLiteral("ckOptCol2_0"));
     auto* importanceBox = d->panels->findChild<QCheckBox*>(QStringLiteral("ckOptCol2_1"));
     QCOMPARE(contextBox->text(), QStringLiteral("\"Where\""));
+    // A word with "&" shows as typed, not as an access key.
+    QCOMPARE(d->panels->findChild<QCheckBox*>(QStringLiteral("ckOptCol5_3"))->text(), QStringLiteral("\"Who && Why\""));
     // The project box lists the active projects only, the first chosen.
     QCOMPARE(d->panels->cboWhichProject->count(), 6);
     QCOMPARE(d->panels->cboWhichProject->currentText(), QStringLiteral("Get to know ORVA"));
