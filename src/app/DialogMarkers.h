@@ -76,6 +76,16 @@ inline const QString Again = QStringLiteral("again");
 // edit command then reads).
 inline const QString ReminderDismiss = QStringLiteral("-1");
 
+// Reports. Besides these markers, the report dialog writes the chosen report's name ("Next Actions
+// Report", ...; see reports/ReportKinds.h) before it opens the preview window, which reads it as the
+// report to show.
+// Written by the preview window when the report has no rows; read by the preview window, which
+// then says "No matching records." and closes.
+inline const QString NoData = QStringLiteral("No Data");
+// Written by the preview window when it closes; read by the report dialog, which then renames its
+// Cancel button "Done".
+inline const QString DoneDone = QStringLiteral("DoneDone");
+
 // Name windows (projects, contexts, assignees) leave the entered name, or one of these answers:
 // a name refused as a duplicate, or a cancelled window.
 inline const QString Dupe = QStringLiteral("\u00A4dupe\u00A4");

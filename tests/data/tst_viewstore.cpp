@@ -44,27 +44,27 @@ QVariant orNull(const char* text) {
 }
 
 QString makeViewFile(const QString& dir) {
-    const QString path = MakeTemplateFile(dir);
-    if (path.isEmpty() || !DeleteAllData(path).isOk())
+    const QString path = MakeFileWithProjects(dir, {{"Alpha", false}, {"R&&D", false}, {"Old", true}, {"Done", false}});
+    if (path.isEmpty())
         return QString();
     DataSession session(path);
     bool ok = true;
-    for (const auto& [name, archived] : {std::pair{"Alpha", 0}, {"R&&D", 0}, {"Old", -1}, {"Done", 0}})
-        ok = ok && session.exec(QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES (?, ?)"),
-                                {QString::fromUtf8(name), archived});
     for (const char* context : {"@Phone", "@phone", "R&&D Lab", "@Büro", "@BÜRO", ""})
         ok = ok && session.exec(QStringLiteral("INSERT INTO tblContexts (ContextName) VALUES (?)"),
                                 {QString::fromUtf8(context)});
     for (const Row& r : kRows) {
         const QString due = r.dueDay ? EncodeDateString(QDate(2026, 5, r.dueDay)) : NoDateString();
-        ok = ok &&
-             session.exec(QStringLiteral(
-                              "INSERT INTO tblTasks (TaskID, TaskName, ProjectName, TaskCompleted, TaskContext, "
-                              "TaskImportance, TaskDueDateString, TaskAssignee, AlarmOnly, "
-                              "TaskCompleteDateString, AlarmDateTimeString) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {r.id, QStringLiteral("Task %1").arg(r.id), orNull(r.project), StoredBool(r.completed),
-                           orNull(r.context), QString::fromUtf8(r.importance), due, orNull(r.assignee),
-                           StoredBool(!r.project), NoDateString(), NoDateString()});
+        ok = ok && InsertTaskRow(session, {{"TaskID", r.id},
+                                           {"TaskName", QStringLiteral("Task %1").arg(r.id)},
+                                           {"ProjectName", orNull(r.project)},
+                                           {"TaskCompleted", StoredBool(r.completed)},
+                                           {"TaskContext", orNull(r.context)},
+                                           {"TaskImportance", QString::fromUtf8(r.importance)},
+                                           {"TaskDueDateString", due},
+                                           {"TaskAssignee", orNull(r.assignee)},
+                                           {"AlarmOnly", StoredBool(!r.project)},
+                                           {"TaskCompleteDateString", NoDateString()},
+                                           {"AlarmDateTimeString", NoDateString()}});
     }
     return ok ? path : QString();
 }

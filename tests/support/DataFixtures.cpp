@@ -1,5 +1,6 @@
 #include "DataFixtures.h"
 
+#include "data/DataQueries.h"
 #include "data/DataSession.h"
 #include "data/Template.h"
 
@@ -11,6 +12,33 @@ QString MakeTemplateFile(const QString& dir, const QString& name) {
     const QString path = QDir(dir).filePath(name);
     QFile::remove(path);
     return WriteTemplate(path) ? path : QString();
+}
+
+QString MakeFileWithProjects(const QString& dir, const QList<std::pair<QString, bool>>& projects) {
+    const QString path = MakeTemplateFile(dir);
+    if (path.isEmpty() || !DeleteAllData(path).isOk())
+        return QString();
+    DataSession session(path);
+    for (const auto& [name, archived] : projects) {
+        if (!session.exec(QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES (?, ?)"),
+                          {name, archived ? -1 : 0}))
+            return QString();
+    }
+    return path;
+}
+
+bool InsertTaskRow(DataSession& session, const QList<std::pair<QString, QVariant>>& columns) {
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
+    for (const auto& [name, value] : columns) {
+        names << name;
+        marks << QStringLiteral("?");
+        values << value;
+    }
+    return session.exec(QStringLiteral("INSERT INTO tblTasks (%1) VALUES (%2)")
+                            .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                        values);
 }
 
 QString MakeFileFromScript(const QString& script, const QString& path) {

@@ -1,13 +1,20 @@
 #pragma once
 // Data files for tests: the template copied into a folder, or a file built from an SQL fixture.
+#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <utility>
 
 class DataSession;
 
 // Writes the template data file to dir/name and returns its path.
 QString MakeTemplateFile(const QString& dir, const QString& name = QStringLiteral("Test.orv"));
+// A copy of the template emptied of its data that holds these projects instead, in ProjectID order
+// (names as stored, "&" doubled; true for archived). Empty when it could not be made.
+QString MakeFileWithProjects(const QString& dir, const QList<std::pair<QString, bool>>& projects);
+// Adds a row to tblTasks with the values given by column name. False when it failed.
+bool InsertTaskRow(DataSession& session, const QList<std::pair<QString, QVariant>>& columns);
 // Builds a database at path from an SQL script of the fixtures folder (statements end with ";").
 QString MakeFileFromScript(const QString& script, const QString& path);
 // The single value of a query on the file, for checks.

@@ -23,6 +23,7 @@ class TaskCommands;
 class CaptureCommands;
 class GridEditing;
 class AlarmScheduler;
+class ReportCommands;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -50,6 +51,7 @@ public:
     CaptureCommands* captureCommands() const { return m_captureCommands; }
     GridEditing* gridEditing() const { return m_gridEditing; }
     AlarmScheduler* alarms() const { return m_alarms; }
+    ReportCommands* reportCommands() const { return m_reportCommands; }
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
@@ -86,6 +88,7 @@ private:
     void connectCaptureCommands();
     void connectGridEditing();
     void connectAlarmCommands();
+    void connectReportCommands();
     void tickHSplit();
     void closeForGood();
     QRect availableArea() const;
@@ -115,6 +118,7 @@ private:
     CaptureCommands* m_captureCommands = nullptr;
     GridEditing* m_gridEditing = nullptr;
     AlarmScheduler* m_alarms = nullptr;
+    ReportCommands* m_reportCommands = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;

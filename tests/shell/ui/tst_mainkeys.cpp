@@ -53,7 +53,7 @@ private Q_SLOTS:
         const QStringList buttons = {"cmdMode0", "cmdMode1", "cmdMode2", "cmdMode3",
                                      "cmdMode4", "cmdMode5", "cmdMode6", "cmdMode7", "cmdMode8"};
         const QStringList toolbar = {"txtPreviewTaskNotes", "cmdNewTask", "cmdEditTask", "cmdSearch", "cmdAlarms",
-                                     "cboWhichTasks", "cmdPreviewPane"};
+                                     "cboWhichTasks", "cmdPrint", "cmdPreviewPane"};
         const QStringList project = toolbar + buttons +
                                     QStringList{"DList1", "grdSplitView"};
         const QStringList ungrouped = toolbar + buttons + QStringList{"grdAllTasksATUG"};
