@@ -40,11 +40,11 @@ void paintCheckMark(QPainter& painter, const PageItem& item) {
 } // namespace
 
 QFont ReportQFont(ReportFont font) {
-    const ReportFontSpec spec = ReportFontSpecOf(font);
+    const ReportFontSpec fontSpec = ReportFontSpecOf(font);
     QFont qfont(QStringLiteral("Tahoma"));
     qfont.setStyleHint(QFont::SansSerif);
-    qfont.setPixelSize(spec.size);
-    qfont.setBold(spec.bold);
+    qfont.setPixelSize(fontSpec.size);
+    qfont.setBold(fontSpec.bold);
     // The layout measured the texts in twips; glyphs must keep those widths at every scale.
     qfont.setHintingPreference(QFont::PreferNoHinting);
     return qfont;
