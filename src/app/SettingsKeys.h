@@ -49,9 +49,20 @@ inline constexpr TextKey SkipNAContextReminder{"SkipNAContextReminder"_L1, "0"_L
 inline constexpr IntKey NANum{"NANum"_L1, 2, 1, 3};
 // The sort of the ungrouped view, as the grid's sort-layout text; empty for the query's order.
 inline constexpr TextKey AllTasksSortOrder{"grdAllTasksATUG_SortOrder"_L1, ""_L1};
-// The column layout each grid was created with; "XYZ" marks it absent.
+// Column layouts (see views/ui/GridColumnLayout.h): the grid's layout text as the user arranged it
+// (empty when absent), the columns' widths as shares ("XXX" marks them absent), the layout each grid
+// was created with ("XYZ" marks it absent) and whether the grid showed a horizontal scroll bar when
+// its widths were saved. The next-actions grid keeps its layout and widths per view mode.
+inline constexpr TextKey SplitViewColOrder{"grdSplitView_ColOrder"_L1, ""_L1};
+inline constexpr TextKey SplitViewColWidths{"grdSplitView_ColWidths"_L1, "XXX"_L1};
+inline constexpr TextKey SplitViewOrigColOrder{"grdSplitView_OrigColOrder"_L1, "XYZ"_L1};
+inline constexpr BoolKey SplitViewScrollBarShowing{"SVScrollBarShowing"_L1, false};
 inline constexpr TextKey NextActionsOrigColOrder{"grdNA_OrigColOrder"_L1, "XYZ"_L1};
+inline constexpr BoolKey NextActionsScrollBarShowing{"NAScrollBarShowing"_L1, false};
+inline constexpr TextKey AllTasksColOrder{"grdAllTasksATUG_ColOrder"_L1, ""_L1};
+inline constexpr TextKey AllTasksColWidths{"grdAllTasksATUG_ColWidths"_L1, "XXX"_L1};
 inline constexpr TextKey AllTasksOrigColOrder{"grdAllTasksATUG_OrigColOrder"_L1, "XYZ"_L1};
+inline constexpr BoolKey AllTasksScrollBarShowing{"ATUGScrollBarShowing"_L1, false};
 
 // Tip of the day, tray and balloons
 inline constexpr BoolKey TipOfTheDay{"TipOfTheDay"_L1, true};
@@ -85,6 +96,14 @@ namespace Key {
 // "grdNA_SortOrder" and the mode's number: the sort of a grouped view (modes 2 to 6).
 inline QString NextActionsSortOrder(ViewMode mode) {
     return QStringLiteral("grdNA_SortOrder") + QString::number(toInt(mode));
+}
+// "grdNA_ColOrder" / "grdNA_ColWidths" and the mode's number: a grouped view's column layout and
+// widths (modes 1 to 6 and 9); the widths read with the default "XXX".
+inline QString NextActionsColOrder(ViewMode mode) {
+    return QStringLiteral("grdNA_ColOrder") + QString::number(toInt(mode));
+}
+inline QString NextActionsColWidths(ViewMode mode) {
+    return QStringLiteral("grdNA_ColWidths") + QString::number(toInt(mode));
 }
 // The mode's number and "Con": the collapsed groups of a grouped view (see CollapsedGroups.h).
 inline QString CollapsedGroups(ViewMode mode) {

@@ -159,6 +159,28 @@ bool DataSession::exec(const QString& sql, const QVariantList& values) {
     return q.isActive();
 }
 
+bool DataSession::execEach(const QString& sql, const QList<QVariantList>& valueSets,
+                           const std::function<bool(const QSqlQuery&)>& each) {
+    if (valueSets.isEmpty())
+        return true;
+    // The first run prepares the statement, waiting for a busy file as every statement does.
+    QSqlQuery q = query(sql, valueSets.first());
+    if (!q.isActive() || !each(q))
+        return false;
+    for (qsizetype i = 1; i < valueSets.size(); ++i) {
+        const QVariantList& values = valueSets.at(i);
+        for (qsizetype v = 0; v < values.size(); ++v)
+            q.bindValue(int(v), values.at(v));
+        if (!q.exec()) {
+            keepError(q.lastError());
+            return false;
+        }
+        if (!each(q))
+            return false;
+    }
+    return true;
+}
+
 bool DataSession::transaction(const std::function<bool()>& work) {
     if (!m_open)
         return false;

@@ -44,6 +44,11 @@ public:
     bool exec(const QString& sql, const QVariantList& values = {});
     // Prepares and runs a forward-only query; check the returned query's isActive().
     QSqlQuery query(const QString& sql, const QVariantList& values = {});
+    // Runs one statement once for each set of values, prepared once (a long run of the same
+    // change). After each run `each` gets the query (its inserted key, the rows it changed) and may
+    // stop the run by returning false. False on failure or when `each` stopped it.
+    bool execEach(const QString& sql, const QList<QVariantList>& valueSets,
+                  const std::function<bool(const QSqlQuery&)>& each);
     // Runs work inside one transaction: committed when it returns true, rolled back otherwise.
     bool transaction(const std::function<bool()>& work);
     qint64 lastInsertId() const { return m_lastInsertId; }

@@ -24,6 +24,7 @@ class CaptureCommands;
 class GridEditing;
 class AlarmScheduler;
 class ReportCommands;
+class TaskOrderCommands;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -52,6 +53,7 @@ public:
     GridEditing* gridEditing() const { return m_gridEditing; }
     AlarmScheduler* alarms() const { return m_alarms; }
     ReportCommands* reportCommands() const { return m_reportCommands; }
+    TaskOrderCommands* taskOrderCommands() const { return m_taskOrderCommands; }
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
@@ -89,6 +91,7 @@ private:
     void connectGridEditing();
     void connectAlarmCommands();
     void connectReportCommands();
+    void connectTaskOrderCommands();
     void tickHSplit();
     void closeForGood();
     QRect availableArea() const;
@@ -119,6 +122,7 @@ private:
     GridEditing* m_gridEditing = nullptr;
     AlarmScheduler* m_alarms = nullptr;
     ReportCommands* m_reportCommands = nullptr;
+    TaskOrderCommands* m_taskOrderCommands = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;

@@ -28,10 +28,14 @@ TaskPopup MakeTaskPopup(QWidget* parent) {
     return p;
 }
 
-ColumnPopup MakeColumnPopup(QWidget* parent) {
+ColumnPopup MakeColumnPopup(QWidget* parent, bool withSort) {
     ColumnPopup p;
     p.menu = new QMenu(parent);
-    p.menu->setObjectName(QStringLiteral("mnuColumnPopup2"));
-    p.mnuClearSort = entry(p.menu, "mnuClearSort", QStringLiteral("Clear Sort Settings"));
+    p.menu->setObjectName(withSort ? QStringLiteral("mnuColumnPopup2") : QStringLiteral("mnuColumnPopup"));
+    p.mnuResetColumns = entry(p.menu, "mnuResetColumns", QStringLiteral("Reset Columns"));
+    if (withSort) {
+        p.sortSeparator = p.menu->addSeparator();
+        p.mnuClearSort = entry(p.menu, "mnuClearSort", QStringLiteral("Clear Sort Settings"));
+    }
     return p;
 }

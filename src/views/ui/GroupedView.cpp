@@ -9,6 +9,7 @@
 #include "views/CollapsedGroups.h"
 #include "views/GridColumns.h"
 #include "views/GroupRows.h"
+#include "views/ui/GridColumnLayout.h"
 #include "views/ui/GridSetup.h"
 #include "views/ui/GroupRowPainter.h"
 #include "views/ui/TaskGrid.h"
@@ -59,14 +60,17 @@ GroupedView::GroupedView(AppContext& ctx, TaskGrid& grid, QComboBox& whichTasks,
     connect(&m_grid, &TaskGrid::sortChanged, this, [this] {
         m_ctx.settings->writeText(Key::NextActionsSortOrder(m_ctx.viewMode), m_grid.sortLayoutText());
     });
+    // The next-actions views keep their own order of tasks: their header menu only resets columns.
     connect(&m_grid, &TaskGrid::headerRightClicked, this, [this](const QString&, const QPoint& globalPos) {
-        if (isAllTasksGrouped(m_ctx.viewMode))
-            m_columnPopup.menu->popup(globalPos);
+        const bool sorts = isAllTasksGrouped(m_ctx.viewMode);
+        m_columnPopup.sortSeparator->setVisible(sorts);
+        m_columnPopup.mnuClearSort->setVisible(sorts);
+        m_columnPopup.menu->popup(globalPos);
     });
-    connect(&m_grid, &TaskGrid::gridResized, this, [this] { FitDescriptionColumn(&m_grid); });
+    m_layout = new GridColumnLayout(m_ctx, m_grid, GridColumnLayout::Grid::NextActions, this);
+    connect(m_columnPopup.mnuResetColumns, &QAction::triggered, m_layout, &GridColumnLayout::resetColumns);
     // Expanding or collapsing groups brings the vertical scroll bar or takes it away.
-    connect(m_grid.view()->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            [this] { FitDescriptionColumn(&m_grid); });
+    connect(m_grid.view()->verticalScrollBar(), &QScrollBar::rangeChanged, m_layout, &GridColumnLayout::roomChanged);
 }
 
 void GroupedView::LoadNA() {
@@ -96,7 +100,7 @@ void GroupedView::LoadNA() {
     m_grid.setColumnHidden(GroupColumn(mode), true);
     m_grid.autoFitColumns();
     m_grid.resumeRedraw();
-    FitDescriptionColumn(&m_grid);
+    m_layout->restoreAfterLoad();
     chooseCurrentRow();
     Q_EMIT loaded();
 }

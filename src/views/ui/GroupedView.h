@@ -10,6 +10,7 @@
 
 class QComboBox;
 class TaskGrid;
+class GridColumnLayout;
 struct AppContext;
 
 class GroupedView : public QObject {
@@ -36,6 +37,7 @@ public:
     void selectTask(const QString& taskId);
     const TaskPopup& taskPopup() const { return m_taskPopup; }
     const ColumnPopup& columnPopup() const { return m_columnPopup; }
+    GridColumnLayout* columnLayout() const { return m_layout; }
 
 Q_SIGNALS:
     void loaded();
@@ -62,5 +64,6 @@ private:
     QComboBox& m_whichTasks;
     TaskPopup m_taskPopup;
     ColumnPopup m_columnPopup;
+    GridColumnLayout* m_layout = nullptr;
     QPoint m_lastPress; // global position of the last button press on the grid
 };

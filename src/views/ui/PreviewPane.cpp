@@ -186,6 +186,19 @@ QString PreviewPane::previewedTaskId() const {
     return txtTaskID->text();
 }
 
+void PreviewPane::followNewTaskIds(const QHash<qint64, qint64>& newIds) {
+    // Only for the file the ids were given in.
+    if (!m_previewedFile.isEmpty() && m_previewedFile != m_ctx.DataFilePath)
+        return;
+    const auto follow = [&newIds](const QString& id) {
+        bool isNumber = false;
+        const qint64 old = id.toLongLong(&isNumber);
+        return isNumber && newIds.contains(old) ? QString::number(newIds.value(old)) : id;
+    };
+    txtTaskID->setText(follow(txtTaskID->text()));
+    m_unsavedTaskId = follow(m_unsavedTaskId);
+}
+
 void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
     // A change still to be saved gets one more try before another task may take the box.
     if (m_unsaved)

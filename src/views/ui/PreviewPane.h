@@ -13,6 +13,7 @@
 // box loses the focus and before the pane shows another task; the grid shows it only once it is in
 // the file.
 #include <QFrame>
+#include <QHash>
 #include <QPointer>
 
 struct AppContext;
@@ -46,6 +47,9 @@ public:
 
     // TaskID of the previewed task (the hidden txtTaskID), empty before the first preview.
     QString previewedTaskId() const;
+    // The tasks of a project were written again under new TaskIDs (old -> new): the previewed task
+    // and a change of notes not saved yet follow their task.
+    void followNewTaskIds(const QHash<qint64, qint64>& newIds);
     // Whether the pane shows a task (false after ClearPreviewPane).
     bool isShowingTask() const { return m_showingTask; }
     // Whether the notes box holds a change that is not in the data file yet.

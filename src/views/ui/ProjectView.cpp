@@ -9,6 +9,8 @@
 #include "views/ui/WorkAreas.h"
 #include "views/GridColumns.h"
 #include "views/ViewTitles.h"
+#include "views/ui/GridColumnLayout.h"
+#include "views/ui/GridMenus.h"
 #include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TasksToShowBox.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -48,7 +51,11 @@ ProjectView::ProjectView(AppContext& ctx, WorkAreas& areas, QComboBox& whichTask
                            "sort tasks in those other views by multiple columns. Just hold down the Control key while "
                            "clicking on the columns by which you want to sort."));
     });
-    connect(m_areas.grdSplitView, &TaskGrid::gridResized, this, [this] { FitDescriptionColumn(m_areas.grdSplitView); });
+    m_layout = new GridColumnLayout(m_ctx, *m_areas.grdSplitView, GridColumnLayout::Grid::SplitView, this);
+    const ColumnPopup popup = MakeColumnPopup(m_areas.grdSplitView, false);
+    connect(popup.mnuResetColumns, &QAction::triggered, m_layout, &GridColumnLayout::resetColumns);
+    connect(m_areas.grdSplitView, &TaskGrid::headerRightClicked, popup.menu,
+            [menu = popup.menu](const QString&, const QPoint& globalPos) { menu->popup(globalPos); });
 }
 
 int ProjectView::projectCount() const {
@@ -148,7 +155,7 @@ void ProjectView::LoadSplitView() {
     grid->endBulk();
     grid->autoFitColumns();
     grid->resumeRedraw();
-    FitDescriptionColumn(grid);
+    m_layout->restoreAfterLoad();
     if (grid->rowCount() > 0)
         grid->setCurrentRow(1);
     if (firstChoice)

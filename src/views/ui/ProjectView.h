@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QTimer;
+class GridColumnLayout;
 class TaskGrid;
 class WorkAreas;
 struct AppContext;
@@ -32,6 +33,8 @@ public:
     QString currentTaskID() const;
     void selectTask(const QString& taskId);
 
+    GridColumnLayout* columnLayout() const { return m_layout; }
+
     // The deferred selection: DialogMessage holds a project name, optionally "¤" and a TaskID.
     QTimer* tmrHack = nullptr;
     void tickHack();
@@ -48,6 +51,7 @@ private:
     bool refusesDeselection(QObject* watched, QEvent* event) const;
     AppContext& m_ctx;
     WorkAreas& m_areas;
+    GridColumnLayout* m_layout = nullptr;
     QComboBox& m_whichTasks;
     int m_rememberedIndex = -2; // no load yet
     bool m_listPressed = false; // the left button went down on the project list

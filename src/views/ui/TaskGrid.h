@@ -126,6 +126,9 @@ public:
     int fillFromQuery(QSqlQuery& query);
     void beginBulk();
     void endBulk();
+    // Puts the rows in a new order: order[new index] = old index (both from 0, every row once).
+    // The current row stays with its row.
+    void permuteRows(const QVector<int>& order);
 
     // ---- Cells
     QVariant value(int row, const QString& key) const;

@@ -93,6 +93,17 @@ void TaskGrid::applySort(bool keepCurrentVisible) {
     m_view->viewport()->update();
 }
 
+void TaskGrid::permuteRows(const QVector<int>& order) {
+    flushShown();
+    if (order.size() != m_model->rowCount())
+        return;
+    m_model->permuteRows(order);
+    syncHeights();
+    if (m_view->currentIndex().isValid())
+        m_view->scrollTo(m_view->currentIndex());
+    m_view->viewport()->update();
+}
+
 void TaskGrid::onHeaderClicked(int logical, Qt::KeyboardModifiers modifiers) {
     if (logical < 0 || logical >= m_model->columnCount())
         return;

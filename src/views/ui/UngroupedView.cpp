@@ -7,6 +7,7 @@
 #include "data/ViewStore.h"
 #include "views/GridColumns.h"
 #include "views/GroupRows.h"
+#include "views/ui/GridColumnLayout.h"
 #include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TasksToShowBox.h"
@@ -26,7 +27,8 @@ UngroupedView::UngroupedView(AppContext& ctx, TaskGrid& grid, QComboBox& whichTa
     });
     connect(&m_grid, &TaskGrid::headerRightClicked, this,
             [this](const QString&, const QPoint& globalPos) { m_columnPopup.menu->popup(globalPos); });
-    connect(&m_grid, &TaskGrid::gridResized, this, [this] { FitDescriptionColumn(&m_grid); });
+    m_layout = new GridColumnLayout(m_ctx, m_grid, GridColumnLayout::Grid::AllTasks, this);
+    connect(m_columnPopup.mnuResetColumns, &QAction::triggered, m_layout, &GridColumnLayout::resetColumns);
 }
 
 void UngroupedView::LoadAllTasksATUG() {
@@ -44,7 +46,7 @@ void UngroupedView::LoadAllTasksATUG() {
     m_grid.setSortLayoutText(m_ctx.settings->read(Key::AllTasksSortOrder));
     m_grid.autoFitColumns();
     m_grid.resumeRedraw();
-    FitDescriptionColumn(&m_grid);
+    m_layout->restoreAfterLoad();
     if (m_grid.rowCount() > 0)
         m_grid.setCurrentRow(1);
     m_loadedOnce = true;

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class TaskGrid;
+class GridColumnLayout;
 struct AppContext;
 
 class UngroupedView : public QObject {
@@ -26,6 +27,7 @@ public:
     QString currentTaskID() const;
     void selectTask(const QString& taskId);
     const ColumnPopup& columnPopup() const { return m_columnPopup; }
+    GridColumnLayout* columnLayout() const { return m_layout; }
 
 Q_SIGNALS:
     void loaded();
@@ -35,5 +37,6 @@ private:
     TaskGrid& m_grid;
     QComboBox& m_whichTasks;
     ColumnPopup m_columnPopup;
+    GridColumnLayout* m_layout = nullptr;
     bool m_loadedOnce = false;
 };

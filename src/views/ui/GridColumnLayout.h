@@ -1,0 +1,64 @@
+#pragma once
+// The column layout of one task grid that lasts across loads and restarts: the order the user
+// dragged the columns into and their widths, kept in the settings per grid (and for grdNA per view
+// mode). Widths are kept as shares of the room the columns have (less the grid line after the last
+// column and the project view's `#` column, which keeps 28 pixels), so a wider grid widens every
+// column in proportion and columns that filled the grid fill it again. "Reset Columns" brings back the layout the grid was first created with.
+//
+// Nothing is saved or applied while the grid is hidden or has too little room to be worth it: the
+// pending layout is applied when the grid shows or grows.
+#include "app/ViewMode.h"
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class TaskGrid;
+struct AppContext;
+
+class GridColumnLayout : public QObject {
+    Q_OBJECT
+public:
+    enum class Grid { SplitView, NextActions, AllTasks };
+    GridColumnLayout(AppContext& ctx, TaskGrid& grid, Grid which, QObject* parent);
+
+    // After each load, once the columns are made and the rows filled and fitted: keeps the first
+    // layout ever made, then restores the stored order and widths, or the default widths (saved).
+    void restoreAfterLoad();
+    // The columns' shares of the room, stored under the grid's (mode's) widths key.
+    void SaveColumnWidths();
+    // Sets the widths from a widths text; pairs of unknown columns or unreadable shares are skipped.
+    void ApplyColumnWidths(const QString& text);
+    void SetDefaultColumnWidths();
+    // grdSplitView: the `#` column back to 28 pixels, the difference going to the description.
+    void FixOrderColumnWidth();
+    // "Reset Columns": the first layout, default widths, saved; then a beep.
+    void resetColumns();
+    // The grid's room changed without a resize of the grid (a vertical scroll bar came or went).
+    void roomChanged();
+
+    // The settings names in use (for grdNA those of the current view mode).
+    QString layoutKey() const;
+    QString widthsKey() const;
+    QString originalKey() const;
+    QString scrollBarKey() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool usable() const;
+    void restoreWidths();
+    void onResized();
+    int columnIndex(const QString& key) const; // creation number, 0 for none
+    int shareBase() const;                     // the pixels a share is a fraction of
+    // The shown columns among the creation numbers first..last, less the group column of grdNA.
+    QList<QString> shownColumns(int first, int last) const;
+    void fillWithDescription();
+    void narrow(const QList<QString>& keys, int threshold, int step, int descriptionStep);
+
+    AppContext& m_ctx;
+    TaskGrid& m_grid;
+    Grid m_which;
+    bool m_pending = false; // a load's widths wait for the grid to show
+};
