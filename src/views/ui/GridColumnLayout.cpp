@@ -25,9 +25,12 @@ GridColumnLayout::GridColumnLayout(AppContext& ctx, TaskGrid& grid, Grid which, 
     : QObject(parent), m_ctx(ctx), m_grid(grid), m_which(which) {
     connect(&m_grid, &TaskGrid::columnOrderChanged, this,
             [this] { m_ctx.settings->writeText(layoutKey(), m_grid.columnLayoutText()); });
-    connect(&m_grid, &TaskGrid::columnWidthChanged, this, [this] {
+    connect(&m_grid, &TaskGrid::columnWidthChanged, this, [this](const QString& key) {
         if (!usable())
             return;
+        // The `#` column's width is held: what the user gave it goes to the description.
+        if (key == kOrder)
+            FixOrderColumnWidth();
         SaveColumnWidths();
         m_ctx.settings->writeBool(scrollBarKey(), m_grid.horizontalScrollBarVisible());
     });
@@ -89,8 +92,8 @@ bool GridColumnLayout::usable() const {
 
 int GridColumnLayout::shareBase() const {
     // The room less the grid line after the last column and, in the project view, the `#` column,
-    // which keeps its own width: shares of what is left fill it again exactly at any width.
-    const int order = m_which == Grid::SplitView && columnIndex(kOrder) ? m_grid.columnWidth(kOrder) : 0;
+    // which keeps its own 28 pixels: shares of what is left fill it again exactly at any width.
+    const int order = m_which == Grid::SplitView && columnIndex(kOrder) ? kOrderWidth : 0;
     return qMax(1, m_grid.columnRoom() - 1 - order);
 }
 
@@ -218,10 +221,10 @@ void GridColumnLayout::SetDefaultColumnWidths() {
     case Grid::AllTasks:
         if (m_grid.columnWidth(kDescription) > 150)
             m_grid.setColumnWidth(kDescription, m_grid.columnWidth(kDescription) - 100);
-        if (!m_grid.horizontalScrollBarVisible())
-            fillWithDescription();
-        else
+        if (m_grid.horizontalScrollBarVisible())
             narrow(shownColumns(2, 7), 20, 1, 10);
+        // What the narrowing left over beyond the last column goes to the description too.
+        fillWithDescription();
         FixOrderColumnWidth();
         break;
     case Grid::NextActions: {
@@ -236,6 +239,7 @@ void GridColumnLayout::SetDefaultColumnWidths() {
                 m_grid.setColumnWidth(key, m_grid.columnWidth(key) + 25);
         }
         narrow(columns, 20, 2, 5);
+        fillWithDescription();
         break;
     }
     }

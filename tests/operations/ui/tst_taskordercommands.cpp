@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -225,12 +226,11 @@ private Q_SLOTS:
         if (!moved)
             QCOMPARE(fileOrder(env.file()), before);
         else
-            QCOMPARE(fileOrder(env.file()), shown + QStringList{"X", "Y"});
+            QCOMPARE(fileOrder(env.file()), shown + QStringList({"X", "Y"}));
         env.checkIdsMatchTheFile();
         // The preview follows the current row's task.
-        QCOMPARE(env.window->workAreas()->picPreviewPane->previewedTaskId(), env.grid()->value(env.grid()->currentRow(),
-                                                                                               QStringLiteral("TaskID"))
-                                                                                     .toString());
+        const QString current = env.grid()->value(env.grid()->currentRow(), QStringLiteral("TaskID")).toString();
+        QCOMPARE(env.window->workAreas()->picPreviewPane->previewedTaskId(), current);
     }
 };
 

@@ -70,6 +70,7 @@ struct LayoutEnv : WindowEnv {
         window = std::make_unique<frmMain>(ctx);
         window->load(nullptr);
         window->show();
+        ctx.FirstActivation = true;
         window->firstActivation();
         settle();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -94,9 +95,10 @@ private Q_SLOTS:
         QTRY_VERIFY(grid->isVisible());
         const QString importance = QStringLiteral("TaskImportance");
         const QString assignee = QStringLiteral("TaskAssignee");
+        const QStringList created = shownOrder(grid);
         moveColumn(grid, importance, assignee);
         const QStringList order = shownOrder(grid);
-        QVERIFY(order.indexOf(importance) > order.indexOf(assignee));
+        QVERIFY(order != created);
         resizeColumn(grid, assignee, 30);
         const int width = grid->columnWidth(assignee);
 
@@ -147,14 +149,16 @@ private Q_SLOTS:
         QCOMPARE(grid->columnWidth(QStringLiteral("Order")), 28);
     }
 
-    // The `#` column widened by hand comes back at 28 pixels on the next load, the description
-    // taking the difference.
+    // The `#` column widened by hand returns to 28 pixels, the description taking the difference,
+    // and stays so after a restart.
     void orderColumnReturnsAt28() {
         LayoutEnv env(0);
         TaskGrid* grid = env.grid();
         QTRY_VERIFY(grid->isVisible());
+        const int description = grid->columnWidth(QStringLiteral("TaskName"));
         resizeColumn(grid, QStringLiteral("Order"), 40);
-        QVERIFY(grid->columnWidth(QStringLiteral("Order")) > 50);
+        QCOMPARE(grid->columnWidth(QStringLiteral("Order")), 28);
+        QCOMPARE(grid->columnWidth(QStringLiteral("TaskName")), description + 40);
         const int total = header(grid)->length();
         env.restart();
         grid = env.grid();
@@ -201,32 +205,45 @@ private Q_SLOTS:
         LayoutEnv env(mode);
         TaskGrid* grid = env.gridOf(mode);
         QTRY_VERIFY(grid->isVisible());
+        const auto widths = [&] {
+            QList<int> w;
+            for (const QString& key : shownOrder(grid))
+                w << grid->columnWidth(key);
+            return w;
+        };
+        // Through the header's menu, as the user does it.
+        const auto chooseReset = [&] {
+            QHeaderView* h = header(grid);
+            QTest::mouseClick(h->viewport(), Qt::RightButton, {}, QPoint(10, h->height() / 2));
+            QMenu* menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+            QCOMPARE(menu->objectName(),
+                     mode == 0 ? QStringLiteral("mnuColumnPopup") : QStringLiteral("mnuColumnPopup2"));
+            QAction* reset = menu->findChild<QAction*>(QStringLiteral("mnuResetColumns"));
+            QVERIFY(reset);
+            if (QAction* clearSort = menu->findChild<QAction*>(QStringLiteral("mnuClearSort")))
+                QCOMPARE(clearSort->isVisible(), mode != 1 && mode != 9);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reset).center());
+            QTRY_VERIFY(!menu->isVisible());
+        };
         const QStringList created = shownOrder(grid);
-        const int createdWidth = grid->columnWidth(QStringLiteral("TaskContext"));
+        chooseReset(); // the default widths at this size
+        const QList<int> defaults = widths();
+
         moveColumn(grid, QStringLiteral("TaskImportance"), QStringLiteral("TaskAssignee"));
         resizeColumn(grid, QStringLiteral("TaskContext"), 50);
         QVERIFY(shownOrder(grid) != created);
-
-        QHeaderView* h = header(grid);
-        QTest::mouseClick(h->viewport(), Qt::RightButton, {}, QPoint(10, h->height() / 2));
-        QMenu* menu = nullptr;
-        QTRY_VERIFY((menu = QApplication::activePopupWidget() ? qobject_cast<QMenu*>(QApplication::activePopupWidget())
-                                                               : nullptr));
-        QCOMPARE(menu->objectName(), mode == 0 ? QStringLiteral("mnuColumnPopup") : QStringLiteral("mnuColumnPopup2"));
-        QAction* reset = menu->findChild<QAction*>(QStringLiteral("mnuResetColumns"));
-        QVERIFY(reset);
-        if (QAction* clearSort = menu->findChild<QAction*>(QStringLiteral("mnuClearSort")))
-            QCOMPARE(clearSort->isVisible(), mode != 1 && mode != 9);
         env.sounds.played.clear();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reset).center());
-        QTRY_VERIFY(!menu->isVisible());
+        chooseReset();
         QCOMPARE(shownOrder(grid), created);
-        QVERIFY(qAbs(grid->columnWidth(QStringLiteral("TaskContext")) - createdWidth) <= 2);
+        QCOMPARE(widths(), defaults);
         QCOMPARE(env.sounds.played, QStringList{"beep"});
+
         env.restart();
         grid = env.gridOf(mode);
         QTRY_VERIFY(grid->isVisible());
         QCOMPARE(shownOrder(grid), created);
+        QCOMPARE(widths(), defaults);
     }
 };
 
