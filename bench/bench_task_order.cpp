@@ -88,19 +88,16 @@ OrderBench* orderBench() {
     return bench;
 }
 
-// One rewrite of the whole project, reversed, timed; the bare read of its TaskIDs beside it.
+// One rewrite of the whole project, reversed, timed (its budget is a time of its own, not a ratio).
 BenchResult rewrite(const QString& project) {
     OrderBench* b = orderBench();
-    QElapsedTimer read;
-    read.start();
     QList<qint64> ids = b->ids(project);
-    const double query = read.nsecsElapsed() / 1e9;
     std::reverse(ids.begin(), ids.end());
     QElapsedTimer timer;
     timer.start();
     if (!TaskOrderStore(b->ctx).RewriteProjectOrder(project, kShowAll, ids, nullptr).isOk())
         qFatal("the rewrite failed");
-    return BenchResult{int(ids.size()), timer.nsecsElapsed() / 1e9, query, QStringLiteral("one transaction")};
+    return BenchResult{int(ids.size()), timer.nsecsElapsed() / 1e9, 0, QStringLiteral("one transaction")};
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "views/ColumnWidths.h"
 
 #include <QChar>
+#include <QtGlobal>
 #include <QStringList>
 #include <cmath>
 #include <numeric>
@@ -64,7 +65,7 @@ bool narrowToFit(QVector<int>& widths, const QList<Narrowing>& columns, int thre
     while (total > room) {
         bool narrowed = false;
         for (const Narrowing& c : columns) {
-            if (c.index < 0 || c.index >= widths.size() || widths.at(c.index) <= threshold)
+            if (c.index < 0 || c.index >= widths.size() || widths.at(c.index) <= qMax(threshold, c.floor))
                 continue;
             widths[c.index] -= c.step;
             total -= c.step;

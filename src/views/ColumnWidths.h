@@ -38,14 +38,16 @@ struct OrderFix {
 inline constexpr int kOrderWidth = 28;
 OrderFix fixOrderWidth(int order, int description);
 
-// One column that may narrow: its index in `widths` and the pixels it gives up at each pass.
+// One column that may narrow: its index in `widths`, the pixels it gives up at each pass and the
+// width it keeps in any case (its header's text, say).
 struct Narrowing {
     int index;
     int step;
+    int floor = 0;
 };
-// Narrows, pass after pass, each listed column still wider than `threshold` by its step until the
-// total of `widths` fits in `room` or no listed column is wider than the threshold. Returns whether
-// anything changed.
+// Narrows, pass after pass, each listed column still wider than `threshold` (and its own floor) by
+// its step until the total of `widths` fits in `room` or no listed column can narrow. Returns
+// whether anything changed.
 bool narrowToFit(QVector<int>& widths, const QList<Narrowing>& columns, int threshold, int room);
 
 } // namespace ColumnWidths

@@ -48,7 +48,8 @@ void TaskOrderCommands::DemoteTask() {
 }
 
 bool TaskOrderCommands::move(const QVector<int>& order) {
-    if (order.isEmpty())
+    // The archived list's projects are finished: their order stays as it was.
+    if (order.isEmpty() || m_ctx.ShowingArchived)
         return false;
     m_ctx.sounds->playClick();
     const BusyGuard busy;

@@ -5,7 +5,7 @@
 // file do the rows move and take their new TaskIDs.
 //
 // Dragging reorders only while "Tasks To Show" is "Incomplete"; promoting and demoting work under
-// every choice, the tasks it hides keeping their order.
+// every choice, the tasks it hides keeping their order. The archived list's projects keep theirs.
 #include "data/TaskOrderStore.h"
 
 #include <QObject>

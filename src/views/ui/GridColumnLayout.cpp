@@ -38,52 +38,19 @@ GridColumnLayout::GridColumnLayout(AppContext& ctx, TaskGrid& grid, Grid which, 
     m_grid.installEventFilter(this);
 }
 
-QString GridColumnLayout::layoutKey() const {
+GridColumnLayout::Keys GridColumnLayout::keys() const {
     switch (m_which) {
     case Grid::SplitView:
-        return Key::SplitViewColOrder.name;
+        return {Key::SplitViewColOrder.name, Key::SplitViewColWidths.name, Key::SplitViewOrigColOrder.name,
+                Key::SplitViewScrollBarShowing.name};
     case Grid::NextActions:
-        return Key::NextActionsColOrder(m_ctx.viewMode);
+        return {Key::NextActionsColOrder(m_ctx.viewMode), Key::NextActionsColWidths(m_ctx.viewMode),
+                Key::NextActionsOrigColOrder.name, Key::NextActionsScrollBarShowing.name};
     case Grid::AllTasks:
         break;
     }
-    return Key::AllTasksColOrder.name;
-}
-
-QString GridColumnLayout::widthsKey() const {
-    switch (m_which) {
-    case Grid::SplitView:
-        return Key::SplitViewColWidths.name;
-    case Grid::NextActions:
-        return Key::NextActionsColWidths(m_ctx.viewMode);
-    case Grid::AllTasks:
-        break;
-    }
-    return Key::AllTasksColWidths.name;
-}
-
-QString GridColumnLayout::originalKey() const {
-    switch (m_which) {
-    case Grid::SplitView:
-        return Key::SplitViewOrigColOrder.name;
-    case Grid::NextActions:
-        return Key::NextActionsOrigColOrder.name;
-    case Grid::AllTasks:
-        break;
-    }
-    return Key::AllTasksOrigColOrder.name;
-}
-
-QString GridColumnLayout::scrollBarKey() const {
-    switch (m_which) {
-    case Grid::SplitView:
-        return Key::SplitViewScrollBarShowing.name;
-    case Grid::NextActions:
-        return Key::NextActionsScrollBarShowing.name;
-    case Grid::AllTasks:
-        break;
-    }
-    return Key::AllTasksScrollBarShowing.name;
+    return {Key::AllTasksColOrder.name, Key::AllTasksColWidths.name, Key::AllTasksOrigColOrder.name,
+            Key::AllTasksScrollBarShowing.name};
 }
 
 bool GridColumnLayout::usable() const {
@@ -202,9 +169,14 @@ void GridColumnLayout::narrow(const QList<QString>& keys, int threshold, int ste
     QVector<int> widths;
     for (const QString& key : shown)
         widths << m_grid.columnWidth(key);
+    // The description gives up its room first; the others keep room for their header's text.
     QList<Narrowing> columns;
-    for (const QString& key : keys)
-        columns.append({int(shown.indexOf(key)), key == kDescription ? descriptionStep : step});
+    const QHeaderView* header = m_grid.view()->horizontalHeader();
+    for (const QString& key : keys) {
+        const bool description = key == kDescription;
+        columns.append({int(shown.indexOf(key)), description ? descriptionStep : step,
+                        description ? 0 : header->sectionSizeHint(columnIndex(key) - 1)});
+    }
     const int least = m_grid.view()->horizontalHeader()->minimumSectionSize();
     if (!narrowToFit(widths, columns, qMax(threshold, least), m_grid.columnRoom()))
         return;

@@ -38,10 +38,17 @@ public:
     void roomChanged();
 
     // The settings names in use (for grdNA those of the current view mode).
-    QString layoutKey() const;
-    QString widthsKey() const;
-    QString originalKey() const;
-    QString scrollBarKey() const;
+    struct Keys {
+        QString layout;
+        QString widths;
+        QString original;
+        QString scrollBar;
+    };
+    Keys keys() const;
+    QString layoutKey() const { return keys().layout; }
+    QString widthsKey() const { return keys().widths; }
+    QString originalKey() const { return keys().original; }
+    QString scrollBarKey() const { return keys().scrollBar; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
