@@ -74,11 +74,13 @@ bool TaskOrderCommands::RewriteProjectOrder(const QVector<int>& order) {
         m_parts.selectedProject(), TasksToShow(qMax(0, m_parts.whichTasks.currentIndex())), shown, &newIds);
     if (!ReportWriteFailure(m_ctx, written, QStringLiteral("The tasks keep their previous order.")))
         return false;
+    // Whatever holds a TaskID follows before the rows move: moving them may already make it act.
+    Q_EMIT taskIdsChanged(newIds);
     grid.permuteRows(order);
     for (int row = 1; row <= grid.rowCount(); ++row)
         grid.setValue(row, kTaskId, QString::number(newIds.value(grid.value(row, kTaskId).toLongLong())));
     m_parts.numberOrderColumn();
-    Q_EMIT taskIdsChanged(newIds);
+    Q_EMIT rowsMoved();
     return true;
 }
 

@@ -41,8 +41,11 @@ public:
     static const QString kInsertLineKey;
 
 Q_SIGNALS:
-    // After a rewrite: the project's tasks have new TaskIDs (old -> new).
+    // A rewrite is in the file: the project's tasks have new TaskIDs (old -> new). The grid's rows
+    // still hold the old ones.
     void taskIdsChanged(const TaskIdMap& newIds);
+    // Then the grid's rows are in their new order, with their new TaskIDs.
+    void rowsMoved();
     // A drag has ended; the grid's current row may be another task now.
     void dragFinished();
 

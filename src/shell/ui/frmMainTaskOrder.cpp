@@ -60,9 +60,8 @@ void frmMain::connectTaskOrderCommands() {
 
     // Everything that holds a TaskID of the project follows the new ones; the preview pane first,
     // so that notes typed next reach the task.
-    connect(m_taskOrderCommands, &TaskOrderCommands::taskIdsChanged, this, [this](const TaskIdMap& newIds) {
-        m_areas->picPreviewPane->followNewTaskIds(newIds);
-        m_preview->updateFromCurrentView();
-    });
+    connect(m_taskOrderCommands, &TaskOrderCommands::taskIdsChanged, m_areas->picPreviewPane,
+            &PreviewPane::followNewTaskIds);
+    connect(m_taskOrderCommands, &TaskOrderCommands::rowsMoved, m_preview, &PreviewController::updateFromCurrentView);
     connect(m_taskOrderCommands, &TaskOrderCommands::dragFinished, m_preview, &PreviewController::updateFromCurrentView);
 }

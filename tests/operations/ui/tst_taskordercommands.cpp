@@ -152,6 +152,30 @@ private Q_SLOTS:
         QVERIFY(env.messages.shown.isEmpty());
     }
 
+    // A change of notes that could not be saved (the file was busy) follows its task through a
+    // promote and reaches the file under the new TaskID.
+    void unsavedNotesFollowTheirTask() {
+        OrderEnv env;
+        env.grid()->setCurrentRow(2);
+        auto* notes = env.window->findChild<QPlainTextEdit*>(QStringLiteral("txtPreviewTaskNotes"));
+        QTRY_VERIFY(notes->isVisible());
+        notes->setFocus();
+        {
+            FileLock lock(env.file(), FileLock::Write);
+            QVERIFY(lock.isHeld());
+            QTest::keyClicks(notes, QStringLiteral("late"));
+        }
+        QCOMPARE(env.messages.shown.size(), 1); // the file was busy
+        QTest::keyClick(notes, Qt::Key_F11);
+        QCOMPARE(env.column(QStringLiteral("TaskName")).first(), QStringLiteral("B"));
+        QTRY_COMPARE(QueryValue(env.file(), QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskName = 'B' AND "
+                                                           "ProjectName = ?"),
+                                {kProject})
+                         .toString(),
+                     QStringLiteral("late"));
+        QCOMPARE(env.messages.shown.size(), 1);
+    }
+
     // A rewrite that fails shows why and leaves the grid and the file as they were.
     void failedRewriteChangesNothing() {
         OrderEnv env(0, QStringLiteral("CREATE TRIGGER boom BEFORE DELETE ON tblTasks WHEN OLD.TaskName = 'D' "

@@ -54,8 +54,11 @@ private Q_SLOTS:
                                      "cmdMode4", "cmdMode5", "cmdMode6", "cmdMode7", "cmdMode8"};
         const QStringList toolbar = {"txtPreviewTaskNotes", "cmdNewTask", "cmdEditTask", "cmdSearch", "cmdAlarms",
                                      "cboWhichTasks", "cmdPrint", "cmdPreviewPane"};
-        const QStringList project = toolbar + buttons +
-                                    QStringList{"DList1", "grdSplitView"};
+        // The project view adds the promote and demote buttons after the task buttons.
+        QStringList projectToolbar = toolbar;
+        projectToolbar.insert(projectToolbar.indexOf(QStringLiteral("cmdSearch")), QStringLiteral("cmdMoveUp"));
+        projectToolbar.insert(projectToolbar.indexOf(QStringLiteral("cmdSearch")), QStringLiteral("cmdMoveDown"));
+        const QStringList project = projectToolbar + buttons + QStringList{"DList1", "grdSplitView"};
         const QStringList ungrouped = toolbar + buttons + QStringList{"grdAllTasksATUG"};
         QTest::newRow("Tab") << 0 << int(Qt::Key_Tab) << int(Qt::NoModifier) << project;
         QTest::newRow("Ctrl+Tab") << 0 << int(Qt::Key_Tab) << int(Qt::ControlModifier) << project;

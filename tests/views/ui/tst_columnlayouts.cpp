@@ -129,8 +129,14 @@ private Q_SLOTS:
         QTRY_VERIFY(grid->columnRoom() > room + 100);
         const double scale = (grid->columnRoom() - 1 - 28) / (room - 1 - 28);
         const QList<double> after = widths();
+        // Both sides are whole pixels: each may be off its exact share by less than one.
         for (qsizetype i = 0; i < keys.size(); ++i)
-            QVERIFY2(qAbs(after.at(i) - before.at(i) * scale) <= 1.0, qPrintable(keys.at(i)));
+            QVERIFY2(qAbs(after.at(i) - before.at(i) * scale) < 1.0 + scale,
+                     qPrintable(keys.at(i) + QStringLiteral(" %1 -> %2, room %3 -> %4")
+                                                 .arg(before.at(i))
+                                                 .arg(after.at(i))
+                                                 .arg(room)
+                                                 .arg(grid->columnRoom())));
         QCOMPARE(grid->columnWidth(QStringLiteral("Order")), 28);
         QCOMPARE(header(grid)->length(), grid->columnRoom() - 1);
     }
