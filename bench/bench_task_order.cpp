@@ -75,8 +75,8 @@ struct OrderBench {
     QList<qint64> ids(const QString& project) const {
         QList<qint64> found;
         DataSession s(ctx.DataFilePath, DataSession::ReadOnly);
-        QSqlQuery q = s.query(QStringLiteral("SELECT TaskID FROM tblTasks WHERE ProjectName = ? ORDER BY TaskID"),
-                              {project});
+        QSqlQuery q =
+            s.query(QStringLiteral("SELECT TaskID FROM tblTasks WHERE ProjectName = ? ORDER BY TaskID"), {project});
         while (q.next())
             found << q.value(0).toLongLong();
         return found;

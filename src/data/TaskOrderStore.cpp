@@ -55,9 +55,8 @@ bool readProjectIds(DataSession& session, const QString& projectName, QList<qint
 WriteResult TaskOrderStore::RewriteProjectOrder(const QString& projectName, TasksToShow show,
                                                 const QList<qint64>& shownInNewOrder, TaskIdMap* newIds) {
     TaskIdMap made;
-    const WriteResult result =
-        WriteToDataFile(m_ctx.DataFilePath, "rewriting a project's task order", 0, [&](DataSession& session,
-                                                                                     QString& refusal) {
+    const WriteResult result = WriteToDataFile(
+        m_ctx.DataFilePath, "rewriting a project's task order", 0, [&](DataSession& session, QString& refusal) {
             QList<qint64> stored;
             QStringList columns;
             if (!readProjectIds(session, projectName, &stored) || !copiedColumns(session, &columns))

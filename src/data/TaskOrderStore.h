@@ -30,8 +30,8 @@ public:
     // Rewrites every task of the project in the new order (see ComposeProjectOrder), with every
     // column of each stored row kept. On success `newIds` maps each old TaskID to its new one. Any
     // failure leaves the file as it was; a view that no longer matches the file is refused.
-    WriteResult RewriteProjectOrder(const QString& projectName, TasksToShow show,
-                                    const QList<qint64>& shownInNewOrder, TaskIdMap* newIds);
+    WriteResult RewriteProjectOrder(const QString& projectName, TasksToShow show, const QList<qint64>& shownInNewOrder,
+                                    TaskIdMap* newIds);
 
 private:
     AppContext& m_ctx;

@@ -1,8 +1,8 @@
 #include "views/ColumnWidths.h"
 
 #include <QChar>
-#include <QtGlobal>
 #include <QStringList>
+#include <QtGlobal>
 #include <cmath>
 #include <numeric>
 

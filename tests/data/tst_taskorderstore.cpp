@@ -16,8 +16,8 @@ namespace {
 QList<QVariantList> projectRows(const QString& path, const QString& project) {
     QList<QVariantList> rows;
     DataSession session(path, DataSession::ReadOnly);
-    QSqlQuery q = session.query(QStringLiteral("SELECT * FROM tblTasks WHERE ProjectName = ? ORDER BY TaskID"),
-                                {project});
+    QSqlQuery q =
+        session.query(QStringLiteral("SELECT * FROM tblTasks WHERE ProjectName = ? ORDER BY TaskID"), {project});
     while (q.next()) {
         QVariantList row;
         for (int i = 0; i < q.record().count(); ++i)
@@ -52,7 +52,8 @@ class TestTaskOrderStore : public QObject {
 
 private Q_SLOTS:
     void init() {
-        path = MakeFileWithProjects(env.dir.path(), {{QStringLiteral("Alpha"), false}, {QStringLiteral("Beta"), false}});
+        path =
+            MakeFileWithProjects(env.dir.path(), {{QStringLiteral("Alpha"), false}, {QStringLiteral("Beta"), false}});
         QVERIFY(!path.isEmpty());
         env.ctx.DataFilePath = path;
         DataSession s(path);
@@ -165,10 +166,9 @@ private Q_SLOTS:
     void failureLeavesTheProjectUntouched_data() {
         QTest::addColumn<QString>("trigger"); // made in the file before the rewrite
         QTest::addColumn<bool>("staleView");
-        QTest::newRow("copy fails midway")
-            << "CREATE TRIGGER boom BEFORE INSERT ON tblTasks WHEN NEW.TaskName = 'O2' "
-               "BEGIN SELECT RAISE(ABORT, 'injected'); END"
-            << false;
+        QTest::newRow("copy fails midway") << "CREATE TRIGGER boom BEFORE INSERT ON tblTasks WHEN NEW.TaskName = 'O2' "
+                                              "BEGIN SELECT RAISE(ABORT, 'injected'); END"
+                                           << false;
         QTest::newRow("delete fails at the end")
             << "CREATE TRIGGER boom BEFORE DELETE ON tblTasks WHEN OLD.TaskName = 'C2' "
                "BEGIN SELECT RAISE(ABORT, 'injected'); END"

@@ -3,8 +3,8 @@
 #include "views/ColumnWidths.h"
 
 #include <QLocale>
-#include <numeric>
 #include <QtTest>
+#include <numeric>
 
 using namespace ColumnWidths;
 using Shares = QList<Share>;
@@ -36,8 +36,7 @@ private Q_SLOTS:
         QTest::newRow("absent") << "XXX" << Shares{};
         QTest::newRow("empty") << "" << Shares{};
         QTest::newRow("comma") << "TaskName¤0,5" << Shares{{"TaskName", 0.5}};
-        QTest::newRow("unreadable share skipped")
-            << "TaskName¤abc¤TaskContext¤0.25" << Shares{{"TaskContext", 0.25}};
+        QTest::newRow("unreadable share skipped") << "TaskName¤abc¤TaskContext¤0.25" << Shares{{"TaskContext", 0.25}};
         QTest::newRow("negative skipped") << "TaskName¤-0.2¤Due¤0.1" << Shares{{"Due", 0.1}};
         QTest::newRow("key without share dropped") << "TaskName¤0.3¤Due" << Shares{{"TaskName", 0.3}};
         QTest::newRow("not finite skipped") << "TaskName¤inf¤Due¤0.1" << Shares{{"Due", 0.1}};

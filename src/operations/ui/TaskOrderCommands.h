@@ -22,11 +22,11 @@ class TaskOrderCommands : public QObject {
     Q_OBJECT
 public:
     struct Parts {
-        TaskGrid& grid;                            // grdSplitView
-        QListWidget& projectList;                  // DList1
-        QComboBox& whichTasks;                     // "Tasks To Show"
-        std::function<QString()> selectedProject;  // the project the grid shows
-        std::function<void()> numberOrderColumn;   // the `#` cells
+        TaskGrid& grid;                           // grdSplitView
+        QListWidget& projectList;                 // DList1
+        QComboBox& whichTasks;                    // "Tasks To Show"
+        std::function<QString()> selectedProject; // the project the grid shows
+        std::function<void()> numberOrderColumn;  // the `#` cells
     };
     TaskOrderCommands(AppContext& ctx, Parts parts, QObject* parent);
 
@@ -56,7 +56,7 @@ private:
     void onDropped(int row, const QMimeData* data, bool* accept);
     void onDragCompleted();
     bool ownDrag(const QMimeData* data) const;
-    int orderAt(int row) const; // the `#` value of a task row; 0 for none
+    int orderAt(int row) const;          // the `#` value of a task row; 0 for none
     void placeInsertLine(int beforeRow); // 0: at the end
     void removeInsertLine();
     bool move(const QVector<int>& order);
@@ -68,8 +68,8 @@ private:
     bool m_armed = false;
     bool m_started = false;
     int m_downY = 0;
-    int m_source = 0;       // `#` of the pressed row
-    int m_target = -1;      // `#` of the row under the pointer, 0 for none; -1 before the first
-    bool m_atEnd = false;   // the pointer is below the last row
-    int m_listIndex = -1;   // the project list's selection when the drag began
+    int m_source = 0;     // `#` of the pressed row
+    int m_target = -1;    // `#` of the row under the pointer, 0 for none; -1 before the first
+    bool m_atEnd = false; // the pointer is below the last row
+    int m_listIndex = -1; // the project list's selection when the drag began
 };

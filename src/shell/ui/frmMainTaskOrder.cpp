@@ -8,8 +8,8 @@
 #include "shell/ui/MainToolbar.h"
 #include "views/ui/PreviewController.h"
 #include "views/ui/PreviewPane.h"
-#include "views/ui/TaskGrid.h"
 #include "views/ui/ProjectView.h"
+#include "views/ui/TaskGrid.h"
 #include "views/ui/WorkAreas.h"
 
 #include <QAction>
@@ -63,5 +63,6 @@ void frmMain::connectTaskOrderCommands() {
     connect(m_taskOrderCommands, &TaskOrderCommands::taskIdsChanged, m_areas->picPreviewPane,
             &PreviewPane::followNewTaskIds);
     connect(m_taskOrderCommands, &TaskOrderCommands::rowsMoved, m_preview, &PreviewController::updateFromCurrentView);
-    connect(m_taskOrderCommands, &TaskOrderCommands::dragFinished, m_preview, &PreviewController::updateFromCurrentView);
+    connect(m_taskOrderCommands, &TaskOrderCommands::dragFinished, m_preview,
+            &PreviewController::updateFromCurrentView);
 }

@@ -3,7 +3,8 @@
 // dragged the columns into and their widths, kept in the settings per grid (and for grdNA per view
 // mode). Widths are kept as shares of the room the columns have (less the grid line after the last
 // column and the project view's `#` column, which keeps 28 pixels), so a wider grid widens every
-// column in proportion and columns that filled the grid fill it again. "Reset Columns" brings back the layout the grid was first created with.
+// column in proportion and columns that filled the grid fill it again. "Reset Columns" brings back the layout the grid
+// was first created with.
 //
 // Nothing is saved or applied while the grid is hidden or has too little room to be worth it: the
 // pending layout is applied when the grid shows or grows.

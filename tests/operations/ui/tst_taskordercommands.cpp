@@ -39,8 +39,9 @@ void makeProject(const QString& path, const QString& trigger = QString()) {
 // The project's task names in task order, as the file holds them.
 QStringList fileOrder(const QString& path) {
     QStringList names;
-    for (const QVariant& v : QueryColumn(path, QStringLiteral("SELECT TaskName FROM tblTasks WHERE ProjectName = ? "
-                                                              "ORDER BY TaskID"),
+    for (const QVariant& v : QueryColumn(path,
+                                         QStringLiteral("SELECT TaskName FROM tblTasks WHERE ProjectName = ? "
+                                                        "ORDER BY TaskID"),
                                          {kProject}))
         names << v.toString();
     return names;
@@ -89,8 +90,8 @@ private Q_SLOTS:
         const QStringList unchanged{"A", "X", "B", "Y", "C", "D"};
         QTest::newRow("incomplete, F11") << 0 << 3 << "F11" << QStringList{"A", "C", "B", "D"}
                                          << QStringList{"A", "C", "B", "D", "X", "Y"} << 2;
-        QTest::newRow("incomplete, toolbar down") << 0 << 1 << "down" << QStringList{"B", "A", "C", "D"}
-                                                  << QStringList{"B", "A", "C", "D", "X", "Y"} << 2;
+        QTest::newRow("incomplete, toolbar down")
+            << 0 << 1 << "down" << QStringList{"B", "A", "C", "D"} << QStringList{"B", "A", "C", "D", "X", "Y"} << 2;
         QTest::newRow("first row, F11") << 0 << 1 << "F11" << QStringList{"A", "B", "C", "D"} << unchanged << 1;
         QTest::newRow("last row, F12") << 0 << 4 << "F12" << QStringList{"A", "B", "C", "D"} << unchanged << 4;
         QTest::newRow("completed, F12") << 1 << 1 << "F12" << QStringList{"Y", "X"}
@@ -109,8 +110,8 @@ private Q_SLOTS:
         env.grid()->setCurrentRow(row);
         env.sounds.played.clear();
         if (how == QLatin1String("up") || how == QLatin1String("down")) {
-            PictureButton* button = how == QLatin1String("up") ? env.window->toolbar()->cmdMoveUp
-                                                                 : env.window->toolbar()->cmdMoveDown;
+            PictureButton* button =
+                how == QLatin1String("up") ? env.window->toolbar()->cmdMoveUp : env.window->toolbar()->cmdMoveDown;
             QVERIFY(button->isVisible() && button->isEnabled());
             QTest::mouseClick(button, Qt::LeftButton);
         } else {
@@ -125,12 +126,13 @@ private Q_SLOTS:
             QCOMPARE(env.column(QStringLiteral("TaskID")), idsBefore);
         env.checkIdsMatchTheFile();
         // Every column of the moved rows came along.
-        QCOMPARE(QueryValue(env.file(),
-                            QStringLiteral("SELECT COUNT(*) FROM tblTasks WHERE ProjectName = ? AND SnoozeInterval = 10 "
-                                           "AND TaskDueDateString = '46100.625'"),
-                            {kProject})
-                     .toInt(),
-                 6);
+        QCOMPARE(
+            QueryValue(env.file(),
+                       QStringLiteral("SELECT COUNT(*) FROM tblTasks WHERE ProjectName = ? AND SnoozeInterval = 10 "
+                                      "AND TaskDueDateString = '46100.625'"),
+                       {kProject})
+                .toInt(),
+            6);
     }
 
     // Notes typed after a promote reach the promoted task, now under its new TaskID.
@@ -144,8 +146,9 @@ private Q_SLOTS:
         QTRY_VERIFY(notes->isVisible());
         notes->setFocus();
         QTest::keyClicks(notes, QStringLiteral("typed"));
-        QCOMPARE(QueryValue(env.file(), QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskName = 'B' AND "
-                                                       "ProjectName = ?"),
+        QCOMPARE(QueryValue(env.file(),
+                            QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskName = 'B' AND "
+                                           "ProjectName = ?"),
                             {kProject})
                      .toString(),
                  QStringLiteral("typed"));
@@ -168,8 +171,9 @@ private Q_SLOTS:
         QCOMPARE(env.messages.shown.size(), 1); // the file was busy
         QTest::keyClick(notes, Qt::Key_F11);
         QCOMPARE(env.column(QStringLiteral("TaskName")).first(), QStringLiteral("B"));
-        QTRY_COMPARE(QueryValue(env.file(), QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskName = 'B' AND "
-                                                           "ProjectName = ?"),
+        QTRY_COMPARE(QueryValue(env.file(),
+                                QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskName = 'B' AND "
+                                               "ProjectName = ?"),
                                 {kProject})
                          .toString(),
                      QStringLiteral("late"));

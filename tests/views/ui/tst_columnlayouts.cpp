@@ -115,8 +115,8 @@ private Q_SLOTS:
         LayoutEnv env(0);
         TaskGrid* grid = env.grid();
         QTRY_VERIFY(grid->isVisible());
-        const QStringList keys{"TaskCompleted", "TaskName", "TaskContext", "TaskImportance", "TaskDueDateString",
-                               "TaskAssignee"};
+        const QStringList keys{"TaskCompleted",  "TaskName",          "TaskContext",
+                               "TaskImportance", "TaskDueDateString", "TaskAssignee"};
         const auto widths = [&] {
             QList<double> w;
             for (const QString& k : keys)
