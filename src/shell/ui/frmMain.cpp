@@ -103,6 +103,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     connect(m_dataFileCommands, &DataFileCommands::recentFilesChanged, this, &frmMain::SetMRUMenu);
     new MainKeys(ctx, *this);
     connectGridEditing();
+    connectProjectCommands();
 }
 
 frmMain::~frmMain() = default;

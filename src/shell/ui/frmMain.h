@@ -24,6 +24,10 @@ class CaptureCommands;
 class GridEditing;
 class AlarmScheduler;
 class ReportCommands;
+class ProjectCommands;
+class TaskDeletion;
+class ProjectListDrop;
+class ProjectListPopup;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -52,6 +56,12 @@ public:
     GridEditing* gridEditing() const { return m_gridEditing; }
     AlarmScheduler* alarms() const { return m_alarms; }
     ReportCommands* reportCommands() const { return m_reportCommands; }
+    ProjectCommands* projectCommands() const { return m_projectCommands; }
+    TaskDeletion* taskDeletion() const { return m_taskDeletion; }
+    ProjectListDrop* projectListDrop() const { return m_projectListDrop; }
+    ProjectListPopup* projectListPopup() const { return m_projectListPopup; }
+    // Opens the context (false) or assignee (true) list window.
+    void openListWindow(bool assignees);
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
@@ -89,6 +99,7 @@ private:
     void connectGridEditing();
     void connectAlarmCommands();
     void connectReportCommands();
+    void connectProjectCommands();
     void tickHSplit();
     void closeForGood();
     QRect availableArea() const;
@@ -119,6 +130,10 @@ private:
     GridEditing* m_gridEditing = nullptr;
     AlarmScheduler* m_alarms = nullptr;
     ReportCommands* m_reportCommands = nullptr;
+    ProjectCommands* m_projectCommands = nullptr;
+    TaskDeletion* m_taskDeletion = nullptr;
+    ProjectListDrop* m_projectListDrop = nullptr;
+    ProjectListPopup* m_projectListPopup = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;
