@@ -59,7 +59,8 @@ ProjectStore::TaskCounts ProjectStore::taskCounts(const QString& name) const {
     return counts;
 }
 
-std::optional<Project> ProjectStore::findByName(const QString& name, std::optional<bool> archived) const {
+std::optional<Project> ProjectStore::findByName(const QString& name, std::optional<bool> archived,
+                                               bool* readOk) const {
     QString sql = QStringLiteral("SELECT ProjectID, ProjectName, Archived FROM tblProjects "
                                  "WHERE orv_fold(ProjectName) = orv_fold(?)");
     QVariantList values{ToStoredName(name)};
@@ -68,11 +69,13 @@ std::optional<Project> ProjectStore::findByName(const QString& name, std::option
         values << StoredBool(*archived);
     }
     std::optional<Project> found;
-    PopQuery(m_ctx, sql + QStringLiteral(" ORDER BY ProjectID LIMIT 1"), values, [&](QSqlQuery& q) {
+    const bool read = PopQuery(m_ctx, sql + QStringLiteral(" ORDER BY ProjectID LIMIT 1"), values, [&](QSqlQuery& q) {
         if (q.next())
             found = Project{q.value(0).toLongLong(), ToShownName(q.value(1).toString()).trimmed(),
                             q.value(2).toInt() != 0};
     });
+    if (readOk)
+        *readOk = read;
     return found;
 }
 

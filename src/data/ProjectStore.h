@@ -31,7 +31,9 @@ public:
     QStringList allNames() const;
     // The first project (active or archived, or only of the list asked for) whose name equals
     // `name` ignoring letter case in every alphabet; the name is compared trimmed, in its stored form.
-    std::optional<Project> findByName(const QString& name, std::optional<bool> archived = std::nullopt) const;
+    // `readOk`, when given, tells whether the file could be read at all (the shared read's contract).
+    std::optional<Project> findByName(const QString& name, std::optional<bool> archived = std::nullopt,
+                                      bool* readOk = nullptr) const;
 
     bool hasName(const QString& name, std::optional<bool> archived = std::nullopt) const {
         return findByName(name, archived).has_value();

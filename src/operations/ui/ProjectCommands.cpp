@@ -74,7 +74,11 @@ void ProjectCommands::reloadKeepingRow() {
 ProjectCommands::AddResult ProjectCommands::AddProject(const QString& name) {
     const QString trimmed = name.trimmed();
     ProjectStore store(m_ctx);
-    if (const std::optional<Project> archived = store.findByName(trimmed, true)) {
+    bool readOk = false;
+    const std::optional<Project> archived = store.findByName(trimmed, true, &readOk);
+    if (!readOk)
+        return AddResult::Failed;
+    if (archived) {
         frmDupeArchivedProjectName dialog(m_ctx, name, m_dialogParent);
         m_ctx.dialogs->exec(dialog);
         switch (dialog.choice()) {
@@ -98,7 +102,10 @@ ProjectCommands::AddResult ProjectCommands::AddProject(const QString& name) {
             break;
         }
     }
-    if (store.hasName(trimmed, false)) {
+    const bool active = store.findByName(trimmed, false, &readOk).has_value();
+    if (!readOk)
+        return AddResult::Failed;
+    if (active) {
         m_ctx.messages->information(QStringLiteral("There's already an active project named \"") + name +
                                     QStringLiteral(".\" Please select another name."));
         m_ctx.DialogMessage = Marker::Dupe;
@@ -133,7 +140,7 @@ void ProjectCommands::NewProjectCommand() {
             m_ctx.messages->information(warning("623g"));
         } else {
             const AddResult result = AddProject(name);
-            if (m_ctx.viewMode == ViewMode::Project)
+            if (m_ctx.viewMode == ViewMode::Project && result != AddResult::Failed)
                 selectProjectNamed(name.trimmed());
             else if (result == AddResult::Added)
                 m_ctx.messages->information(QStringLiteral("Project \"") + name + QStringLiteral("\" has been added."));
@@ -156,9 +163,13 @@ void ProjectCommands::RenameProjectCommand() {
     m_ctx.dialogs->exec(dialog);
     m_ctx.DialogMessage.clear();
     const QString newName = dialog.name().trimmed();
+    // True when the name is taken (said so) or the file could not be read (said so as well).
     const auto exists = [&] {
-        if (!ProjectStore(m_ctx).hasName(newName))
+        bool readOk = false;
+        if (!ProjectStore(m_ctx).findByName(newName, std::nullopt, &readOk) && readOk)
             return false;
+        if (!readOk)
+            return true;
         m_ctx.messages->information(QStringLiteral(
             "There's already an active or archived project using that name. Please choose a different one."));
         return true;

@@ -10,7 +10,9 @@
 #include "operations/ui/ProjectCommands.h"
 #include "operations/ui/ProjectListDrop.h"
 #include "operations/ui/ProjectListPopup.h"
+#include "operations/ui/TaskCommands.h"
 #include "operations/ui/TaskDeletion.h"
+#include "operations/ui/frmAddEditTask.h"
 #include "operations/ui/frmListEntries.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/ViewSwitcher.h"
@@ -72,10 +74,14 @@ void frmMain::connectProjectCommands() {
     connect(m_menus.mnuEditContexts, &QAction::triggered, this, [this] { openListWindow(false); });
     connect(m_menus.mnuEditAssignees, &QAction::triggered, this, [this] { openListWindow(true); });
     m_gridEditing->setListWindows({[this] { openListWindow(false); }, [this] { openListWindow(true); },
-                                   [this] {
-                                       m_projectCommands->NewProjectCommand();
-                                       reloadDropDownLists();
-                                   }});
+                                   [this] { m_projectCommands->NewProjectCommand(); }});
+    m_taskCommands->newProjectCommand = [this] { m_projectCommands->NewProjectCommand(); };
+    m_taskCommands->setListWindows({[this] {
+                                        return m_projectCommands->AddNewProject() ==
+                                               ProjectCommands::AddResult::Duplicate;
+                                    },
+                                    [this] { openListWindow(false); }, [this] { openListWindow(true); },
+                                    [this] { reloadDropDownLists(); }});
     updateCommandStates();
 }
 

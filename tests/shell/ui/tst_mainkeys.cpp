@@ -59,8 +59,8 @@ private Q_SLOTS:
                                     QStringList{"DList1", "grdSplitView"};
         // The ungrouped view has no project commands of its own.
         QStringList ungrouped = toolbar + buttons + QStringList{"grdAllTasksATUG"};
-        for (const QString& name : {"cmdNewProject", "cmdEditProject", "cmdDeleteProject"})
-            ungrouped.removeOne(name);
+        for (const char* name : {"cmdNewProject", "cmdEditProject", "cmdDeleteProject"})
+            ungrouped.removeOne(QLatin1String(name));
         QTest::newRow("Tab") << 0 << int(Qt::Key_Tab) << int(Qt::NoModifier) << project;
         QTest::newRow("Ctrl+Tab") << 0 << int(Qt::Key_Tab) << int(Qt::ControlModifier) << project;
         QTest::newRow("Shift+Tab") << 0 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << project;
