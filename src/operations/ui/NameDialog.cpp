@@ -8,6 +8,7 @@
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -30,7 +31,10 @@ NameDialog::NameDialog(AppContext& ctx, const Texts& texts, const QString& start
     txtName = new QLineEdit(startName, fraPanel);
     txtName->setObjectName(texts.boxName);
     txtName->setMaxLength(kMaxLength);
-    txtName->setMinimumWidth(300);
+    // Wide enough for the frame's caption, which is bold.
+    QFont bold = fraPanel->font();
+    bold.setBold(true);
+    txtName->setMinimumWidth(qMax(300, QFontMetrics(bold).horizontalAdvance(texts.frameText) + 40));
     SelectAllOnFocus(txtName);
     txtName->installEventFilter(this);
     fraPanel->contentLayout()->addWidget(txtName);

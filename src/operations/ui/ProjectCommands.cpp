@@ -9,6 +9,7 @@
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/WorkAreas.h"
+#include "views/ui/ViewGrid.h"
 
 #include <QListWidget>
 
@@ -31,11 +32,7 @@ bool ProjectCommands::isTaskView() const {
 }
 
 TaskGrid* ProjectCommands::currentGrid() const {
-    if (m_ctx.viewMode == ViewMode::Project)
-        return m_parts.areas.grdSplitView;
-    if (m_ctx.viewMode == ViewMode::Ungrouped)
-        return m_parts.areas.grdAllTasksATUG;
-    return isGrouped(m_ctx.viewMode) ? m_parts.areas.grdNA : nullptr;
+    return GridOfView(m_parts.areas, m_ctx.viewMode);
 }
 
 QString ProjectCommands::currentProject() const {
@@ -118,23 +115,31 @@ ProjectCommands::AddResult ProjectCommands::AddProject(const QString& name) {
     return AddResult::Added;
 }
 
-ProjectCommands::AddResult ProjectCommands::AddNewProject() {
-    m_ctx.DialogMessage = Marker::Add;
-    frmAddEditProject dialog(m_ctx, QString(), m_dialogParent);
+QString ProjectCommands::askProjectName(const QString& mode, const QString& current) {
+    m_ctx.DialogMessage = mode;
+    frmAddEditProject dialog(m_ctx, current, m_dialogParent);
     m_ctx.dialogs->exec(dialog);
     m_ctx.DialogMessage.clear();
-    const QString name = dialog.name();
+    return dialog.name();
+}
+
+QString ProjectCommands::commandProject(const char* warningCode) const {
+    if (!isTaskView()) {
+        m_ctx.messages->information(warning(warningCode));
+        return QString();
+    }
+    return currentProject();
+}
+
+ProjectCommands::AddResult ProjectCommands::AddNewProject() {
+    const QString name = askProjectName(Marker::Add, QString());
     return name.isEmpty() ? AddResult::Cancelled : AddProject(name);
 }
 
 void ProjectCommands::NewProjectCommand() {
     if (!m_parts.newProjectButton.isEnabled())
         return;
-    m_ctx.DialogMessage = Marker::Add;
-    frmAddEditProject dialog(m_ctx, QString(), m_dialogParent);
-    m_ctx.dialogs->exec(dialog);
-    m_ctx.DialogMessage.clear();
-    const QString name = dialog.name();
+    const QString name = askProjectName(Marker::Add, QString());
     if (!name.isEmpty()) {
         if (!isTaskView()) {
             m_ctx.messages->information(warning("623g"));
@@ -151,18 +156,10 @@ void ProjectCommands::NewProjectCommand() {
 }
 
 void ProjectCommands::RenameProjectCommand() {
-    if (!isTaskView()) {
-        m_ctx.messages->information(warning("623f"));
-        return;
-    }
-    const QString oldName = currentProject();
+    const QString oldName = commandProject("623f");
     if (oldName.isEmpty())
         return;
-    m_ctx.DialogMessage = Marker::Edit;
-    frmAddEditProject dialog(m_ctx, oldName, m_dialogParent);
-    m_ctx.dialogs->exec(dialog);
-    m_ctx.DialogMessage.clear();
-    const QString newName = dialog.name().trimmed();
+    const QString newName = askProjectName(Marker::Edit, oldName).trimmed();
     // True when the name is taken (said so) or the file could not be read (said so as well).
     const auto exists = [&] {
         bool readOk = false;
@@ -197,11 +194,7 @@ void ProjectCommands::RenameProjectCommand() {
 }
 
 void ProjectCommands::DeleteProjectCommand() {
-    if (!isTaskView()) {
-        m_ctx.messages->information(warning("623h"));
-        return;
-    }
-    const QString name = currentProject();
+    const QString name = commandProject("623h");
     if (name.isEmpty())
         return;
     if (m_ctx.messages->question(QStringLiteral("Are you sure you want to delete the project \"") + name +

@@ -50,6 +50,11 @@ public:
 
 private:
     TaskGrid* currentGrid() const;
+    // The name window in "Add" or "Edit" mode; the name as typed, empty when cancelled.
+    QString askProjectName(const QString& mode, const QString& current);
+    // The project a rename or delete acts on; empty when none (or, in no task view, after the
+    // warning with this code).
+    QString commandProject(const char* warningCode) const;
     // Selects the last project list entry called `name`, else the first entry (loading its tasks).
     void selectProjectNamed(const QString& name);
     // After a project left its list or came back: the project view's list with its first entry

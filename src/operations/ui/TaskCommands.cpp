@@ -10,6 +10,7 @@
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/WorkAreas.h"
+#include "views/ui/ViewGrid.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -47,11 +48,7 @@ void TaskCommands::setListWindows(const TaskDialogListWindows& windows) {
 }
 
 TaskGrid* TaskCommands::currentGrid() const {
-    if (m_ctx.viewMode == ViewMode::Project)
-        return m_parts.areas.grdSplitView;
-    if (m_ctx.viewMode == ViewMode::Ungrouped)
-        return m_parts.areas.grdAllTasksATUG;
-    return isGrouped(m_ctx.viewMode) ? m_parts.areas.grdNA : nullptr;
+    return GridOfView(m_parts.areas, m_ctx.viewMode);
 }
 
 TaskDialogView TaskCommands::dialogView() const {

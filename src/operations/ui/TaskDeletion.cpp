@@ -5,6 +5,7 @@
 #include "data/DataFailures.h"
 #include "data/TaskStore.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/ViewGrid.h"
 #include "views/ui/WorkAreas.h"
 
 TaskDeletion::TaskDeletion(AppContext& ctx, Parts parts, QObject* parent)
@@ -12,13 +13,7 @@ TaskDeletion::TaskDeletion(AppContext& ctx, Parts parts, QObject* parent)
 
 void TaskDeletion::DeleteTaskCommand() {
     const ViewMode mode = m_ctx.viewMode;
-    TaskGrid* grid = nullptr;
-    if (mode == ViewMode::Project)
-        grid = m_parts.areas.grdSplitView;
-    else if (mode == ViewMode::Ungrouped)
-        grid = m_parts.areas.grdAllTasksATUG;
-    else if (isGrouped(mode))
-        grid = m_parts.areas.grdNA;
+    TaskGrid* grid = GridOfView(m_parts.areas, mode);
     if (!grid) {
         m_ctx.messages->information(QStringLiteral("Warning 623b - Expand Select Statement."));
         return;

@@ -38,7 +38,7 @@ void frmListEntries::buildUi() {
     setWindowTitle(m_texts.caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    FramedPanel* panel = FillWithFramedText(this, QString(), m_texts.frameText, 340, 6);
+    FramedPanel* panel = FillWithFramedText(this, wordOf(m_ctx, m_kind), m_texts.frameText, 340, 6);
     panel->findChild<QLabel*>(QStringLiteral("lblText"))->setTextFormat(Qt::PlainText);
 
     auto* label = new QLabel(m_texts.listLabel, panel);

@@ -37,6 +37,18 @@ QStringList walk(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     return visited;
 }
 
+// Gives the control of this name the focus (a grid's item view for a grid); the widget that has it.
+QWidget* focusControl(WindowEnv& env, const QString& control) {
+    auto* widget = env.window->findChild<QWidget*>(control);
+    if (!widget)
+        return nullptr;
+    QWidget* target = widget;
+    if (auto* grid = qobject_cast<TaskGrid*>(widget))
+        target = grid->view();
+    target->setFocus();
+    return target;
+}
+
 QImage look(QWidget* widget, const QRect& rect) {
     return widget->grab(rect).toImage();
 }
@@ -177,12 +189,8 @@ private Q_SLOTS:
         WindowEnv env({}, [&](SettingsStore& s) { s.write(Key::InCellEditing, inCellEditing); });
         QString mode;
         answerDialog<frmAddEditTask>(env.dialogs, [&](frmAddEditTask* w) { mode = w->mode(); });
-        auto* widget = env.window->findChild<QWidget*>(control);
-        QVERIFY(widget);
-        QWidget* target = widget;
-        if (auto* grid = qobject_cast<TaskGrid*>(widget))
-            target = grid->view();
-        target->setFocus();
+        QWidget* target = focusControl(env, control);
+        QVERIFY(target);
         env.ctx.DialogMessage = marker;
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(mode, opened);
@@ -229,12 +237,8 @@ private Q_SLOTS:
             env.window->menus().mnuSwitchToArchived->trigger();
             env.areas()->DList1->setCurrentRow(0);
         }
-        auto* widget = env.window->findChild<QWidget*>(control);
-        QVERIFY(widget);
-        QWidget* target = widget;
-        if (auto* grid = qobject_cast<TaskGrid*>(widget))
-            target = grid->view();
-        target->setFocus();
+        QWidget* target = focusControl(env, control);
+        QVERIFY(target);
         const int dialogsBefore = env.recordedDialogs.shown.size();
         const int messagesBefore = env.messages.shown.size();
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
