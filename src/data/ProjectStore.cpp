@@ -59,8 +59,7 @@ ProjectStore::TaskCounts ProjectStore::taskCounts(const QString& name) const {
     return counts;
 }
 
-std::optional<Project> ProjectStore::findByName(const QString& name, std::optional<bool> archived,
-                                               bool* readOk) const {
+std::optional<Project> ProjectStore::findByName(const QString& name, std::optional<bool> archived, bool* readOk) const {
     QString sql = QStringLiteral("SELECT ProjectID, ProjectName, Archived FROM tblProjects "
                                  "WHERE orv_fold(ProjectName) = orv_fold(?)");
     QVariantList values{ToStoredName(name)};
@@ -71,8 +70,8 @@ std::optional<Project> ProjectStore::findByName(const QString& name, std::option
     std::optional<Project> found;
     const bool read = PopQuery(m_ctx, sql + QStringLiteral(" ORDER BY ProjectID LIMIT 1"), values, [&](QSqlQuery& q) {
         if (q.next())
-            found = Project{q.value(0).toLongLong(), ToShownName(q.value(1).toString()).trimmed(),
-                            q.value(2).toInt() != 0};
+            found =
+                Project{q.value(0).toLongLong(), ToShownName(q.value(1).toString()).trimmed(), q.value(2).toInt() != 0};
     });
     if (readOk)
         *readOk = read;
@@ -110,10 +109,11 @@ WriteResult ProjectStore::remove(const QString& name) {
 WriteResult ProjectStore::setArchived(const QString& name, bool archived) {
     return WriteToDataFile(m_ctx.DataFilePath, archived ? "archiving a project" : "restoring a project", 0,
                            [&](DataSession& session, QString& refusal) {
-                               return ChangeRows(session, refusal,
-                                                 QStringLiteral("UPDATE tblProjects SET Archived = ? WHERE ProjectID = (") +
-                                                     kFirstProjectCalled + QLatin1Char(')'),
-                                                 {StoredBool(archived), ToStoredName(name)}, noProjectCalled());
+                               return ChangeRows(
+                                   session, refusal,
+                                   QStringLiteral("UPDATE tblProjects SET Archived = ? WHERE ProjectID = (") +
+                                       kFirstProjectCalled + QLatin1Char(')'),
+                                   {StoredBool(archived), ToStoredName(name)}, noProjectCalled());
                            });
 }
 
@@ -121,10 +121,11 @@ WriteResult ProjectStore::reorder(bool archived, const QStringList& names) {
     QList<QVariantList> rows;
     for (const QString& name : names)
         rows.append({ToStoredName(name), StoredBool(archived)});
-    return WriteToDataFile(m_ctx.DataFilePath, "reordering the projects", 0, [&](DataSession& session, QString& refusal) {
-        return ReplaceRows(session, refusal, QStringLiteral("DELETE FROM tblProjects WHERE Archived = ?"),
-                           {StoredBool(archived)},
-                           QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES (?, ?)"), rows,
-                           QStringLiteral("The project list no longer matches the data file."));
-    });
+    return WriteToDataFile(
+        m_ctx.DataFilePath, "reordering the projects", 0, [&](DataSession& session, QString& refusal) {
+            return ReplaceRows(session, refusal, QStringLiteral("DELETE FROM tblProjects WHERE Archived = ?"),
+                               {StoredBool(archived)},
+                               QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES (?, ?)"), rows,
+                               QStringLiteral("The project list no longer matches the data file."));
+        });
 }

@@ -25,8 +25,8 @@ struct ListFixture {
         DataSession s(path);
         for (const QString& name : {u"@Home"_s, u"@home"_s, u"R&&D"_s})
             s.exec(u"INSERT INTO tblContexts (ContextName) VALUES (?)"_s, {name});
-        for (const auto& [task, context] : {std::pair{u"a"_s, u"@Home"_s}, {u"b"_s, u"@HOME"_s}, {u"c"_s, u"R&D"_s},
-                                            {u"d"_s, u"@Phone"_s}})
+        for (const auto& [task, context] :
+             {std::pair{u"a"_s, u"@Home"_s}, {u"b"_s, u"@HOME"_s}, {u"c"_s, u"R&D"_s}, {u"d"_s, u"@Phone"_s}})
             InsertTaskRow(s, {{u"TaskName"_s, task}, {u"ProjectName"_s, u"P"_s}, {u"TaskContext"_s, context}});
     }
 };
@@ -78,7 +78,8 @@ private Q_SLOTS:
         ListFixture f;
         QVERIFY(f.store.reorder(ListKind::Contexts, {u"R&D"_s, u"@Home"_s, u"@home"_s}).isOk());
         QCOMPARE(f.store.names(ListKind::Contexts), (QStringList{u"R&D"_s, u"@Home"_s, u"@home"_s}));
-        QCOMPARE(QueryValue(f.path, u"SELECT ContextName FROM tblContexts ORDER BY ID LIMIT 1"_s).toString(), u"R&&D"_s);
+        QCOMPARE(QueryValue(f.path, u"SELECT ContextName FROM tblContexts ORDER BY ID LIMIT 1"_s).toString(),
+                 u"R&&D"_s);
         // A list that no longer matches the file (an entry missing) changes nothing.
         const QByteArray before = FileBytes(f.path);
         QCOMPARE(f.store.reorder(ListKind::Contexts, {u"@Home"_s, u"R&D"_s}).status(), WriteResult::Status::Failed);
@@ -88,9 +89,12 @@ private Q_SLOTS:
     void failurePartWayChangesNothing_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("trigger");
-        QTest::newRow("rename") << "rename" << "UPDATE ON tblTasks";
-        QTest::newRow("delete") << "delete" << "UPDATE ON tblTasks";
-        QTest::newRow("reorder") << "reorder" << "INSERT ON tblContexts";
+        QTest::newRow("rename") << "rename"
+                                << "UPDATE ON tblTasks";
+        QTest::newRow("delete") << "delete"
+                                << "UPDATE ON tblTasks";
+        QTest::newRow("reorder") << "reorder"
+                                 << "INSERT ON tblContexts";
     }
     void failurePartWayChangesNothing() {
         QFETCH(QString, change);
@@ -98,7 +102,8 @@ private Q_SLOTS:
         ListFixture f;
         {
             DataSession s(f.path);
-            QVERIFY(s.exec(u"CREATE TRIGGER refuse BEFORE "_s + trigger + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+            QVERIFY(
+                s.exec(u"CREATE TRIGGER refuse BEFORE "_s + trigger + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
         }
         const QByteArray before = FileBytes(f.path);
         WriteResult result = WriteResult::ok();

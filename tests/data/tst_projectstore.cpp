@@ -167,8 +167,9 @@ private Q_SLOTS:
 
     void archiveAndReorder() {
         TestEnv env;
-        const QString path = MakeFileWithProjects(env.dir.path(), {{u"A"_s, false}, {u"R&&D"_s, false}, {u"C"_s, false},
-                                                                     {u"Old"_s, true}, {u"Older"_s, true}});
+        const QString path = MakeFileWithProjects(
+            env.dir.path(),
+            {{u"A"_s, false}, {u"R&&D"_s, false}, {u"C"_s, false}, {u"Old"_s, true}, {u"Older"_s, true}});
         env.ctx.DataFilePath = path;
         ProjectStore store(env.ctx);
         QVERIFY(store.setArchived(u"r&d"_s, true).isOk()); // found in its stored form, any letter case

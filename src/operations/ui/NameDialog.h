@@ -18,11 +18,11 @@ public:
     static constexpr int kMaxLength = 25;
 
     struct Texts {
-        QString windowName;  // the window's object name
-        QString caption;     // the window's title
-        QString frameText;   // the framed panel's caption
-        QString boxName;     // the text box's object name
-        QString blankName;   // the message for a blank name
+        QString windowName;   // the window's object name
+        QString caption;      // the window's title
+        QString frameText;    // the framed panel's caption
+        QString boxName;      // the text box's object name
+        QString blankName;    // the message for a blank name
         QString refusedChars; // characters the box refuses as they are typed
         bool beepOnRefusal = false;
         int helpTopic = 0;

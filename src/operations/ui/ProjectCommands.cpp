@@ -8,8 +8,8 @@
 #include "operations/ui/frmAddEditProject.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
-#include "views/ui/WorkAreas.h"
 #include "views/ui/ViewGrid.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QListWidget>
 
@@ -226,11 +226,10 @@ void ProjectCommands::moveProject(bool archive) {
     const QString name = currentProject();
     if (name.isEmpty())
         return;
-    const QString question =
-        archive ? QStringLiteral("Are you sure you want to move \"") + name +
-                      QStringLiteral("\" to the Archived/Inactive Projects List?")
-                : QStringLiteral("Are you sure you want to move \"") + name +
-                      QStringLiteral("\" back to the Active Projects List?");
+    const QString question = archive ? QStringLiteral("Are you sure you want to move \"") + name +
+                                           QStringLiteral("\" to the Archived/Inactive Projects List?")
+                                     : QStringLiteral("Are you sure you want to move \"") + name +
+                                           QStringLiteral("\" back to the Active Projects List?");
     if (!m_ctx.messages->question(question, QStringLiteral("Confirm Project Move")))
         return;
     if (!ReportWriteFailure(m_ctx, ProjectStore(m_ctx).setArchived(name, archive), kNotChanged))

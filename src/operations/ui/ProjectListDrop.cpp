@@ -23,9 +23,8 @@ ProjectListDrop::ProjectListDrop(AppContext& ctx, WorkAreas& areas, ProjectView&
     : QObject(parent), m_ctx(ctx), m_areas(areas), m_projects(projects) {
     TaskGrid* grid = m_areas.grdSplitView;
     grid->setRowDragEnabled(true);
-    connect(grid, &TaskGrid::dragStarting, this, [this](int, QMimeData*, bool*) {
-        m_remembered = m_projects.selectedIndex();
-    });
+    connect(grid, &TaskGrid::dragStarting, this,
+            [this](int, QMimeData*, bool*) { m_remembered = m_projects.selectedIndex(); });
     connect(grid, &TaskGrid::dragCompleted, this, [this] {
         // A drag given up over the list leaves no leave event behind.
         if (std::exchange(m_overList, false))

@@ -7,7 +7,8 @@
 #include <QListWidget>
 #include <QMenu>
 
-ProjectListPopup::ProjectListPopup(AppContext& ctx, QListWidget& list, ProjectView& projects, Twins twins, QObject* parent)
+ProjectListPopup::ProjectListPopup(AppContext& ctx, QListWidget& list, ProjectView& projects, Twins twins,
+                                   QObject* parent)
     : QObject(parent), m_ctx(ctx), m_list(list), m_projects(projects), m_twins(twins) {
     menu = new QMenu(&list);
     menu->setObjectName(QStringLiteral("mnuSplitViewProjectPopup"));

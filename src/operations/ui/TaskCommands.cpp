@@ -9,8 +9,8 @@
 #include "views/ui/GroupedView.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
-#include "views/ui/WorkAreas.h"
 #include "views/ui/ViewGrid.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -28,8 +28,8 @@ void TaskDeletion::DeleteTaskCommand() {
                                  QStringLiteral("Delete Task?"))) {
         bool isNumber = false;
         const qint64 id = grid->value(row, QStringLiteral("TaskID")).toLongLong(&isNumber);
-        if (!isNumber ||
-            !ReportWriteFailure(m_ctx, TaskStore(m_ctx).DeleteTaskByTaskID(id), QStringLiteral("The task was not deleted.")))
+        if (!isNumber || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).DeleteTaskByTaskID(id),
+                                             QStringLiteral("The task was not deleted.")))
             return;
         deleted = true;
         if (grid->rowCount() == 1) {

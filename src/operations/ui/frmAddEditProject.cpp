@@ -45,11 +45,10 @@ frmDupeArchivedProjectName::frmDupeArchivedProjectName(AppContext& ctx, const QS
     setWindowTitle(QStringLiteral("Duplicate in Archived List"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    FramedPanel* panel =
-        FillWithFramedText(this, QStringLiteral("Duplicate Project Name"),
-                           QStringLiteral("There's already an archived project named \"") + name +
-                               QStringLiteral("\".\n\nWhat would you like to do?"),
-                           380, 8);
+    FramedPanel* panel = FillWithFramedText(this, QStringLiteral("Duplicate Project Name"),
+                                            QStringLiteral("There's already an archived project named \"") + name +
+                                                QStringLiteral("\".\n\nWhat would you like to do?"),
+                                            380, 8);
     panel->findChild<QLabel*>(QStringLiteral("lblText"))->setTextFormat(Qt::PlainText);
     const auto button = [&](const char* objectName, const QString& text, Choice choice) {
         auto* b = new PictureButton(text, panel);
@@ -65,9 +64,9 @@ frmDupeArchivedProjectName::frmDupeArchivedProjectName(AppContext& ctx, const QS
         });
         return b;
     };
-    cmdDeleteArchived = button("cmdDeleteArchived",
-                               QStringLiteral("Delete the archived project in question and continue."),
-                               Choice::DeleteArchived);
+    cmdDeleteArchived =
+        button("cmdDeleteArchived", QStringLiteral("Delete the archived project in question and continue."),
+               Choice::DeleteArchived);
     cmdUnarchive = button("cmdUnarchive", QStringLiteral("Move the archived project back to the active project list."),
                           Choice::Unarchive);
     cmdCancel = button("cmdCancel", QStringLiteral("Cancel (and/or choose a different name.)"), Choice::Cancel);

@@ -140,7 +140,9 @@ bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource
     }
     if (source != KeySource::TextEntry && modifiers == Qt::ControlModifier) {
         MainToolbar* t = m_window.toolbar();
-        PictureButton* button = key == Qt::Key_Insert ? t->cmdNewProject : key == Qt::Key_Delete ? t->cmdDeleteProject : nullptr;
+        PictureButton* button = key == Qt::Key_Insert   ? t->cmdNewProject
+                                : key == Qt::Key_Delete ? t->cmdDeleteProject
+                                                        : nullptr;
         if (button) {
             if (button->isEnabled())
                 button->click();

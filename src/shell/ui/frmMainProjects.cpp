@@ -29,21 +29,21 @@ void frmMain::connectProjectCommands() {
         m_preview->updateFromCurrentView();
         updateCommandStates();
     };
-    m_projectCommands =
-        new ProjectCommands(m_ctx,
-                            {*m_areas, *m_projectView, *m_toolbar->cmdNewProject,
-                             [this] { m_switcher->ReloadCurrentView(); }, [this] { reloadDropDownLists(); }, afterChange},
-                            this, this);
-    m_taskDeletion = new TaskDeletion(
-        m_ctx,
-        {*m_areas, [this] { m_projectView->NumberOrderColumn(); }, [this] { m_switcher->ReloadCurrentView(); },
-         afterChange},
-        this);
+    m_projectCommands = new ProjectCommands(m_ctx,
+                                            {*m_areas, *m_projectView, *m_toolbar->cmdNewProject,
+                                             [this] { m_switcher->ReloadCurrentView(); },
+                                             [this] { reloadDropDownLists(); }, afterChange},
+                                            this, this);
+    m_taskDeletion = new TaskDeletion(m_ctx,
+                                      {*m_areas, [this] { m_projectView->NumberOrderColumn(); },
+                                       [this] { m_switcher->ReloadCurrentView(); }, afterChange},
+                                      this);
     m_projectListDrop = new ProjectListDrop(m_ctx, *m_areas, *m_projectView, this);
-    m_projectListPopup = new ProjectListPopup(m_ctx, *m_areas->DList1, *m_projectView,
-                                              {m_menus.mnuNewProject, m_menus.mnuRenameProject, m_menus.mnuDeleteProject,
-                                               m_menus.mnuArchiveProject, m_menus.mnuUnarchiveProject},
-                                              this);
+    m_projectListPopup =
+        new ProjectListPopup(m_ctx, *m_areas->DList1, *m_projectView,
+                             {m_menus.mnuNewProject, m_menus.mnuRenameProject, m_menus.mnuDeleteProject,
+                              m_menus.mnuArchiveProject, m_menus.mnuUnarchiveProject},
+                             this);
 
     const TaskPopup& popup = m_groupedView->taskPopup();
     for (QObject* command : std::initializer_list<QObject*>{
@@ -76,19 +76,19 @@ void frmMain::connectProjectCommands() {
     m_gridEditing->setListWindows({[this] { openListWindow(false); }, [this] { openListWindow(true); },
                                    [this] { m_projectCommands->NewProjectCommand(); }});
     m_taskCommands->newProjectCommand = [this] { m_projectCommands->NewProjectCommand(); };
-    m_taskCommands->setListWindows({[this] {
-                                        return m_projectCommands->AddNewProject() ==
-                                               ProjectCommands::AddResult::Duplicate;
-                                    },
-                                    [this] { openListWindow(false); }, [this] { openListWindow(true); },
-                                    [this] { reloadDropDownLists(); }});
+    m_taskCommands->setListWindows(
+        {[this] { return m_projectCommands->AddNewProject() == ProjectCommands::AddResult::Duplicate; },
+         [this] { openListWindow(false); }, [this] { openListWindow(true); }, [this] { reloadDropDownLists(); }});
     updateCommandStates();
 }
 
 void frmMain::openListWindow(bool assignees) {
-    frmListEntries window(m_ctx, assignees ? ListKind::Assignees : ListKind::Contexts, [this] {
-        reloadDropDownLists();
-        m_projectCommands->reloadKeepingRow();
-    }, this);
+    frmListEntries window(
+        m_ctx, assignees ? ListKind::Assignees : ListKind::Contexts,
+        [this] {
+            reloadDropDownLists();
+            m_projectCommands->reloadKeepingRow();
+        },
+        this);
     m_ctx.dialogs->exec(window);
 }

@@ -40,8 +40,9 @@ inline void AnswerName(FakeDialogs& dialogs, const QString& name, bool paste = f
 // The names of tblProjects as stored, in key order, of one list.
 inline QStringList StoredProjects(const QString& path, bool archived) {
     QStringList names;
-    for (const QVariant& v : QueryColumn(path, QStringLiteral("SELECT ProjectName FROM tblProjects WHERE Archived = ? "
-                                                              "ORDER BY ProjectID"),
+    for (const QVariant& v : QueryColumn(path,
+                                         QStringLiteral("SELECT ProjectName FROM tblProjects WHERE Archived = ? "
+                                                        "ORDER BY ProjectID"),
                                          {archived ? -1 : 0}))
         names << v.toString();
     return names;

@@ -24,7 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kActiveDupe = u"There's already an active project named \"%1.\" Please select another name."_s;
-const QString kAnyDupe = u"There's already an active or archived project using that name. Please choose a different one."_s;
+const QString kAnyDupe =
+    u"There's already an active or archived project using that name. Please choose a different one."_s;
 
 // The template's projects and one more whose name is not Latin.
 void withUber(const QString& path) {
@@ -63,7 +64,9 @@ private Q_SLOTS:
         const QString x25 = QString(25, u'x');
         for (bool rename : {false, true}) {
             const char* op = rename ? "rename: " : "add: ";
-            const auto row = [&](const char* name) -> QTestData& { return QTest::newRow((QByteArray(op) + name).constData()); };
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow((QByteArray(op) + name).constData());
+            };
             row("trailing blank") << rename << u"Garden  "_s << false << u"Garden"_s << QString();
             row("ampersand") << rename << u"R&D"_s << true << u"R&&D"_s << QString();
             row("apostrophe") << rename << u"Bob's list"_s << true << u"Bob's list"_s << QString();
@@ -72,8 +75,8 @@ private Q_SLOTS:
             row("25 characters by paste") << rename << QString(30, u'x') << true << x25 << QString();
             row("another case") << rename << u"gift IDEAS"_s << false << QString()
                                 << (rename ? kAnyDupe : kActiveDupe.arg(u"gift IDEAS"_s));
-            row("another case, non-Latin") << rename << u"ÜBER"_s << false << QString()
-                                           << (rename ? kAnyDupe : kActiveDupe.arg(u"ÜBER"_s));
+            row("another case, non-Latin")
+                << rename << u"ÜBER"_s << false << QString() << (rename ? kAnyDupe : kActiveDupe.arg(u"ÜBER"_s));
         }
         // Renamed to itself in other letters: the project view says it exists.
         QTest::newRow("rename: own name, other case") << true << u"MISC."_s << false << QString() << kAnyDupe;
@@ -182,11 +185,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("archived");
         QTest::addColumn<int>("oldTasks");
         const QStringList active = {u"Get to know ORVA"_s, u"Fix bathroom shower"_s, u"Finish Q3 Report"_s,
-                                    u"Gift Ideas"_s, u"Grocery List"_s, u"Misc."_s};
-        QTest::newRow("delete it and go on") << "delete" << active + QStringList{u"FINISH q2 report"_s} << QStringList()
-                                             << 0;
+                                    u"Gift Ideas"_s,       u"Grocery List"_s,        u"Misc."_s};
+        QTest::newRow("delete it and go on")
+            << "delete" << active + QStringList{u"FINISH q2 report"_s} << QStringList() << 0;
         QTest::newRow("restore it") << "unarchive"
-                                    << QStringList{active.mid(0, 3) + QStringList{u"Finish Q2 Report"_s} + active.mid(3)}
+                                    << QStringList{active.mid(0, 3) + QStringList{u"Finish Q2 Report"_s} +
+                                                   active.mid(3)}
                                     << QStringList() << 4;
         QTest::newRow("cancel") << "cancel" << active << QStringList{u"Finish Q2 Report"_s} << 4;
         QTest::newRow("close box") << "close" << active << QStringList{u"Finish Q2 Report"_s} << 4;
@@ -202,8 +206,9 @@ private Q_SLOTS:
         AnswerName(env.dialogs, u"FINISH q2 report"_s);
         answerDialog<frmDupeArchivedProjectName>(env.dialogs, [&](frmDupeArchivedProjectName* w) {
             QCOMPARE(w->windowTitle(), u"Duplicate in Archived List"_s);
-            QVERIFY(w->findChild<QLabel*>(u"lblText"_s)->text().startsWith(
-                u"There's already an archived project named \"FINISH q2 report\"."_s));
+            QVERIFY(w->findChild<QLabel*>(u"lblText"_s)
+                        ->text()
+                        .startsWith(u"There's already an archived project named \"FINISH q2 report\"."_s));
             if (answer == u"delete")
                 click(w->cmdDeleteArchived);
             else if (answer == u"unarchive")
@@ -228,13 +233,20 @@ private Q_SLOTS:
     void failuresChangeNothing_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("failure"); // a trigger that refuses, or "read-only"
-        QTest::newRow("rename, tasks refused") << "rename" << "UPDATE ON tblTasks";
-        QTest::newRow("delete, tasks refused") << "delete" << "DELETE ON tblTasks";
-        QTest::newRow("rename, read-only file") << "rename" << "read-only";
-        QTest::newRow("delete, read-only file") << "delete" << "read-only";
-        QTest::newRow("add, read-only file") << "add" << "read-only";
-        QTest::newRow("archive, read-only file") << "archive" << "read-only";
-        QTest::newRow("file deleted while the name window is open") << "rename" << "deleted";
+        QTest::newRow("rename, tasks refused") << "rename"
+                                               << "UPDATE ON tblTasks";
+        QTest::newRow("delete, tasks refused") << "delete"
+                                               << "DELETE ON tblTasks";
+        QTest::newRow("rename, read-only file") << "rename"
+                                                << "read-only";
+        QTest::newRow("delete, read-only file") << "delete"
+                                                << "read-only";
+        QTest::newRow("add, read-only file") << "add"
+                                             << "read-only";
+        QTest::newRow("archive, read-only file") << "archive"
+                                                 << "read-only";
+        QTest::newRow("file deleted while the name window is open") << "rename"
+                                                                    << "deleted";
     }
     void failuresChangeNothing() {
         QFETCH(QString, command);
@@ -244,7 +256,8 @@ private Q_SLOTS:
         env.selectProject(u"Gift Ideas"_s);
         if (failure.contains(u"ON ")) {
             DataSession s(path);
-            QVERIFY(s.exec(u"CREATE TRIGGER refuse BEFORE "_s + failure + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+            QVERIFY(
+                s.exec(u"CREATE TRIGGER refuse BEFORE "_s + failure + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
         }
         const QByteArray before = FileBytes(path);
         const QStringList shown = listed(env);
@@ -346,7 +359,8 @@ private Q_SLOTS:
         QListWidget* list = env.areas()->DList1;
         ProjectListPopup* popup = env.window->projectListPopup();
         const QRect third = list->visualItemRect(list->item(2));
-        QContextMenuEvent menuKey(QContextMenuEvent::Mouse, third.center(), list->viewport()->mapToGlobal(third.center()));
+        QContextMenuEvent menuKey(QContextMenuEvent::Mouse, third.center(),
+                                  list->viewport()->mapToGlobal(third.center()));
         QApplication::sendEvent(list->viewport(), &menuKey);
         QTRY_VERIFY(popup->menu->isVisible());
         QCOMPARE(env.window->projectView()->selectedProject(), list->item(2)->text());

@@ -43,7 +43,8 @@ std::unique_ptr<QMimeData> taskRow(int row) {
 // Starts the drag of a task row from the project view's grid with the mouse, as a user does; the
 // platform's drag loop is left out (the drag events follow by hand).
 void startTaskDrag(TaskGrid* grid, int row) {
-    const auto stop = QObject::connect(grid, &TaskGrid::dragStarting, [](int, QMimeData*, bool* cancel) { *cancel = true; });
+    const auto stop =
+        QObject::connect(grid, &TaskGrid::dragStarting, [](int, QMimeData*, bool* cancel) { *cancel = true; });
     QWidget* viewport = grid->view()->viewport();
     const QPoint start = viewport->mapFromGlobal(grid->cellRect(row, u"TaskName"_s).center());
     QTest::mousePress(viewport, Qt::LeftButton, {}, start);
@@ -88,8 +89,9 @@ private Q_SLOTS:
         QTRY_VERIFY(env.grid()->rowCount() >= 2);
         const qint64 id = env.grid()->value(2, u"TaskID"_s).toLongLong();
         const QString name = env.grid()->value(2, u"TaskName"_s).toString();
-        const QVariantList row = QueryColumn(path, u"SELECT TaskName || TaskNotes || TaskCompleted || TaskContext || "
-                                                   "TaskImportance FROM tblTasks WHERE TaskID = ?"_s,
+        const QVariantList row = QueryColumn(path,
+                                             u"SELECT TaskName || TaskNotes || TaskCompleted || TaskContext || "
+                                             "TaskImportance FROM tblTasks WHERE TaskID = ?"_s,
                                              {id});
         startTaskDrag(env.grid(), 2);
         const auto data = taskRow(2);
@@ -101,8 +103,9 @@ private Q_SLOTS:
         const qint64 moved = lastTaskOf(path, target);
         QVERIFY(moved > id);
         QCOMPARE(QueryValue(path, u"SELECT COUNT(*) FROM tblTasks WHERE TaskID = ?"_s, {id}).toInt(), 0);
-        QCOMPARE(QueryColumn(path, u"SELECT TaskName || TaskNotes || TaskCompleted || TaskContext || "
-                                   "TaskImportance FROM tblTasks WHERE TaskID = ?"_s,
+        QCOMPARE(QueryColumn(path,
+                             u"SELECT TaskName || TaskNotes || TaskCompleted || TaskContext || "
+                             "TaskImportance FROM tblTasks WHERE TaskID = ?"_s,
                              {moved}),
                  row);
         if (follow) {
@@ -156,7 +159,7 @@ private Q_SLOTS:
         data.setData(ListDragOrder::kMimeType, "DList1\n2");
         QVERIFY(dragOnto(list, data, list->visualItemRect(list->item(0)).center()));
         const QStringList order = {u"Finish Q3 Report"_s, u"Get to know ORVA"_s, u"Fix bathroom shower"_s,
-                                   u"Gift Ideas"_s, u"Grocery List"_s, u"Misc."_s};
+                                   u"Gift Ideas"_s,       u"Grocery List"_s,     u"Misc."_s};
         QCOMPARE(StoredProjects(path, false), order);
         QCOMPARE(StoredProjects(path, true), archived);
         QCOMPARE(list->item(0)->text(), order.first());
@@ -177,7 +180,8 @@ private Q_SLOTS:
         QListWidget* list = env.areas()->DList1;
         {
             DataSession s(env.ctx.DataFilePath);
-            QVERIFY(s.exec(u"CREATE TRIGGER refuse BEFORE INSERT ON tblProjects BEGIN SELECT RAISE(ABORT, 'x'); END"_s));
+            QVERIFY(
+                s.exec(u"CREATE TRIGGER refuse BEFORE INSERT ON tblProjects BEGIN SELECT RAISE(ABORT, 'x'); END"_s));
         }
         const QStringList before = StoredProjects(env.ctx.DataFilePath, false);
         QMimeData data;
@@ -230,7 +234,8 @@ private Q_SLOTS:
         env.messages.answers << yes;
         QTest::keyClick(grid->view(), Qt::Key_Delete);
         QCOMPARE(env.messages.shown.last().title, u"Delete Task?"_s);
-        QCOMPARE(env.messages.shown.last().text, u"Are you sure you want to delete the task called \""_s + name + u"\" ?"_s);
+        QCOMPARE(env.messages.shown.last().text,
+                 u"Are you sure you want to delete the task called \""_s + name + u"\" ?"_s);
         QCOMPARE(QueryValue(path, u"SELECT COUNT(*) FROM tblTasks WHERE TaskID = ?"_s, {id}).toInt(), yes ? 0 : 1);
         QCOMPARE(shownIds().contains(QString::number(id)), !yes);
         if (mode == 0 || mode == 7)

@@ -8,10 +8,10 @@
 #include "operations/ui/NameDialog.h"
 #include "operations/ui/TaskCommands.h"
 #include "operations/ui/frmAddEditTask.h"
-#include "views/ui/PreviewPane.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/TrayController.h"
 #include "shell/ui/ViewButtons.h"
+#include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"
 
 #include <QCheckBox>

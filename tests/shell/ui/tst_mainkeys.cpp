@@ -65,8 +65,8 @@ private Q_SLOTS:
         const QStringList buttons = {"cmdMode0", "cmdMode1", "cmdMode2", "cmdMode3",
                                      "cmdMode4", "cmdMode5", "cmdMode6", "cmdMode7", "cmdMode8"};
         const QStringList toolbar = {"txtPreviewTaskNotes", "cmdNewProject", "cmdEditProject", "cmdDeleteProject",
-                                     "cmdNewTask", "cmdEditTask", "cmdDeleteTask", "cmdSearch", "cmdAlarms",
-                                     "cboWhichTasks", "cmdPrint", "cmdPreviewPane"};
+                                     "cmdNewTask",          "cmdEditTask",   "cmdDeleteTask",  "cmdSearch",
+                                     "cmdAlarms",           "cboWhichTasks", "cmdPrint",       "cmdPreviewPane"};
         const QStringList project = toolbar + buttons +
                                     QStringList{"DList1", "grdSplitView"};
         // The ungrouped view has no project commands of its own.
@@ -208,19 +208,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("asked");
         const int none = int(Qt::NoModifier);
         const int ctrl = int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Insert, grid") << "grdSplitView" << int(Qt::Key_Insert) << ctrl << false
-                                           << "frmAddEditProject";
-        QTest::newRow("Ctrl+Insert, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_Insert) << ctrl << false
-                                                   << "";
+        QTest::newRow("Ctrl+Insert, grid")
+            << "grdSplitView" << int(Qt::Key_Insert) << ctrl << false << "frmAddEditProject";
+        QTest::newRow("Ctrl+Insert, typing notes")
+            << "txtPreviewTaskNotes" << int(Qt::Key_Insert) << ctrl << false << "";
         QTest::newRow("F2, project list") << "DList1" << int(Qt::Key_F2) << none << false << "frmAddEditProject";
         QTest::newRow("F2, archived project list") << "DList1" << int(Qt::Key_F2) << none << true << "";
         QTest::newRow("Delete, grid") << "grdSplitView" << int(Qt::Key_Delete) << none << false << "Delete Task?";
         QTest::newRow("Delete, view button") << "cmdMode1" << int(Qt::Key_Delete) << none << false << "Delete Task?";
-        QTest::newRow("Shift+Delete") << "grdSplitView" << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << false
-                                      << "";
+        QTest::newRow("Shift+Delete") << "grdSplitView" << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << false << "";
         QTest::newRow("Delete, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_Delete) << none << false << "";
-        QTest::newRow("Ctrl+Delete, project list") << "DList1" << int(Qt::Key_Delete) << ctrl << false
-                                                   << "Delete Project?";
+        QTest::newRow("Ctrl+Delete, project list")
+            << "DList1" << int(Qt::Key_Delete) << ctrl << false << "Delete Project?";
         QTest::newRow("Ctrl+R, grid") << "grdSplitView" << int(Qt::Key_R) << ctrl << false << "Confirm Project Move";
         QTest::newRow("Ctrl+R, archived list") << "DList1" << int(Qt::Key_R) << ctrl << true << "";
         QTest::newRow("Ctrl+U, archived list") << "DList1" << int(Qt::Key_U) << ctrl << true << "Confirm Project Move";
