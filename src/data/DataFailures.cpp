@@ -29,6 +29,9 @@ QString WriteFailureReason(const QString& path, const WriteResult& result) {
             .arg(file);
     if (fault == DataFault::DiskFull)
         return QStringLiteral("The disk that holds the data file \"%1\" is full.").arg(file);
+    // A change refused for a reason of its own (the row is gone) has no engine error number.
+    if (result.errorNumber().isEmpty())
+        return QStringLiteral("The data file \"%1\" could not be changed: %2").arg(file, result.errorText());
     return QStringLiteral("The data file \"%1\" could not be changed (error %2 - %3).")
         .arg(file, result.errorNumber(), result.errorText());
 }

@@ -1,11 +1,92 @@
 #include "data/ListStore.h"
 
+#include "app/AppContext.h"
+#include "data/DataSession.h"
 #include "data/Names.h"
+
+#include <QSqlQuery>
+
+namespace {
+// The table, its name column and the task column that carries the entries.
+struct ListColumns {
+    QString table;
+    QString name;
+    QString taskColumn;
+};
+
+ListColumns columnsOf(ListKind list) {
+    if (list == ListKind::Contexts)
+        return {QStringLiteral("tblContexts"), QStringLiteral("ContextName"), QStringLiteral("TaskContext")};
+    return {QStringLiteral("tblAssignees"), QStringLiteral("AssigneeName"), QStringLiteral("TaskAssignee")};
+}
+
+QString noEntryCalled() {
+    return QStringLiteral("The list has no entry of this name.");
+}
+
+// The key of the first entry stored under exactly this name (letter case counts: two entries may
+// differ in case only).
+QString firstEntryCalled(const ListColumns& c) {
+    return QStringLiteral("SELECT ID FROM ") + c.table + QStringLiteral(" WHERE ") + c.name +
+           QStringLiteral(" = ? COLLATE BINARY ORDER BY ID LIMIT 1");
+}
+
+// Sets the task column of every task carrying `oldName` to `value`.
+bool rewriteTasks(DataSession& session, const ListColumns& c, const QString& oldName, const QString& value) {
+    return session.exec(QStringLiteral("UPDATE tblTasks SET ") + c.taskColumn + QStringLiteral(" = ? WHERE orv_fold(") +
+                            c.taskColumn + QStringLiteral(") = orv_fold(?)"),
+                        {value, oldName.trimmed()});
+}
+} // namespace
 
 ListStore::ListStore(AppContext& ctx) : m_ctx(ctx) {}
 
 QStringList ListStore::names(ListKind list) const {
-    return ReadShownNames(m_ctx, list == ListKind::Contexts
-                                     ? QStringLiteral("SELECT ContextName FROM tblContexts ORDER BY ID")
-                                     : QStringLiteral("SELECT AssigneeName FROM tblAssignees ORDER BY ID"));
+    const ListColumns c = columnsOf(list);
+    return ReadShownNames(m_ctx, QStringLiteral("SELECT ") + c.name + QStringLiteral(" FROM ") + c.table +
+                                     QStringLiteral(" ORDER BY ID"));
+}
+
+WriteResult ListStore::add(ListKind list, const QString& name) {
+    const ListColumns c = columnsOf(list);
+    return WriteToDataFile(m_ctx.DataFilePath, "adding a list entry", 0, [&](DataSession& session, QString&) {
+        return session.exec(QStringLiteral("INSERT INTO ") + c.table + QStringLiteral(" (") + c.name +
+                                QStringLiteral(") VALUES (?)"),
+                            {ToStoredName(name)});
+    });
+}
+
+WriteResult ListStore::rename(ListKind list, const QString& oldName, const QString& newName) {
+    const ListColumns c = columnsOf(list);
+    return WriteToDataFile(m_ctx.DataFilePath, "renaming a list entry", 0, [&](DataSession& session, QString& refusal) {
+        return ChangeRows(session, refusal,
+                          QStringLiteral("UPDATE ") + c.table + QStringLiteral(" SET ") + c.name +
+                              QStringLiteral(" = ? WHERE ID = (") + firstEntryCalled(c) + QLatin1Char(')'),
+                          {ToStoredName(newName), ToStoredName(oldName)}, noEntryCalled()) &&
+               rewriteTasks(session, c, oldName, newName.trimmed());
+    });
+}
+
+WriteResult ListStore::remove(ListKind list, const QString& name) {
+    const ListColumns c = columnsOf(list);
+    return WriteToDataFile(m_ctx.DataFilePath, "deleting a list entry", 0, [&](DataSession& session, QString& refusal) {
+        return ChangeRows(session, refusal,
+                          QStringLiteral("DELETE FROM ") + c.table + QStringLiteral(" WHERE ID = (") +
+                              firstEntryCalled(c) + QLatin1Char(')'),
+                          {ToStoredName(name)}, noEntryCalled()) &&
+               rewriteTasks(session, c, name, QString(""));
+    });
+}
+
+WriteResult ListStore::reorder(ListKind list, const QStringList& names) {
+    const ListColumns c = columnsOf(list);
+    QList<QVariantList> rows;
+    for (const QString& name : names)
+        rows.append({ToStoredName(name)});
+    return WriteToDataFile(m_ctx.DataFilePath, "reordering a list", 0, [&](DataSession& session, QString& refusal) {
+        return ReplaceRows(session, refusal, QStringLiteral("DELETE FROM ") + c.table, {},
+                           QStringLiteral("INSERT INTO ") + c.table + QStringLiteral(" (") + c.name +
+                               QStringLiteral(") VALUES (?)"),
+                           rows, QStringLiteral("The list no longer matches the data file."));
+    });
 }

@@ -1,6 +1,10 @@
 #pragma once
-// Reads of the context and assignee lists (tblContexts, tblAssignees).
-// The rules of every store (TaskStore.h) hold here too.
+// Reads and writes of the context and assignee lists (tblContexts, tblAssignees), and of the tasks
+// that carry their names. The rules of every store (TaskStore.h) hold here too.
+//
+// Names are given and returned as shown (single "&"); the store writes the lists' doubled form.
+#include "data/WriteResult.h"
+
 #include <QStringList>
 
 struct AppContext;
@@ -13,6 +17,20 @@ public:
 
     // The entries of a list as shown (single "&", trimmed), in list order.
     QStringList names(ListKind list) const;
+
+    // Adds an entry at the end of the list; the name is stored trimmed.
+    WriteResult add(ListKind list, const QString& name);
+    // Renames the first entry called exactly `oldName` and gives every task that carries the old
+    // name (letter case ignored in every alphabet) the new one, trimmed, in one transaction. Failed
+    // when the list has no such entry.
+    WriteResult rename(ListKind list, const QString& oldName, const QString& newName);
+    // Deletes the first entry called exactly `name` and empties the field of every task that
+    // carries it, in one transaction. Failed when the list has no such entry.
+    WriteResult remove(ListKind list, const QString& name);
+    // Gives the entries new IDs in the order of `names`, in one transaction: the list's rows are
+    // deleted and added again. Refused, changing nothing, when `names` does not hold exactly as
+    // many entries as the list has in the file.
+    WriteResult reorder(ListKind list, const QStringList& names);
 
 private:
     AppContext& m_ctx;

@@ -59,16 +59,22 @@ ProjectStore::TaskCounts ProjectStore::taskCounts(const QString& name) const {
     return counts;
 }
 
-std::optional<Project> ProjectStore::findByName(const QString& name) const {
+std::optional<Project> ProjectStore::findByName(const QString& name, std::optional<bool> archived, bool* readOk) const {
+    QString sql = QStringLiteral("SELECT ProjectID, ProjectName, Archived FROM tblProjects "
+                                 "WHERE orv_fold(ProjectName) = orv_fold(?)");
+    QVariantList values{ToStoredName(name)};
+    if (archived) {
+        sql += QStringLiteral(" AND Archived = ?");
+        values << StoredBool(*archived);
+    }
     std::optional<Project> found;
-    PopQuery(m_ctx,
-             QStringLiteral("SELECT ProjectID, ProjectName, Archived FROM tblProjects "
-                            "WHERE orv_fold(ProjectName) = orv_fold(?) ORDER BY ProjectID LIMIT 1"),
-             {ToStoredName(name)}, [&](QSqlQuery& q) {
-                 if (q.next())
-                     found = Project{q.value(0).toLongLong(), ToShownName(q.value(1).toString()).trimmed(),
-                                     q.value(2).toInt() != 0};
-             });
+    const bool read = PopQuery(m_ctx, sql + QStringLiteral(" ORDER BY ProjectID LIMIT 1"), values, [&](QSqlQuery& q) {
+        if (q.next())
+            found =
+                Project{q.value(0).toLongLong(), ToShownName(q.value(1).toString()).trimmed(), q.value(2).toInt() != 0};
+    });
+    if (readOk)
+        *readOk = read;
     return found;
 }
 
@@ -98,4 +104,28 @@ WriteResult ProjectStore::remove(const QString& name) {
                           {ToStoredName(name)}, noProjectCalled()) &&
                session.exec(QStringLiteral("DELETE FROM tblTasks WHERE ProjectName = ?"), {name});
     });
+}
+
+WriteResult ProjectStore::setArchived(const QString& name, bool archived) {
+    return WriteToDataFile(m_ctx.DataFilePath, archived ? "archiving a project" : "restoring a project", 0,
+                           [&](DataSession& session, QString& refusal) {
+                               return ChangeRows(
+                                   session, refusal,
+                                   QStringLiteral("UPDATE tblProjects SET Archived = ? WHERE ProjectID = (") +
+                                       kFirstProjectCalled + QLatin1Char(')'),
+                                   {StoredBool(archived), ToStoredName(name)}, noProjectCalled());
+                           });
+}
+
+WriteResult ProjectStore::reorder(bool archived, const QStringList& names) {
+    QList<QVariantList> rows;
+    for (const QString& name : names)
+        rows.append({ToStoredName(name), StoredBool(archived)});
+    return WriteToDataFile(
+        m_ctx.DataFilePath, "reordering the projects", 0, [&](DataSession& session, QString& refusal) {
+            return ReplaceRows(session, refusal, QStringLiteral("DELETE FROM tblProjects WHERE Archived = ?"),
+                               {StoredBool(archived)},
+                               QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES (?, ?)"), rows,
+                               QStringLiteral("The project list no longer matches the data file."));
+        });
 }

@@ -29,8 +29,15 @@ public:
     QList<Project> projects(bool archived) const;
     // Every project's name, active and archived, in list order.
     QStringList allNames() const;
-    // The first project, active or archived, whose name equals `name` ignoring letter case.
-    std::optional<Project> findByName(const QString& name) const;
+    // The first project (active or archived, or only of the list asked for) whose name equals
+    // `name` ignoring letter case in every alphabet; the name is compared trimmed, in its stored form.
+    // `readOk`, when given, tells whether the file could be read at all (the shared read's contract).
+    std::optional<Project> findByName(const QString& name, std::optional<bool> archived = std::nullopt,
+                                      bool* readOk = nullptr) const;
+
+    bool hasName(const QString& name, std::optional<bool> archived = std::nullopt) const {
+        return findByName(name, archived).has_value();
+    }
 
     // Whether the project called `name` (as tasks carry it) is archived; false for no such project.
     bool isArchived(const QString& name) const;
@@ -49,6 +56,13 @@ public:
     // Deletes the first project called `name` and every task carrying its name, in one transaction.
     // Failed when there is no such project.
     WriteResult remove(const QString& name);
+    // Moves the first project called `name` to the archived (or back to the active) list. Failed
+    // when there is no such project.
+    WriteResult setArchived(const QString& name, bool archived);
+    // Gives the projects of the active (or archived) list new ProjectIDs in the order of `names`,
+    // in one transaction: the list's rows are deleted and added again. Refused, changing nothing,
+    // when `names` does not hold exactly as many projects as the list has in the file.
+    WriteResult reorder(bool archived, const QStringList& names);
 
 private:
     AppContext& m_ctx;

@@ -149,3 +149,16 @@ WriteResult TaskStore::DeleteTaskByTaskID(qint64 id) {
         return session.exec(QStringLiteral("DELETE FROM tblTasks WHERE TaskID = ?"), {id});
     });
 }
+
+WriteResult TaskStore::moveToProject(qint64 id, const QString& projectName) {
+    QStringList copied = writtenColumns();
+    const QString columns = copied.join(QStringLiteral(", "));
+    copied.replace(copied.indexOf(QStringLiteral("ProjectName")), QStringLiteral("?"));
+    const QString copy = QStringLiteral("INSERT INTO tblTasks (") + columns + QStringLiteral(") SELECT ") +
+                         copied.join(QStringLiteral(", ")) + QStringLiteral(" FROM tblTasks WHERE TaskID = ?");
+    return WriteToDataFile(m_ctx.DataFilePath, "moving a task", id, [&](DataSession& session, QString& refusal) {
+        if (!ChangeRows(session, refusal, copy, {projectName, id}, noTaskWith(id)))
+            return false;
+        return session.exec(QStringLiteral("DELETE FROM tblTasks WHERE TaskID = ?"), {id});
+    });
+}

@@ -55,6 +55,10 @@ public:
     // Deletes the task (or quick alarm) with this TaskID, its reminder with it. A task that is no
     // longer there is no failure: nothing is left to delete.
     WriteResult DeleteTaskByTaskID(qint64 id);
+    // Moves the task to the end of another project: its stored row is copied with the new project
+    // name (so it gets a new, highest TaskID) and the old row deleted, in one transaction. The
+    // result carries the new TaskID; Failed when no task has that id.
+    WriteResult moveToProject(qint64 id, const QString& projectName);
 
 private:
     // Sets the columns of one task in one statement; Failed when no task has that id.

@@ -47,3 +47,19 @@ bool ChangeRows(DataSession& session, QString& refusal, const QString& sql, cons
     refusal = noRow;
     return false;
 }
+
+bool ReplaceRows(DataSession& session, QString& refusal, const QString& deleteSql, const QVariantList& deleteValues,
+                 const QString& insertSql, const QList<QVariantList>& rows, const QString& mismatch) {
+    const QSqlQuery removed = session.query(deleteSql, deleteValues);
+    if (!removed.isActive())
+        return false;
+    if (removed.numRowsAffected() != rows.size()) {
+        refusal = mismatch;
+        return false;
+    }
+    for (const QVariantList& row : rows) {
+        if (!session.exec(insertSql, row))
+            return false;
+    }
+    return true;
+}

@@ -62,3 +62,9 @@ WriteResult WriteToDataFile(const QString& path, const char* operation, qint64 i
 // change with `noRow` as the reason.
 bool ChangeRows(DataSession& session, QString& refusal, const QString& sql, const QVariantList& values,
                 const QString& noRow);
+
+// Inside such work: replaces the rows that `deleteSql` removes with the rows `insertSql` adds, one
+// per entry of `rows`, so that they take new keys in that order. Refuses the change with
+// `mismatch` as the reason when the delete did not remove exactly as many rows as are added.
+bool ReplaceRows(DataSession& session, QString& refusal, const QString& deleteSql, const QVariantList& deleteValues,
+                 const QString& insertSql, const QList<QVariantList>& rows, const QString& mismatch);

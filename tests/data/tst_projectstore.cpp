@@ -164,6 +164,42 @@ private Q_SLOTS:
         }
         QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM tblProjects")).toInt(), rename ? 7 : 6);
     }
+
+    void archiveAndReorder() {
+        TestEnv env;
+        const QString path = MakeFileWithProjects(
+            env.dir.path(),
+            {{u"A"_s, false}, {u"R&&D"_s, false}, {u"C"_s, false}, {u"Old"_s, true}, {u"Older"_s, true}});
+        env.ctx.DataFilePath = path;
+        ProjectStore store(env.ctx);
+        QVERIFY(store.setArchived(u"r&d"_s, true).isOk()); // found in its stored form, any letter case
+        QCOMPARE(names(store.projects(true)), (QStringList{u"R&D"_s, u"Old"_s, u"Older"_s}));
+        QVERIFY(store.hasName(u"R&D"_s, true));
+        QVERIFY(!store.hasName(u"R&D"_s, false));
+        QCOMPARE(store.setArchived(u"Gone"_s, true).status(), WriteResult::Status::Failed);
+
+        QVERIFY(store.reorder(false, {u"C"_s, u"A"_s}).isOk());
+        QCOMPARE(names(store.projects(false)), (QStringList{u"C"_s, u"A"_s}));
+        QCOMPARE(names(store.projects(true)), (QStringList{u"R&D"_s, u"Old"_s, u"Older"_s}));
+        QVERIFY(store.reorder(true, {u"Older"_s, u"R&D"_s, u"Old"_s}).isOk());
+        QCOMPARE(QueryValue(path, u"SELECT ProjectName FROM tblProjects WHERE Archived <> 0 ORDER BY ProjectID"_s)
+                     .toString(),
+                 u"Older"_s);
+        QCOMPARE(names(store.projects(true)), (QStringList{u"Older"_s, u"R&D"_s, u"Old"_s}));
+        // A stale list (a project missing from it) or a failure on the way changes nothing.
+        const QByteArray before = FileBytes(path);
+        QCOMPARE(store.reorder(false, {u"A"_s}).status(), WriteResult::Status::Failed);
+        QCOMPARE(FileBytes(path), before);
+        {
+            DataSession session(path);
+            QVERIFY(session.exec(u"CREATE TRIGGER refuse BEFORE INSERT ON tblProjects BEGIN "
+                                 "SELECT RAISE(ABORT, 'refused'); END"_s));
+        }
+        const QByteArray withTrigger = FileBytes(path);
+        QCOMPARE(store.reorder(false, {u"A"_s, u"C"_s}).status(), WriteResult::Status::Failed);
+        QCOMPARE(FileBytes(path), withTrigger);
+        QCOMPARE(names(store.projects(false)), (QStringList{u"C"_s, u"A"_s}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProjectStore)

@@ -1,5 +1,6 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
+#include "data/DataFailures.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
 #include "data/TaskStore.h"
@@ -275,6 +276,44 @@ private Q_SLOTS:
         QVERIFY(other.db().rollback());
         QVERIFY(store.updateNotes(1, QStringLiteral("x")).isOk());
         QCOMPARE(store.task(1)->notes, QStringLiteral("x"));
+    }
+
+    // A moved task keeps every column but its project, and comes last in the target project.
+    void moveCopiesTheStoredRow() {
+        TestEnv env;
+        const QString path = MakeTemplateFile(env.dir.path());
+        env.ctx.DataFilePath = path;
+        TaskStore store(env.ctx);
+        Task t = fullTask();
+        const WriteResult added = store.insert(t);
+        QVERIFY(added.isOk());
+        const qint64 highest = QueryValue(path, QStringLiteral("SELECT MAX(TaskID) FROM tblTasks")).toLongLong();
+
+        const WriteResult moved = store.moveToProject(added.insertedId(), QStringLiteral("Misc."));
+        QVERIFY(moved.isOk());
+        QCOMPARE(moved.insertedId(), highest + 1);
+        QVERIFY(!store.task(added.insertedId()));
+        Task expected = t;
+        expected.id = moved.insertedId();
+        expected.projectName = QStringLiteral("Misc.");
+        QCOMPARE(*store.task(moved.insertedId()), expected);
+
+        // Gone already: refused, and said so with the reason, no engine error number.
+        const WriteResult gone = store.moveToProject(added.insertedId(), QStringLiteral("Misc."));
+        QCOMPARE(gone.status(), WriteResult::Status::Failed);
+        QCOMPARE(gone.errorNumber(), QString());
+        QVERIFY(!WriteFailureReason(path, gone).contains(QStringLiteral("error  -")));
+
+        // The delete failing after the copy leaves the task where it was, once.
+        {
+            DataSession session(path);
+            QVERIFY(session.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON tblTasks BEGIN "
+                                                "SELECT RAISE(ABORT, 'refused'); END")));
+        }
+        const QByteArray before = FileBytes(path);
+        QCOMPARE(store.moveToProject(moved.insertedId(), QStringLiteral("Gift Ideas")).status(),
+                 WriteResult::Status::Failed);
+        QCOMPARE(FileBytes(path), before);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "views/ui/GroupedView.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/ViewGrid.h"
 #include "views/ui/WorkAreas.h"
 
 #include <QComboBox>
@@ -40,12 +41,14 @@ bool isTaskView(ViewMode mode) {
 TaskCommands::TaskCommands(AppContext& ctx, Parts parts, QWidget* dialogParent, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_parts(std::move(parts)), m_dialogParent(dialogParent) {}
 
+TaskCommands::~TaskCommands() = default;
+
+void TaskCommands::setListWindows(const TaskDialogListWindows& windows) {
+    m_listWindows = std::make_unique<TaskDialogListWindows>(windows);
+}
+
 TaskGrid* TaskCommands::currentGrid() const {
-    if (m_ctx.viewMode == ViewMode::Project)
-        return m_parts.areas.grdSplitView;
-    if (m_ctx.viewMode == ViewMode::Ungrouped)
-        return m_parts.areas.grdAllTasksATUG;
-    return isGrouped(m_ctx.viewMode) ? m_parts.areas.grdNA : nullptr;
+    return GridOfView(m_parts.areas, m_ctx.viewMode);
 }
 
 TaskDialogView TaskCommands::dialogView() const {
@@ -55,6 +58,8 @@ TaskDialogView TaskCommands::dialogView() const {
         view.projectList << list->item(i)->text();
     view.projectListIndex = m_parts.projects.selectedIndex();
     view.searchResultsOpen = m_searchResultsOpen;
+    if (m_listWindows)
+        view.listWindows = *m_listWindows;
     TaskGrid* grid = currentGrid();
     const int row = grid ? grid->currentRow() : 0;
     if (row > 0 && grid->isGroupRow(row)) {
@@ -77,10 +82,13 @@ void TaskCommands::NewTaskCommand() {
         return;
     }
     if (ProjectStore(m_ctx).allNames().isEmpty()) {
-        // Adding a project from here comes with the project commands; until then there is still
-        // no project after the question, and the command ends either way.
-        m_ctx.messages->question(kNoProject, kNoProjectTitle);
-        return;
+        if (!m_ctx.messages->question(kNoProject, kNoProjectTitle) || !newProjectCommand)
+            return;
+        newProjectCommand();
+        if (ProjectStore(m_ctx).allNames().isEmpty())
+            return;
+        if (m_ctx.viewMode == ViewMode::Project)
+            m_ctx.sounds->beep();
     }
     m_ctx.DialogMessage = Marker::Add;
     openDialog();

@@ -3,10 +3,12 @@
 // (or one named by "Open:" + TaskID), and the reload that shows the saved task afterwards.
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct AppContext;
 struct TaskDialogView;
+struct TaskDialogListWindows;
 class QWidget;
 class GroupedView;
 class QComboBox;
@@ -26,6 +28,7 @@ public:
         std::function<void()> reloadCurrentView; // reloads the current view, keeping its current task
     };
     TaskCommands(AppContext& ctx, Parts parts, QWidget* dialogParent, QObject* parent);
+    ~TaskCommands() override;
 
     void NewTaskCommand();
     // The edit request of a double click: refused once when the click toggled a group (NoEdit).
@@ -44,6 +47,10 @@ public:
     // While the search results are open, a task opened by its TaskID may belong to an archived
     // project: the dialog then offers every project.
     void setSearchResultsOpen(bool open) { m_searchResultsOpen = open; }
+    // The new-project command, offered when a new task finds no project at all.
+    std::function<void()> newProjectCommand;
+    // The windows the task dialog's "New Project..." and "Edit List..." entries open.
+    void setListWindows(const TaskDialogListWindows& windows);
 
 private:
     TaskGrid* currentGrid() const;
@@ -57,4 +64,5 @@ private:
     QWidget* m_dialogParent;
     std::optional<qint64> m_openedTaskId; // the task an edit was opened for
     bool m_searchResultsOpen = false;
+    std::unique_ptr<TaskDialogListWindows> m_listWindows;
 };

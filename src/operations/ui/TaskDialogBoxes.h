@@ -1,6 +1,6 @@
 #pragma once
 // The drop-down lists of the task dialog: filled from the stores and selected by a stored value.
-// "New Project..." and "Edit List..." are not offered yet.
+// The dialog itself puts "New Project..." and "Edit List..." before the entries.
 #include <QString>
 #include <QStringList>
 

@@ -8,11 +8,12 @@
 #include "app/ui/DatePicker.h"
 #include "app/ui/FramedPanel.h"
 #include "app/ui/HelpKey.h"
-#include "app/ui/SelectAllOnFocus.h"
 #include "app/ui/PictureButton.h"
+#include "app/ui/SelectAllOnFocus.h"
 #include "data/DataFailures.h"
 #include "data/TaskStore.h"
 #include "operations/ui/TaskDialogBoxes.h"
+#include "views/GridColumns.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -73,7 +74,15 @@ frmAddEditTask::frmAddEditTask(AppContext& ctx, const TaskDialogView& view,
     connect(cmdTimeStamp, &PictureButton::clicked, this, &frmAddEditTask::insertTimeStamp);
     connect(cmdSave, &PictureButton::clicked, this, &frmAddEditTask::save);
     connect(cmdCancel, &PictureButton::clicked, this, &frmAddEditTask::reject);
+    for (QComboBox* box : {cboProject, cboContext, cboAssignee}) {
+        box->installEventFilter(this);
+        connect(box, &QComboBox::activated, this, [this, box](int index) {
+            if (!m_browsing)
+                entryChosen(box, index);
+        });
+    }
     initialise();
+    offerListEntries();
     // A box left without a choice shows its blank entry instead, which looks the same and saves the
     // same empty text; the arrow keys then move on from the blank entry to the first real one.
     for (QComboBox* box : {cboImportance, cboContext, cboAssignee}) {
@@ -280,6 +289,60 @@ void frmAddEditTask::initialise() {
     txtTaskName->setFocus();
 }
 
+void frmAddEditTask::offerListEntries() {
+    const TaskDialogListWindows& w = m_view.listWindows;
+    // Inserting before the selected entry keeps it selected.
+    if (w.newProject)
+        cboProject->insertItem(0, kNewProjectEntry);
+    if (w.editContexts)
+        cboContext->insertItem(1, kEditListEntry);
+    if (w.editAssignees)
+        cboAssignee->insertItem(1, kEditListEntry);
+}
+
+void frmAddEditTask::entryChosen(QComboBox* box, int index) {
+    if (box == cboProject)
+        projectChosen(index);
+    else
+        listChosen(box, index);
+}
+
+void frmAddEditTask::projectChosen(int index) {
+    const TaskDialogListWindows& w = m_view.listWindows;
+    if (!w.newProject || index != 0 || cboProject->itemText(0) != kNewProjectEntry)
+        return;
+    while (w.newProject()) {
+    }
+    LoadActiveProjectList(m_ctx, cboProject);
+    cboProject->insertItem(0, kNewProjectEntry);
+    cboProject->setCurrentIndex(-1);
+    // A project added, or the name window cancelled: the user picks the project now.
+    if (m_ctx.DialogMessage.isEmpty())
+        DropDownProjectList(cboProject);
+    if (w.projectsChanged)
+        w.projectsChanged();
+    cboProject->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAddEditTask::listChosen(QComboBox* box, int index) {
+    const bool contexts = box == cboContext;
+    const std::function<void()>& window = contexts ? m_view.listWindows.editContexts : m_view.listWindows.editAssignees;
+    if (!window || index != 1 || box->itemText(1) != kEditListEntry)
+        return;
+    window();
+    if (contexts)
+        LoadContextList(m_ctx, box);
+    else
+        LoadAssigneeList(m_ctx, box);
+    box->insertItem(1, kEditListEntry);
+    box->setCurrentIndex(-1);
+    // The entry of the current row's task, as the list now holds it.
+    if (m_view.currentTaskId) {
+        if (const std::optional<Task> task = TaskStore(m_ctx).task(*m_view.currentTaskId))
+            SelectEntry(box, contexts ? task->context : task->assignee);
+    }
+}
+
 void frmAddEditTask::initialiseNew(const QString& caption) {
     setWindowTitle(caption);
     fraTask->setCaption(kNewFrame);
@@ -336,6 +399,15 @@ bool frmAddEditTask::eventFilter(QObject* watched, QEvent* event) {
         if (watched == txtNotes)
             m_notesUsed = true;
     }
+    // Keys and the wheel on a closed drop-down browse its entries: they open no window.
+    auto* box = qobject_cast<QComboBox*>(watched);
+    if (box && (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel) && !box->view()->isVisible() &&
+        !m_browsing) {
+        m_browsing = true;
+        const bool handled = static_cast<QObject*>(box)->event(event);
+        m_browsing = false;
+        return handled;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -363,10 +435,12 @@ void frmAddEditTask::keyPressEvent(QKeyEvent* event) {
     auto* box = qobject_cast<QComboBox*>(focusWidget());
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && box && box->view()->isVisible()) {
         const QModelIndex chosen = box->view()->currentIndex();
-        if (chosen.isValid())
-            box->setCurrentIndex(chosen.row());
         box->hidePopup();
         event->accept();
+        if (chosen.isValid()) {
+            box->setCurrentIndex(chosen.row());
+            entryChosen(box, chosen.row());
+        }
         return;
     }
     QDialog::keyPressEvent(event);
@@ -432,7 +506,8 @@ TaskForm frmAddEditTask::form() const {
 
 void frmAddEditTask::save() {
     m_saving = true;
-    if (cboProject->currentIndex() < 0) {
+    const bool newProjectChosen = m_view.listWindows.newProject && cboProject->currentIndex() == 0;
+    if (cboProject->currentIndex() < 0 || newProjectChosen) {
         m_ctx.messages->information(kSelectProject);
         m_saving = false;
         DropDownProjectList(cboProject);

@@ -22,6 +22,17 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimeEdit;
 
+// The windows behind the boxes' "New Project..." and "Edit List..." entries; an entry is offered
+// only while its window is given.
+struct TaskDialogListWindows {
+    // Asks for a new project and adds it; true when the name was refused as a duplicate, so that
+    // the user is asked again.
+    std::function<bool()> newProject;
+    std::function<void()> editContexts;
+    std::function<void()> editAssignees;
+    std::function<void()> projectsChanged; // the main window's grid drop-down lists follow
+};
+
 // What the main window's current view tells the dialog when it opens.
 struct TaskDialogView {
     QStringList projectList;             // project view: the entries of the project list
@@ -29,6 +40,7 @@ struct TaskDialogView {
     std::optional<qint64> currentTaskId; // the task on the grid's current row
     QString currentProjectName;          // that row's project, or the title of the current group row
     bool searchResultsOpen = false;      // a task opened by TaskID may then sit in an archived project
+    TaskDialogListWindows listWindows;
 };
 
 class frmAddEditTask : public QDialog {
@@ -78,6 +90,12 @@ private:
     void buildUi();
     void initialise();
     void initialiseNew(const QString& caption);
+    // Puts "New Project..." and "Edit List..." at the head of their boxes, selections kept.
+    void offerListEntries();
+    // The entries' windows, when the user chose one from a box's list (not by browsing it closed).
+    void entryChosen(QComboBox* box, int index);
+    void projectChosen(int index);
+    void listChosen(QComboBox* box, int index);
     void fillFromTask(const Task& task, bool trimNotes);
     void fillProjectFromList(bool selectListed);
     void clearReminder();
@@ -99,4 +117,5 @@ private:
     bool m_saving = false;
     bool m_notesUsed = false;
     bool m_dropDownOnShow = false;
+    bool m_browsing = false; // a key or the wheel on a closed drop-down is under way
 };

@@ -122,8 +122,41 @@ bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource
                 edit->click();
             return true;
         }
+        if (key == Qt::Key_F2) {
+            // F2 in the project list renames the project.
+            PictureButton* rename = m_window.toolbar()->cmdEditProject;
+            if (rename->isEnabled())
+                rename->click();
+            return true;
+        }
+        if (key == Qt::Key_Delete) {
+            PictureButton* remove = m_window.toolbar()->cmdDeleteTask;
+            if (remove->isEnabled())
+                remove->click();
+            return true;
+        }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && source != KeySource::Button)
             return enterKey();
+    }
+    if (source != KeySource::TextEntry && modifiers == Qt::ControlModifier) {
+        MainToolbar* t = m_window.toolbar();
+        PictureButton* button = key == Qt::Key_Insert   ? t->cmdNewProject
+                                : key == Qt::Key_Delete ? t->cmdDeleteProject
+                                                        : nullptr;
+        if (button) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+        MainMenus& m = m_window.menus();
+        QAction* entry = key == Qt::Key_R ? m.mnuArchiveProject : key == Qt::Key_U ? m.mnuUnarchiveProject : nullptr;
+        if (entry) {
+            if (entry->isEnabled() && entry->isVisible()) {
+                entry->trigger();
+                m_ctx.DialogMessage = Marker::DontOpen;
+            }
+            return true;
+        }
     }
     if (key == Qt::Key_A && modifiers == ctrlShift) {
         MainMenus& m = m_window.menus();

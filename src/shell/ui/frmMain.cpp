@@ -104,6 +104,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     new MainKeys(ctx, *this);
     connectGridEditing();
     connectTaskOrderCommands();
+    connectProjectCommands();
 }
 
 frmMain::~frmMain() = default;

@@ -25,6 +25,10 @@ class GridEditing;
 class AlarmScheduler;
 class ReportCommands;
 class TaskOrderCommands;
+class ProjectCommands;
+class TaskDeletion;
+class ProjectListDrop;
+class ProjectListPopup;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -54,6 +58,12 @@ public:
     AlarmScheduler* alarms() const { return m_alarms; }
     ReportCommands* reportCommands() const { return m_reportCommands; }
     TaskOrderCommands* taskOrderCommands() const { return m_taskOrderCommands; }
+    ProjectCommands* projectCommands() const { return m_projectCommands; }
+    TaskDeletion* taskDeletion() const { return m_taskDeletion; }
+    ProjectListDrop* projectListDrop() const { return m_projectListDrop; }
+    ProjectListPopup* projectListPopup() const { return m_projectListPopup; }
+    // Opens the context (false) or assignee (true) list window.
+    void openListWindow(bool assignees);
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
@@ -92,6 +102,7 @@ private:
     void connectAlarmCommands();
     void connectReportCommands();
     void connectTaskOrderCommands();
+    void connectProjectCommands();
     void tickHSplit();
     void closeForGood();
     QRect availableArea() const;
@@ -123,6 +134,10 @@ private:
     AlarmScheduler* m_alarms = nullptr;
     ReportCommands* m_reportCommands = nullptr;
     TaskOrderCommands* m_taskOrderCommands = nullptr;
+    ProjectCommands* m_projectCommands = nullptr;
+    TaskDeletion* m_taskDeletion = nullptr;
+    ProjectListDrop* m_projectListDrop = nullptr;
+    ProjectListPopup* m_projectListPopup = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;

@@ -126,6 +126,11 @@ void ProjectView::projectListClick() {
     m_rememberedIndex = index;
 }
 
+void ProjectView::listPressEnded() {
+    m_listPressed = false;
+    projectListClick();
+}
+
 void ProjectView::selectProject(int index) {
     QListWidget* list = m_areas.DList1;
     if (index < 0 || index >= list->count()) {

@@ -19,6 +19,9 @@ public:
     void LoadProjectsFromDB();
     // The project list's Click: loads the tasks of a newly selected project.
     void projectListClick();
+    // A drag that began with a press on the list has ended (the drag took the button's release):
+    // the entry chosen now is clicked.
+    void listPressEnded();
     // Reloads grdSplitView for the selected project and "Tasks To Show".
     void LoadSplitView();
     // Writes 1, 2, 3 ... into the `#` cells.

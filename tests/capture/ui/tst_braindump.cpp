@@ -51,7 +51,7 @@ void answerTaskDialog(WindowEnv& env, QStringList& shown, bool save) {
         QTRY_VERIFY(w->cboProject->view()->isVisible());
         closePopups();
         if (save) {
-            w->cboProject->setCurrentIndex(0);
+            w->cboProject->setCurrentIndex(1); // the first project, after "New Project..."
             QTest::mouseClick(w->cmdSave, Qt::LeftButton);
         } else {
             QTest::mouseClick(w->cmdCancel, Qt::LeftButton);

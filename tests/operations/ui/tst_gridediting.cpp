@@ -160,7 +160,11 @@ void TestGridEditing::cellEdits() {
         env.doubleClickCell(grid, row, key);
         auto* combo = env.editor<QComboBox>(grid);
         QVERIFY(combo);
-        QVERIFY(combo->findText(kEditListEntry) < 0 && combo->findText(kNewProjectEntry) < 0);
+        // The list's window is offered first: "Edit List..." for the lists, "New Project..." for projects.
+        const bool projects = key == QLatin1String("ProjectName");
+        const bool lists = key == QLatin1String("TaskContext") || key == QLatin1String("TaskAssignee");
+        QCOMPARE(combo->findText(kEditListEntry) >= 0, lists);
+        QCOMPARE(combo->findText(kNewProjectEntry) >= 0, projects);
         env.pick(combo, input.toString(), how == QLatin1String("click"));
     }
     QTRY_VERIFY(!env.openEditor(grid));
@@ -378,7 +382,7 @@ void TestGridEditing::rightClickMenus() {
     QCOMPARE(grid->currentRow(), 3);
     QVERIFY(popup.mnuNewTask->isEnabled());
     QVERIFY(popup.mnuEditTask->isEnabled());
-    QVERIFY(!popup.mnuDeleteTask->isEnabled()); // deleting tasks is not part of the program yet
+    QVERIFY(popup.mnuDeleteTask->isEnabled());
     QVERIFY(!popup.mnuExpandAll->isVisible());
     popup.menu->close();
 

@@ -5,18 +5,20 @@
 #include "app/ui/PictureButton.h"
 #include "data/DataSession.h"
 #include "data/TaskStore.h"
+#include "operations/ui/NameDialog.h"
 #include "operations/ui/TaskCommands.h"
 #include "operations/ui/frmAddEditTask.h"
-#include "views/ui/PreviewPane.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/TrayController.h"
 #include "shell/ui/ViewButtons.h"
+#include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+
 #include <QtTest>
 
 namespace {
@@ -203,18 +205,40 @@ private Q_SLOTS:
         QVERIFY(na->value(group, QStringLiteral("RTC")).toString().startsWith(QLatin1Char('-')));
     }
 
-    // Without any project the command offers to add one first, and opens no dialog.
+    // Without any project the command offers to add one first: No ends it, Yes asks for the
+    // project and goes on to the task once there is one.
+    void noProjectQuestion_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("name"); // empty: the name window cancelled
+        QTest::newRow("No") << false << QString();
+        QTest::newRow("Yes, then cancelled") << true << QString();
+        QTest::newRow("Yes, then a project") << true << QStringLiteral("Garden");
+    }
     void noProjectQuestion() {
+        QFETCH(bool, yes);
+        QFETCH(QString, name);
         WindowEnv env([](const QString& path) {
             DataSession s(path);
             s.exec(QStringLiteral("DELETE FROM tblTasks"));
             s.exec(QStringLiteral("DELETE FROM tblProjects"));
         });
+        env.messages.answers.enqueue(yes);
+        answerDialog<NameDialog>(env.dialogs, [name](NameDialog* w) {
+            if (name.isEmpty()) {
+                QTest::mouseClick(w->cmdCancel, Qt::LeftButton);
+                return;
+            }
+            QTest::keyClicks(w->txtName, name);
+            QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+        });
         env.window->tray()->mnuTrayNewTask->trigger();
         QCOMPARE(env.messages.texts(),
                  QStringList{"You need to add a project before adding a task.  Would you like to add one now?"});
         QCOMPARE(env.messages.shown.last().title, QStringLiteral("Add a Project?"));
-        QVERIFY(!env.recordedDialogs.shown.contains(QStringLiteral("frmAddEditTask")));
+        QCOMPARE(env.recordedDialogs.shown.contains(QStringLiteral("frmAddEditProject")), yes);
+        QCOMPARE(env.recordedDialogs.shown.contains(QStringLiteral("frmAddEditTask")), !name.isEmpty());
+        QCOMPARE(env.areas()->DList1->count(), name.isEmpty() ? 0 : 1);
+        QCOMPARE(env.sounds.played.contains(QStringLiteral("beep")), !name.isEmpty());
     }
 };
 

@@ -37,6 +37,18 @@ QStringList walk(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     return visited;
 }
 
+// Gives the control of this name the focus (a grid's item view for a grid); the widget that has it.
+QWidget* focusControl(WindowEnv& env, const QString& control) {
+    auto* widget = env.window->findChild<QWidget*>(control);
+    if (!widget)
+        return nullptr;
+    QWidget* target = widget;
+    if (auto* grid = qobject_cast<TaskGrid*>(widget))
+        target = grid->view();
+    target->setFocus();
+    return target;
+}
+
 QImage look(QWidget* widget, const QRect& rect) {
     return widget->grab(rect).toImage();
 }
@@ -52,14 +64,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("forward");
         const QStringList buttons = {"cmdMode0", "cmdMode1", "cmdMode2", "cmdMode3",
                                      "cmdMode4", "cmdMode5", "cmdMode6", "cmdMode7", "cmdMode8"};
-        const QStringList toolbar = {"txtPreviewTaskNotes", "cmdNewTask", "cmdEditTask", "cmdSearch", "cmdAlarms",
-                                     "cboWhichTasks", "cmdPrint", "cmdPreviewPane"};
+        const QStringList toolbar = {"txtPreviewTaskNotes", "cmdNewProject", "cmdEditProject", "cmdDeleteProject",
+                                     "cmdNewTask",          "cmdEditTask",   "cmdDeleteTask",  "cmdSearch",
+                                     "cmdAlarms",           "cboWhichTasks", "cmdPrint",       "cmdPreviewPane"};
         // The project view adds the promote and demote buttons after the task buttons.
         QStringList projectToolbar = toolbar;
         projectToolbar.insert(projectToolbar.indexOf(QStringLiteral("cmdSearch")), QStringLiteral("cmdMoveUp"));
         projectToolbar.insert(projectToolbar.indexOf(QStringLiteral("cmdSearch")), QStringLiteral("cmdMoveDown"));
         const QStringList project = projectToolbar + buttons + QStringList{"DList1", "grdSplitView"};
-        const QStringList ungrouped = toolbar + buttons + QStringList{"grdAllTasksATUG"};
+        // The ungrouped view has no project commands of its own.
+        QStringList ungrouped = toolbar + buttons + QStringList{"grdAllTasksATUG"};
+        for (const char* name : {"cmdNewProject", "cmdEditProject", "cmdDeleteProject"})
+            ungrouped.removeOne(QLatin1String(name));
         QTest::newRow("Tab") << 0 << int(Qt::Key_Tab) << int(Qt::NoModifier) << project;
         QTest::newRow("Ctrl+Tab") << 0 << int(Qt::Key_Tab) << int(Qt::ControlModifier) << project;
         QTest::newRow("Shift+Tab") << 0 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << project;
@@ -176,17 +192,67 @@ private Q_SLOTS:
         WindowEnv env({}, [&](SettingsStore& s) { s.write(Key::InCellEditing, inCellEditing); });
         QString mode;
         answerDialog<frmAddEditTask>(env.dialogs, [&](frmAddEditTask* w) { mode = w->mode(); });
-        auto* widget = env.window->findChild<QWidget*>(control);
-        QVERIFY(widget);
-        QWidget* target = widget;
-        if (auto* grid = qobject_cast<TaskGrid*>(widget))
-            target = grid->view();
-        target->setFocus();
+        QWidget* target = focusControl(env, control);
+        QVERIFY(target);
         env.ctx.DialogMessage = marker;
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(mode, opened);
         if (!marker.isEmpty())
             QVERIFY(env.ctx.DialogMessage.isEmpty()); // the marker is used up by that one key
+    }
+
+    // What a project or delete key asks from a control: the window it opens or the title of its
+    // question ("" for nothing). Every question is answered No.
+    void projectKeys_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("archived");
+        QTest::addColumn<QString>("asked");
+        const int none = int(Qt::NoModifier);
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Insert, grid")
+            << "grdSplitView" << int(Qt::Key_Insert) << ctrl << false << "frmAddEditProject";
+        QTest::newRow("Ctrl+Insert, typing notes")
+            << "txtPreviewTaskNotes" << int(Qt::Key_Insert) << ctrl << false << "";
+        QTest::newRow("F2, project list") << "DList1" << int(Qt::Key_F2) << none << false << "frmAddEditProject";
+        QTest::newRow("F2, archived project list") << "DList1" << int(Qt::Key_F2) << none << true << "";
+        QTest::newRow("Delete, grid") << "grdSplitView" << int(Qt::Key_Delete) << none << false << "Delete Task?";
+        QTest::newRow("Delete, view button") << "cmdMode1" << int(Qt::Key_Delete) << none << false << "Delete Task?";
+        QTest::newRow("Shift+Delete") << "grdSplitView" << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << false << "";
+        QTest::newRow("Delete, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_Delete) << none << false << "";
+        QTest::newRow("Ctrl+Delete, project list")
+            << "DList1" << int(Qt::Key_Delete) << ctrl << false << "Delete Project?";
+        QTest::newRow("Ctrl+R, grid") << "grdSplitView" << int(Qt::Key_R) << ctrl << false << "Confirm Project Move";
+        QTest::newRow("Ctrl+R, archived list") << "DList1" << int(Qt::Key_R) << ctrl << true << "";
+        QTest::newRow("Ctrl+U, archived list") << "DList1" << int(Qt::Key_U) << ctrl << true << "Confirm Project Move";
+        QTest::newRow("Ctrl+U, active list") << "DList1" << int(Qt::Key_U) << ctrl << false << "";
+    }
+    void projectKeys() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, archived);
+        QFETCH(QString, asked);
+        WindowEnv env;
+        if (archived) {
+            env.window->menus().mnuSwitchToArchived->trigger();
+            env.areas()->DList1->setCurrentRow(0);
+        }
+        QWidget* target = focusControl(env, control);
+        QVERIFY(target);
+        const int dialogsBefore = env.recordedDialogs.shown.size();
+        const int messagesBefore = env.messages.shown.size();
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QString seen;
+        if (env.recordedDialogs.shown.size() > dialogsBefore)
+            seen = env.recordedDialogs.shown.at(dialogsBefore);
+        else if (env.messages.shown.size() > messagesBefore)
+            seen = env.messages.shown.at(messagesBefore).title;
+        QCOMPARE(seen, asked);
+        // Ctrl+R and Ctrl+U that ran keep the Enter that follows from opening the task.
+        if (asked == QLatin1String("Confirm Project Move"))
+            QCOMPARE(env.ctx.DialogMessage, QStringLiteral("DontOpen"));
     }
 
     void previewPaneKey() {

@@ -1,0 +1,132 @@
+#include "operations/ui/ProjectListDrop.h"
+
+#include "app/AppContext.h"
+#include "app/DialogMarkers.h"
+#include "app/Seams.h"
+#include "app/SettingsKeys.h"
+#include "app/SettingsStore.h"
+#include "app/ui/BusyGuard.h"
+#include "data/DataFailures.h"
+#include "data/ProjectStore.h"
+#include "data/TaskStore.h"
+#include "operations/ui/ListDragOrder.h"
+#include "views/ui/ProjectView.h"
+#include "views/ui/TaskGrid.h"
+#include "views/ui/WorkAreas.h"
+
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTimer>
+
+ProjectListDrop::ProjectListDrop(AppContext& ctx, WorkAreas& areas, ProjectView& projects, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_areas(areas), m_projects(projects) {
+    TaskGrid* grid = m_areas.grdSplitView;
+    grid->setRowDragEnabled(true);
+    connect(grid, &TaskGrid::dragStarting, this,
+            [this](int, QMimeData*, bool*) { m_remembered = m_projects.selectedIndex(); });
+    connect(grid, &TaskGrid::dragCompleted, this, [this] {
+        // A drag given up over the list leaves no leave event behind.
+        if (std::exchange(m_overList, false))
+            highlight(m_remembered);
+    });
+    QListWidget* list = m_areas.DList1;
+    auto* order = new ListDragOrder(list, [this](int, int) { return reorderProjects(); });
+    order->dragEnded = [this] { m_projects.listPressEnded(); };
+    list->viewport()->installEventFilter(this);
+}
+
+qint64 ProjectListDrop::draggedTask(const QMimeData* data) const {
+    if (!data || !data->hasFormat(TaskGrid::kRowMimeType) || m_ctx.viewMode != ViewMode::Project)
+        return 0;
+    const QStringList parts = QString::fromUtf8(data->data(TaskGrid::kRowMimeType)).split(QLatin1Char('\n'));
+    TaskGrid* grid = m_areas.grdSplitView;
+    bool isNumber = false;
+    const int row = parts.value(1).toInt(&isNumber);
+    if (parts.first() != grid->objectName() || !isNumber || row < 1 || row > grid->rowCount())
+        return 0;
+    return grid->value(row, QStringLiteral("TaskID")).toLongLong();
+}
+
+void ProjectListDrop::highlight(int index) {
+    QListWidget* list = m_areas.DList1;
+    const QSignalBlocker block(list);
+    if (index < 0 || index >= list->count()) {
+        list->setCurrentRow(-1);
+        return;
+    }
+    list->setCurrentRow(index);
+    list->item(index)->setSelected(true);
+}
+
+bool ProjectListDrop::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched != m_areas.DList1->viewport() ||
+        (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::DragLeave && type != QEvent::Drop))
+        return QObject::eventFilter(watched, event);
+    if (type == QEvent::DragLeave) {
+        if (std::exchange(m_overList, false))
+            highlight(m_remembered);
+        return QObject::eventFilter(watched, event);
+    }
+    auto* drop = static_cast<QDropEvent*>(event);
+    const qint64 taskId = draggedTask(drop->mimeData());
+    if (taskId <= 0)
+        return QObject::eventFilter(watched, event);
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    const QPoint pos = drop->position().toPoint();
+    if (type == QEvent::Drop) {
+        m_overList = false;
+        dropTask(taskId, ListDragOrder::rowAt(m_areas.DList1, pos));
+        return true;
+    }
+    // Over the list: the project under the pointer shows as the target; below the entries nothing
+    // changes.
+    m_overList = true;
+    const QModelIndex index = m_areas.DList1->indexAt(pos);
+    if (index.isValid())
+        highlight(index.row());
+    return true;
+}
+
+void ProjectListDrop::dropTask(qint64 taskId, int index) {
+    const std::optional<Task> task = TaskStore(m_ctx).task(taskId);
+    if (index < 0 || !task) {
+        highlight(m_remembered);
+        return;
+    }
+    const QString target = m_areas.DList1->item(index)->text();
+    if (target == task->projectName) {
+        m_ctx.sounds->playPop();
+        highlight(m_remembered);
+        return;
+    }
+    MoveTaskToProject(taskId, target);
+}
+
+void ProjectListDrop::MoveTaskToProject(qint64 taskId, const QString& project) {
+    m_ctx.sounds->playClick();
+    const WriteResult moved = TaskStore(m_ctx).moveToProject(taskId, project);
+    if (!ReportWriteFailure(m_ctx, moved, QStringLiteral("The task was not moved."))) {
+        highlight(m_remembered);
+        return;
+    }
+    if (m_ctx.settings->read(Key::FollowTasks)) {
+        m_ctx.DialogMessage = project + QChar(0x00A4) + QString::number(moved.insertedId());
+        m_projects.tmrHack->start();
+        return;
+    }
+    highlight(m_remembered);
+    m_projects.LoadSplitView();
+}
+
+bool ProjectListDrop::reorderProjects() {
+    const BusyGuard busy;
+    const QStringList names = ListEntries(m_areas.DList1);
+    if (!ReportWriteFailure(m_ctx, ProjectStore(m_ctx).reorder(m_ctx.ShowingArchived, names),
+                            QStringLiteral("The projects keep their order.")))
+        return false;
+    m_ctx.sounds->playClick();
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The project list's part in drag and drop (project view only): a task row dragged from the task
+// grid and dropped on a project moves the task to that project; a project dragged to another place
+// in the list changes the order of the projects.
+//
+// While a task is dragged over the list, the project under the pointer is highlighted without
+// loading its tasks; leaving the list highlights the project the drag began in again.
+#include <QObject>
+
+class ProjectView;
+class QMimeData;
+class WorkAreas;
+struct AppContext;
+
+class ProjectListDrop : public QObject {
+    Q_OBJECT
+public:
+    ProjectListDrop(AppContext& ctx, WorkAreas& areas, ProjectView& projects, QObject* parent);
+
+    // Moves the task to the project; with "FollowTasks" the project and the task are shown
+    // afterwards, otherwise the project shown before, without the task.
+    void MoveTaskToProject(qint64 taskId, const QString& project);
+    // Stores the order of the shown project list after an entry moved; false when it could not.
+    bool reorderProjects();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The TaskID a task drag from the project view's grid carries; 0 for any other data.
+    qint64 draggedTask(const QMimeData* data) const;
+    // Highlights a list entry without loading its tasks.
+    void highlight(int index);
+    void dropTask(qint64 taskId, int index);
+
+    AppContext& m_ctx;
+    WorkAreas& m_areas;
+    ProjectView& m_projects;
+    int m_remembered = -1; // the selected entry when the task drag began
+    bool m_overList = false;
+};

@@ -1,0 +1,94 @@
+// The main window's wiring of the project commands, deleting tasks, the project list's drags and
+// pop-up, and the context and assignee list windows.
+#include "shell/ui/frmMain.h"
+
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "app/ui/CommandState.h"
+#include "app/ui/PictureButton.h"
+#include "operations/ui/GridEditing.h"
+#include "operations/ui/ProjectCommands.h"
+#include "operations/ui/ProjectListDrop.h"
+#include "operations/ui/ProjectListPopup.h"
+#include "operations/ui/TaskCommands.h"
+#include "operations/ui/TaskDeletion.h"
+#include "operations/ui/frmAddEditTask.h"
+#include "operations/ui/frmListEntries.h"
+#include "shell/ui/MainToolbar.h"
+#include "shell/ui/ViewSwitcher.h"
+#include "views/ui/GroupedView.h"
+#include "views/ui/PreviewController.h"
+#include "views/ui/ProjectView.h"
+#include "views/ui/WorkAreas.h"
+
+#include <QAction>
+#include <QListWidget>
+
+void frmMain::connectProjectCommands() {
+    const auto afterChange = [this] {
+        m_preview->updateFromCurrentView();
+        updateCommandStates();
+    };
+    m_projectCommands = new ProjectCommands(m_ctx,
+                                            {*m_areas, *m_projectView, *m_toolbar->cmdNewProject,
+                                             [this] { m_switcher->ReloadCurrentView(); },
+                                             [this] { reloadDropDownLists(); }, afterChange},
+                                            this, this);
+    m_taskDeletion = new TaskDeletion(m_ctx,
+                                      {*m_areas, [this] { m_projectView->NumberOrderColumn(); },
+                                       [this] { m_switcher->ReloadCurrentView(); }, afterChange},
+                                      this);
+    m_projectListDrop = new ProjectListDrop(m_ctx, *m_areas, *m_projectView, this);
+    m_projectListPopup =
+        new ProjectListPopup(m_ctx, *m_areas->DList1, *m_projectView,
+                             {m_menus.mnuNewProject, m_menus.mnuRenameProject, m_menus.mnuDeleteProject,
+                              m_menus.mnuArchiveProject, m_menus.mnuUnarchiveProject},
+                             this);
+
+    const TaskPopup& popup = m_groupedView->taskPopup();
+    for (QObject* command : std::initializer_list<QObject*>{
+             m_toolbar->cmdNewProject, m_toolbar->cmdEditProject, m_toolbar->cmdDeleteProject, m_toolbar->cmdDeleteTask,
+             m_menus.mnuNewProject, m_menus.mnuRenameProject, m_menus.mnuDeleteProject, m_menus.mnuArchiveProject,
+             m_menus.mnuUnarchiveProject, m_menus.mnuDeleteTask, popup.mnuDeleteTask, m_menus.mnuEditContexts,
+             m_menus.mnuEditAssignees})
+        MarkImplemented(command);
+    ProjectCommands* p = m_projectCommands;
+    connect(m_toolbar->cmdNewProject, &PictureButton::clicked, p, &ProjectCommands::NewProjectCommand);
+    connect(m_toolbar->cmdEditProject, &PictureButton::clicked, p, &ProjectCommands::RenameProjectCommand);
+    connect(m_toolbar->cmdDeleteProject, &PictureButton::clicked, p, &ProjectCommands::DeleteProjectCommand);
+    connect(m_menus.mnuNewProject, &QAction::triggered, p, &ProjectCommands::NewProjectCommand);
+    connect(m_menus.mnuRenameProject, &QAction::triggered, p, &ProjectCommands::RenameProjectCommand);
+    connect(m_menus.mnuDeleteProject, &QAction::triggered, p, &ProjectCommands::DeleteProjectCommand);
+    connect(m_menus.mnuArchiveProject, &QAction::triggered, p, &ProjectCommands::ArchiveProjectCommand);
+    connect(m_menus.mnuUnarchiveProject, &QAction::triggered, p, &ProjectCommands::UnarchiveProjectCommand);
+    // A double click on a project renames it, while renaming is offered.
+    connect(m_areas->DList1, &QListWidget::itemDoubleClicked, this, [this] {
+        if (m_toolbar->cmdEditProject->isEnabled())
+            m_projectCommands->RenameProjectCommand();
+    });
+
+    connect(m_toolbar->cmdDeleteTask, &PictureButton::clicked, m_taskDeletion, &TaskDeletion::DeleteTaskCommand);
+    connect(m_menus.mnuDeleteTask, &QAction::triggered, m_taskDeletion, &TaskDeletion::DeleteTaskCommand);
+    connect(popup.mnuDeleteTask, &QAction::triggered, m_taskDeletion, &TaskDeletion::DeleteTaskCommand);
+
+    connect(m_menus.mnuEditContexts, &QAction::triggered, this, [this] { openListWindow(false); });
+    connect(m_menus.mnuEditAssignees, &QAction::triggered, this, [this] { openListWindow(true); });
+    m_gridEditing->setListWindows({[this] { openListWindow(false); }, [this] { openListWindow(true); },
+                                   [this] { m_projectCommands->NewProjectCommand(); }});
+    m_taskCommands->newProjectCommand = [this] { m_projectCommands->NewProjectCommand(); };
+    m_taskCommands->setListWindows(
+        {[this] { return m_projectCommands->AddNewProject() == ProjectCommands::AddResult::Duplicate; },
+         [this] { openListWindow(false); }, [this] { openListWindow(true); }, [this] { reloadDropDownLists(); }});
+    updateCommandStates();
+}
+
+void frmMain::openListWindow(bool assignees) {
+    frmListEntries window(
+        m_ctx, assignees ? ListKind::Assignees : ListKind::Contexts,
+        [this] {
+            reloadDropDownLists();
+            m_projectCommands->reloadKeepingRow();
+        },
+        this);
+    m_ctx.dialogs->exec(window);
+}
