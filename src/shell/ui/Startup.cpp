@@ -10,6 +10,7 @@
 #include "shell/ui/QtDesktop.h"
 #include "shell/ui/QtDialogs.h"
 #include "shell/ui/QtFileDialogs.h"
+#include "shell/ui/QtHelp.h"
 #include "shell/ui/QtMessages.h"
 #include "shell/ui/QtSounds.h"
 #include "shell/ui/SingleInstance.h"
@@ -134,6 +135,8 @@ int RunOrvane(int argc, char** argv) {
     ctx.dialogs = &dialogs;
     ctx.clock = &clock;
     ctx.desktop = &desktop;
+    QtHelp help(ctx);
+    ctx.help = &help;
     ctx.AppDataFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ORVA/");
     QtSounds sounds(ctx.AppDataFolder);
