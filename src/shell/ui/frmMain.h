@@ -24,6 +24,7 @@ class CaptureCommands;
 class GridEditing;
 class AlarmScheduler;
 class ReportCommands;
+class ToolbarBalloons;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -52,6 +53,7 @@ public:
     GridEditing* gridEditing() const { return m_gridEditing; }
     AlarmScheduler* alarms() const { return m_alarms; }
     ReportCommands* reportCommands() const { return m_reportCommands; }
+    ToolbarBalloons* balloons() const { return m_balloons; }
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
@@ -89,6 +91,7 @@ private:
     void connectGridEditing();
     void connectAlarmCommands();
     void connectReportCommands();
+    void connectOptionsAndHelp();
     void tickHSplit();
     void closeForGood();
     QRect availableArea() const;
@@ -119,9 +122,11 @@ private:
     GridEditing* m_gridEditing = nullptr;
     AlarmScheduler* m_alarms = nullptr;
     ReportCommands* m_reportCommands = nullptr;
+    ToolbarBalloons* m_balloons = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;
+    bool m_exitRequested = false; // File, Exit or the tray's Exit: closing ends the program
     // The first placement happened before the desktop framed the window, so neither where the frame
     // went nor whether it fits the screen is known: placed again once the frame is there.
     std::optional<WindowPlacement::Bounds> m_placeOnceFramed;
