@@ -17,7 +17,7 @@
 frmAbout::frmAbout(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral(" Orvane"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
 

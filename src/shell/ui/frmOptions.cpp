@@ -33,7 +33,7 @@ frmOptions::frmOptions(AppContext& ctx, OptionEffects effects, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_effects(std::move(effects)), m_exePath(QCoreApplication::applicationFilePath()) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral(" Orvane - Options"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     buildUi();
     m_loaded = ReadOptionValues(*ctx.settings);
