@@ -239,63 +239,52 @@ void frmOptions::save() {
         if (hook)
             hook(args...);
     };
-    if (v.followTasks != was.followTasks)
-        s.write(Key::FollowTasks, v.followTasks);
+    // Writes a changed option; true when it changed.
+    const auto changed = [&s](const auto& key, const auto& now, const auto& before) {
+        if (now == before)
+            return false;
+        s.write(key, now);
+        return true;
+    };
+    // A changed column word: the captions that carry it and the current view follow.
+    const auto columnWord = [&](const TextKey& key, const QString& now, const QString& before, QString& word) {
+        if (!changed(key, now, before))
+            return;
+        word = now;
+        call(m_effects.setColumnWords, m_ctx.ContextColName, m_ctx.AssigneeColName);
+        call(m_effects.reloadCurrentView);
+    };
+
+    changed(Key::FollowTasks, v.followTasks, was.followTasks);
     if (v.startAtLogIn != was.startAtLogIn)
         applyStartAtLogIn(v.startAtLogIn);
-    if (v.minToTray != was.minToTray)
-        s.write(Key::MinToTray, v.minToTray);
-    if (v.exitToTray != was.exitToTray)
-        s.write(Key::ExitToTray, v.exitToTray);
-    if (v.toolTips != was.toolTips) {
-        s.write(Key::ToolTips, v.toolTips);
+    changed(Key::MinToTray, v.minToTray, was.minToTray);
+    changed(Key::ExitToTray, v.exitToTray, was.exitToTray);
+    if (changed(Key::ToolTips, v.toolTips, was.toolTips))
         m_ctx.ToolTips = v.toolTips;
-    }
-    if (v.tipOfTheDay != was.tipOfTheDay)
-        s.write(Key::TipOfTheDay, v.tipOfTheDay);
-    if (v.crossOut != was.crossOut) {
-        s.write(Key::CrossOut, v.crossOut);
+    changed(Key::TipOfTheDay, v.tipOfTheDay, was.tipOfTheDay);
+    if (changed(Key::CrossOut, v.crossOut, was.crossOut)) {
         m_ctx.CrossOut = v.crossOut;
         if (m_effects.currentGridHasRows && m_effects.currentGridHasRows())
             call(m_effects.reloadCurrentView);
     }
-    if (v.inCellEditing != was.inCellEditing) {
-        s.write(Key::InCellEditing, v.inCellEditing);
+    if (changed(Key::InCellEditing, v.inCellEditing, was.inCellEditing))
         call(m_effects.setInCellEditing, v.inCellEditing);
-    }
-    if (v.showPopupInfo != was.showPopupInfo) {
-        s.write(Key::ShowPopupInfo, v.showPopupInfo);
+    if (changed(Key::ShowPopupInfo, v.showPopupInfo, was.showPopupInfo))
         m_ctx.ShowPopupInfo = v.showPopupInfo;
+    if (changed(Key::NANum, v.naNum, was.naNum) && isNextActions(m_ctx.viewMode)) {
+        // The view's explanation must not pop up for this reload; a reload that does not read the
+        // marker must not leave it behind for a later one.
+        m_ctx.DialogMessage = Marker::NoNAContextReminder;
+        call(m_effects.reloadCurrentView);
+        if (m_ctx.DialogMessage == Marker::NoNAContextReminder)
+            m_ctx.DialogMessage.clear();
     }
-    if (v.naNum != was.naNum) {
-        s.write(Key::NANum, v.naNum);
-        if (isNextActions(m_ctx.viewMode)) {
-            // The view's explanation must not pop up for this reload; a reload that does not read
-            // the marker must not leave it behind for a later one.
-            m_ctx.DialogMessage = Marker::NoNAContextReminder;
-            call(m_effects.reloadCurrentView);
-            if (m_ctx.DialogMessage == Marker::NoNAContextReminder)
-                m_ctx.DialogMessage.clear();
-        }
-    }
-    if (v.use24HourFormat != was.use24HourFormat)
-        s.write(Key::Use24HourFormat, v.use24HourFormat);
-    if (v.overdueRed != was.overdueRed) {
-        s.write(Key::OverdueRed, v.overdueRed);
+    changed(Key::Use24HourFormat, v.use24HourFormat, was.use24HourFormat);
+    if (changed(Key::OverdueRed, v.overdueRed, was.overdueRed))
         call(m_effects.recolourOverdue, v.overdueRed);
-    }
-    if (v.assigneeColName != was.assigneeColName) {
-        s.write(Key::AssigneeColName, v.assigneeColName);
-        m_ctx.AssigneeColName = v.assigneeColName;
-        call(m_effects.setColumnWords, m_ctx.ContextColName, m_ctx.AssigneeColName);
-        call(m_effects.reloadCurrentView);
-    }
-    if (v.contextColName != was.contextColName) {
-        s.write(Key::ContextColName, v.contextColName);
-        m_ctx.ContextColName = v.contextColName;
-        call(m_effects.setColumnWords, m_ctx.ContextColName, m_ctx.AssigneeColName);
-        call(m_effects.reloadCurrentView);
-    }
+    columnWord(Key::AssigneeColName, v.assigneeColName, was.assigneeColName, m_ctx.AssigneeColName);
+    columnWord(Key::ContextColName, v.contextColName, was.contextColName, m_ctx.ContextColName);
     accept();
 }
 
