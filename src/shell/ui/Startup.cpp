@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
+#include "app/ui/HelpKey.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
 #include "data/Maintenance.h"
@@ -137,6 +138,7 @@ int RunOrvane(int argc, char** argv) {
     ctx.desktop = &desktop;
     QtHelp help(ctx);
     ctx.help = &help;
+    ForwardHelpKeyToDialogs(app);
     ctx.AppDataFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ORVA/");
     QtSounds sounds(ctx.AppDataFolder);

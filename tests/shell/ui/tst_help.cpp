@@ -6,6 +6,7 @@
 #include "alarms/ui/frmReminder.h"
 #include "alarms/ui/frmSetAlarm.h"
 #include "alarms/ui/frmShowAlarms.h"
+#include "app/ui/HelpKey.h"
 #include "app/ui/LinkLabel.h"
 #include "capture/ui/frmBrainDump.h"
 #include "capture/ui/frmSearch.h"
@@ -35,6 +36,31 @@ QString pageName(const frmHelp* w) {
 class TestHelp : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { ForwardHelpKeyToDialogs(*qApp); }
+
+    // F1 released in a text box (which keeps its key releases) or any other control of a dialog
+    // reaches the dialog, once.
+    void f1FromEveryControlOfADialog_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("text box") << "txtContextColName";
+        QTest::newRow("check box") << "ckToolTips";
+        QTest::newRow("button") << "cmdSave";
+    }
+    void f1FromEveryControlOfADialog() {
+        QFETCH(QString, control);
+        TestEnv env;
+        frmOptions w(env.ctx, {});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* c = w.findChild<QWidget*>(control);
+        QVERIFY(c);
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_F1);
+        QCOMPARE(env.help.topics, QList<int>{frmOptions::kHelpTopic});
+        QTest::keyClick(c, Qt::Key_F1, Qt::ShiftModifier); // not help
+        QCOMPARE(env.help.topics.size(), 1);
+    }
+
     // The topic each window asks for on F1, and the page it gets.
     void everyWindowsTopicHasItsPage_data() {
         QTest::addColumn<int>("topic");
