@@ -18,9 +18,8 @@ inline const QString Email = QStringLiteral("Email");
 inline const QString StartupOpen = QStringLiteral("\u00A4OPEN\u00A4");
 inline const QString StartupNew = QStringLiteral("\u00A4NEW\u00A4");
 
-// Window and tray
-// Written by File > Exit and the tray's Exit; read by the close handler, which then really closes.
-inline const QString OverrideUnload = QStringLiteral("OverrideUnload");
+// Window and tray (File > Exit and the tray's Exit tell the close handler through the window's own
+// flag, so that no mode or result in DialogMessage is lost to them)
 // Written by the close handler when the close box sends the window to the tray; read by the
 // minimise handler, which hides it in the tray even while "MinToTray" is off.
 inline const QString ForceMinToTray = QStringLiteral("ForceMinToTray");
@@ -41,12 +40,8 @@ inline const QString NoNAContextReminder = QStringLiteral("NoNAContextReminder")
 // Written by an in-grid edit or completion that needs a grouped view to regroup; read by the next
 // grid event, which starts the deferred reload.
 inline const QString ResetNA = QStringLiteral("RESETNA");
-// Written by a key released in the preview pane's notes box before it calls the key dispatcher;
-// read by the dispatcher's Delete, which then leaves the key to the notes box.
-inline const QString FromPP = QStringLiteral("FromPP");
-// Written by a key pressed in the project list before it calls the key dispatcher; read by the
-// dispatcher's F2, which then renames the project instead of editing a task.
-inline const QString FromDList1 = QStringLiteral("FromDList1");
+// (The key dispatcher tells the keys of the notes box and of the project list by the control they
+// come from, not by markers, so that nothing carries over from one key to the next.)
 // Written by a double click on a group row; read by the edit request that follows, which is refused
 // (the task dialog's, or the cell edit's, which the grid's double-click routing ends).
 inline const QString NoEdit = QStringLiteral("NoEdit");

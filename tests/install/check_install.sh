@@ -8,7 +8,10 @@ trap 'rm -rf "$dest"' EXIT
 DESTDIR=$dest cmake --install "$build" --prefix /usr >/dev/null
 root=$dest/usr
 fail=0
-for f in bin/orvane share/orvane/ORVATIPS.TXT share/orvane/click.wav \
+help=()
+for page in "$(dirname "$0")"/../../resources/share/help/*.html; do help+=("share/orvane/help/$(basename "$page")"); done
+((${#help[@]} > 0)) || { echo "no help pages in the sources"; fail=1; }
+for f in bin/orvane share/orvane/ORVATIPS.TXT share/orvane/click.wav "${help[@]}" \
          share/applications/org.orvane.Orvane.desktop share/metainfo/org.orvane.Orvane.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg; do
   [[ -e $root/$f ]] || { echo "missing after install: $f"; fail=1; }

@@ -55,10 +55,12 @@ public:
     void ShowQuickAlarms(bool hideBalloonsFirst = true);
     // The quick alarm list while it is open.
     frmShowAlarms* quickAlarmList() const;
+    // Colours the current view's overdue rows red, or every row in the text colour, as "OverdueRed"
+    // says (at the change of day, and when the option changed).
+    void recolourAtDayChange();
 
 private:
     bool skipsTick() const;
-    void recolourAtDayChange();
     bool isDue(const PendingAlarm& alarm) const;
     // The grid of the current view; none (after the message `code`) for any other mode.
     TaskGrid* currentGrid(const QString& message) const;

@@ -12,3 +12,9 @@ enum class HelpKeyModifiers {
 // key and the topic was asked for.
 bool ShowHelpOnF1(const AppContext& ctx, QKeyEvent* event, int topic,
                   HelpKeyModifiers modifiers = HelpKeyModifiers::None);
+
+class QApplication;
+// Text boxes keep the release of F1 to themselves, so that a dialog whose text box has the focus
+// would never see its help key. Installed once on the application, this hands the F1 release of a
+// control inside a dialog to the dialog itself (once).
+void ForwardHelpKeyToDialogs(QApplication& app);

@@ -20,6 +20,21 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 
+namespace {
+// The keys that mean nothing to a text box and so reach the dispatcher from one: the function keys,
+// Ctrl+Shift+A and P, Ctrl+R and U. Enter, Insert, Delete, F2 and the rest stay the text box's.
+bool PassesFromTextEntry(int key, Qt::KeyboardModifiers modifiers) {
+    modifiers &= ~Qt::KeypadModifier;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
+        return key != Qt::Key_F2;
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return key == Qt::Key_A || key == Qt::Key_P;
+    if (modifiers == Qt::ControlModifier)
+        return key == Qt::Key_R || key == Qt::Key_U;
+    return false;
+}
+} // namespace
+
 MainKeys::MainKeys(AppContext& ctx, frmMain& window) : QObject(&window), m_ctx(ctx), m_window(window) {
     WorkAreas* areas = window.workAreas();
     setTabOrder();
@@ -138,11 +153,13 @@ bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && source != KeySource::Button)
             return enterKey();
     }
-    if (source != KeySource::TextEntry && modifiers == Qt::ControlModifier) {
+    if (modifiers == Qt::ControlModifier) {
+        // Ctrl+Insert and Ctrl+Delete edit text in a text box; Ctrl+R and Ctrl+U mean nothing there.
         MainToolbar* t = m_window.toolbar();
-        PictureButton* button = key == Qt::Key_Insert   ? t->cmdNewProject
-                                : key == Qt::Key_Delete ? t->cmdDeleteProject
-                                                        : nullptr;
+        PictureButton* button = source == KeySource::TextEntry ? nullptr
+                                : key == Qt::Key_Insert        ? t->cmdNewProject
+                                : key == Qt::Key_Delete        ? t->cmdDeleteProject
+                                                               : nullptr;
         if (button) {
             if (button->isEnabled())
                 button->click();
@@ -183,7 +200,12 @@ bool MainKeys::eventFilter(QObject* watched, QEvent* event) {
         moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
         return true;
     }
-    if (!m_grids.contains(watched) && HandleMainKey(key->key(), key->modifiers(), sourceOf(watched)))
+    if (m_grids.contains(watched))
+        return QObject::eventFilter(watched, event);
+    const KeySource source = sourceOf(watched);
+    if (source == KeySource::TextEntry && !PassesFromTextEntry(key->key(), key->modifiers()))
+        return QObject::eventFilter(watched, event);
+    if (HandleMainKey(key->key(), key->modifiers(), source))
         return true;
     return QObject::eventFilter(watched, event);
 }

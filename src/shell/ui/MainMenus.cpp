@@ -124,8 +124,14 @@ void MainMenus::build(QMenuBar* bar, QWidget* owner) {
 }
 
 void MainMenus::setColumnWords(const QString& contextWord, const QString& assigneeWord) {
-    mnuViewMode[3]->setText(QStringLiteral("All Tasks - By \"") + contextWord + QLatin1Char('"'));
-    mnuViewMode[6]->setText(QStringLiteral("All Tasks - By \"") + assigneeWord + QLatin1Char('"'));
-    mnuEditContexts->setText(QStringLiteral("Edit \"") + contextWord + QStringLiteral("\" List..."));
-    mnuEditAssignees->setText(QStringLiteral("Edit \"") + assigneeWord + QStringLiteral("\" List..."));
+    // A typed "&" shows as itself, not as an access key. The View menu names the word without
+    // quotes, the Actions menu between them.
+    QString context = contextWord;
+    QString assignee = assigneeWord;
+    context.replace(QLatin1Char('&'), QLatin1String("&&"));
+    assignee.replace(QLatin1Char('&'), QLatin1String("&&"));
+    mnuViewMode[3]->setText(QStringLiteral("All Tasks - By ") + context);
+    mnuViewMode[6]->setText(QStringLiteral("All Tasks - By ") + assignee);
+    mnuEditContexts->setText(QStringLiteral("Edit \"") + context + QStringLiteral("\" List..."));
+    mnuEditAssignees->setText(QStringLiteral("Edit \"") + assignee + QStringLiteral("\" List..."));
 }

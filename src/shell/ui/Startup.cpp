@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
+#include "app/ui/HelpKey.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
 #include "data/Maintenance.h"
@@ -10,6 +11,7 @@
 #include "shell/ui/QtDesktop.h"
 #include "shell/ui/QtDialogs.h"
 #include "shell/ui/QtFileDialogs.h"
+#include "shell/ui/QtHelp.h"
 #include "shell/ui/QtMessages.h"
 #include "shell/ui/QtSounds.h"
 #include "shell/ui/SingleInstance.h"
@@ -134,6 +136,9 @@ int RunOrvane(int argc, char** argv) {
     ctx.dialogs = &dialogs;
     ctx.clock = &clock;
     ctx.desktop = &desktop;
+    QtHelp help(ctx);
+    ctx.help = &help;
+    ForwardHelpKeyToDialogs(app);
     ctx.AppDataFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ORVA/");
     QtSounds sounds(ctx.AppDataFolder);

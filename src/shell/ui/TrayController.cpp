@@ -33,10 +33,7 @@ TrayController::TrayController(AppContext& ctx, QWidget* window) : QObject(windo
         if (isInTray())
             restore();
     });
-    connect(mnuTrayExit, &QAction::triggered, this, [this] {
-        removeIcon();
-        Q_EMIT exitRequested();
-    });
+    connect(mnuTrayExit, &QAction::triggered, this, &TrayController::exitWhenNoModalWindow);
 }
 
 TrayController::~TrayController() {
@@ -116,6 +113,33 @@ void TrayController::restore() {
 void TrayController::removeIcon() {
     if (m_icon)
         m_icon->hide();
+}
+
+void TrayController::exitWhenNoModalWindow() {
+    // A modal window of the program is left to finish its work: the program ends once it has
+    // closed (after every other one that is open then).
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (!m_exitWaiting) {
+            m_exitWaiting = true;
+            modal->installEventFilter(this);
+        }
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
+    m_exitWaiting = false;
+    removeIcon();
+    Q_EMIT exitRequested();
+}
+
+bool TrayController::eventFilter(QObject* watched, QEvent* event) {
+    if (m_exitWaiting && event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        m_exitWaiting = false;
+        // Once the closing window's own code has run on.
+        QTimer::singleShot(0, this, &TrayController::exitWhenNoModalWindow);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool TrayController::anyWindowVisible() const {

@@ -42,9 +42,15 @@ public:
     QAction* mnuTrayRestore = nullptr;
     QAction* mnuTrayExit = nullptr;
 
+    // The menu's Exit: asks the window to end the program, once no modal window is open.
+    void exitWhenNoModalWindow();
+
 Q_SIGNALS:
     void exitRequested();
     void notified(const QString& title, const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void activated(int reason);
@@ -57,4 +63,5 @@ private:
     QMenu* m_menu = nullptr;
     Qt::WindowStates m_stateBeforeTray = Qt::WindowNoState;
     int m_trip = 0; // counts the trips to the tray
+    bool m_exitWaiting = false; // Exit was chosen while a modal window was open
 };

@@ -54,8 +54,10 @@ ViewButtons::ViewButtons(QWidget* parent) : QWidget(parent) {
 }
 
 void ViewButtons::setColumnWords(const QString& contextWord, const QString& assigneeWord) {
-    m_buttons[3]->setText(QStringLiteral("All Tasks by \n\"") + contextWord + QLatin1Char('"'));
-    m_buttons[6]->setText(QStringLiteral("All Tasks by \n\"") + assigneeWord + QLatin1Char('"'));
+    // A typed "&" shows as itself, not as an access key.
+    const auto shown = [](QString word) { return word.replace(QLatin1Char('&'), QLatin1String("&&")); };
+    m_buttons[3]->setText(QStringLiteral("All Tasks by \n\"") + shown(contextWord) + QLatin1Char('"'));
+    m_buttons[6]->setText(QStringLiteral("All Tasks by \n\"") + shown(assigneeWord) + QLatin1Char('"'));
 }
 
 void ViewButtons::showPressed(int mode, bool showingArchived) {

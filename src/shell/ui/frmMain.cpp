@@ -97,6 +97,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     connectCaptureCommands();
     connectAlarmCommands();
     connectReportCommands();
+    connectOptionsAndHelp();
     m_dataFileCommands = new DataFileCommands(
         ctx, {m_menus.mnuNew, m_menus.mnuOpen, m_menus.mnuSaveToDisk, m_menus.mnuSaveToEmail, m_menus.mnuMRU}, this);
     connect(m_dataFileCommands, &DataFileCommands::dataFileSwitched, this, &frmMain::reloadAfterDataFileSwitch);
@@ -422,7 +423,9 @@ void frmMain::bringBack() {
 }
 
 void frmMain::exitProgram() {
-    m_ctx.DialogMessage = Marker::OverrideUnload;
+    // The window's own flag, not DialogMessage: a window that passes a mode or result through that
+    // text can never turn an exit into a trip to the tray, nor the exit clobber its result.
+    m_exitRequested = true;
     QApplication::closeAllWindows();
     if (!isVisible() || m_closingForGood)
         closeForGood();
@@ -442,8 +445,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         }
     }
     const bool fromSystem = qApp->isSavingSession();
-    if (!fromSystem && m_ctx.settings->read(Key::ExitToTray) &&
-        m_ctx.DialogMessage != Marker::OverrideUnload) {
+    if (!fromSystem && m_ctx.settings->read(Key::ExitToTray) && !m_exitRequested) {
         event->ignore();
         // Where the desktop has a tray the window goes straight there. Minimised on the way, it would
         // stay minimised for the desktop, which then showed it iconified when it came back, and no

@@ -29,6 +29,7 @@ class ProjectCommands;
 class TaskDeletion;
 class ProjectListDrop;
 class ProjectListPopup;
+class ToolbarBalloons;
 class QLabel;
 class QTimer;
 struct AppContext;
@@ -64,6 +65,7 @@ public:
     ProjectListPopup* projectListPopup() const { return m_projectListPopup; }
     // Opens the context (false) or assignee (true) list window.
     void openListWindow(bool assignees);
+    ToolbarBalloons* balloons() const { return m_balloons; }
 
     // Recent-files entries and the caption.
     void SetMRUMenu();
@@ -103,6 +105,7 @@ private:
     void connectReportCommands();
     void connectTaskOrderCommands();
     void connectProjectCommands();
+    void connectOptionsAndHelp();
     void tickHSplit();
     void closeForGood();
     QRect availableArea() const;
@@ -138,9 +141,11 @@ private:
     TaskDeletion* m_taskDeletion = nullptr;
     ProjectListDrop* m_projectListDrop = nullptr;
     ProjectListPopup* m_projectListPopup = nullptr;
+    ToolbarBalloons* m_balloons = nullptr;
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;
+    bool m_exitRequested = false; // File, Exit or the tray's Exit: closing ends the program
     // The first placement happened before the desktop framed the window, so neither where the frame
     // went nor whether it fits the screen is known: placed again once the frame is there.
     std::optional<WindowPlacement::Bounds> m_placeOnceFramed;

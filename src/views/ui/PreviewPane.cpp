@@ -382,10 +382,10 @@ bool PreviewPane::eventFilter(QObject* watched, QEvent* event) {
         saveNotes(true);
     if (event->type() == QEvent::KeyRelease && watched == txtPreviewTaskNotes) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) {
-            m_ctx.DialogMessage = QStringLiteral("FromPP");
+        // No marker in DialogMessage: the key dispatcher knows a key from the notes box by its source,
+        // and a marker left here would linger until some later key in a grid.
+        if (!key->isAutoRepeat())
             Q_EMIT keyReleased(key->key(), key->modifiers());
-        }
     }
     return QFrame::eventFilter(watched, event);
 }

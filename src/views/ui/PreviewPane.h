@@ -56,7 +56,7 @@ public:
     bool hasUnsavedNotes() const { return m_unsaved; }
 
 Q_SIGNALS:
-    // A key was released in the notes box; DialogMessage has been set to "FromPP".
+    // A key was released in the notes box.
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
     // A double click on a label, the notes frame, the notes box or the background.
     void editRequested();

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
 
@@ -224,6 +225,10 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+Delete, project list")
             << "DList1" << int(Qt::Key_Delete) << ctrl << false << "Delete Project?";
         QTest::newRow("Ctrl+R, grid") << "grdSplitView" << int(Qt::Key_R) << ctrl << false << "Confirm Project Move";
+        QTest::newRow("Ctrl+R, typing notes")
+            << "txtPreviewTaskNotes" << int(Qt::Key_R) << ctrl << false << "Confirm Project Move";
+        QTest::newRow("Ctrl+Delete, typing notes")
+            << "txtPreviewTaskNotes" << int(Qt::Key_Delete) << ctrl << false << "";
         QTest::newRow("Ctrl+R, archived list") << "DList1" << int(Qt::Key_R) << ctrl << true << "";
         QTest::newRow("Ctrl+U, archived list") << "DList1" << int(Qt::Key_U) << ctrl << true << "Confirm Project Move";
         QTest::newRow("Ctrl+U, active list") << "DList1" << int(Qt::Key_U) << ctrl << false << "";
@@ -253,6 +258,82 @@ private Q_SLOTS:
         // Ctrl+R and Ctrl+U that ran keep the Enter that follows from opening the task.
         if (asked == QLatin1String("Confirm Project Move"))
             QCOMPARE(env.ctx.DialogMessage, QStringLiteral("DontOpen"));
+    }
+
+    // Keys pressed in one control leave nothing behind for the next key elsewhere: an arrow in the
+    // project list does not make the next F2 in the grid a rename, nor do keys typed in the notes
+    // change what the grid's keys do.
+    void earlierKeysDoNotCarryOver_data() {
+        QTest::addColumn<QString>("before");    // the control the earlier keys go to
+        QTest::addColumn<QList<int>>("keys");    // the earlier keys
+        QTest::addColumn<int>("key");           // then this key in the grid
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("arrow in the project list, F2 in the grid")
+            << "DList1" << QList<int>{Qt::Key_Down, Qt::Key_Up} << int(Qt::Key_F2) << "Edit";
+        QTest::newRow("keys typed in the notes, F2 in the grid")
+            << "txtPreviewTaskNotes" << QList<int>{Qt::Key_Insert, Qt::Key_Delete, Qt::Key_F2, Qt::Key_X}
+            << int(Qt::Key_F2) << "Edit";
+        QTest::newRow("keys typed in the notes, Insert in the grid")
+            << "txtPreviewTaskNotes" << QList<int>{Qt::Key_Delete, Qt::Key_Return} << int(Qt::Key_Insert) << "Add";
+    }
+    void earlierKeysDoNotCarryOver() {
+        QFETCH(QString, before);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, key);
+        QFETCH(QString, opened);
+        WindowEnv env;
+        QStringList modes;
+        answerDialog<frmAddEditTask>(env.dialogs, [&](frmAddEditTask* w) { modes << w->mode(); });
+        auto* first = env.window->findChild<QWidget*>(before);
+        QVERIFY(first);
+        first->setFocus();
+        for (int k : keys)
+            QTest::keyClick(first, Qt::Key(k));
+        QCOMPARE(modes, QStringList()); // none of them opened anything
+        QVERIFY(env.ctx.DialogMessage.isEmpty());  // nor left a marker behind
+        env.grid()->view()->setFocus();
+        QTest::keyClick(env.grid()->view(), Qt::Key(key));
+        QCOMPARE(modes, QStringList{opened});
+    }
+
+    // The menu accelerators: each entry carries its key, and the key runs the entry once from the
+    // grid as from the project list (never a second time through the key dispatcher).
+    void accelerators_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("print") << "mnuPrint" << QKeySequence(Qt::CTRL | Qt::Key_P);
+        for (int mode = 0; mode <= 7; ++mode)
+            QTest::addRow("view %d", mode) << QStringLiteral("mnuViewMode%1").arg(mode)
+                                           << QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_F1 + mode));
+        QTest::newRow("promote") << "mnuPromote" << QKeySequence(Qt::Key_F11);
+        QTest::newRow("demote") << "mnuDemote" << QKeySequence(Qt::Key_F12);
+        QTest::newRow("brain dump") << "mnuBrainDump" << QKeySequence(Qt::CTRL | Qt::Key_F9);
+        QTest::newRow("find") << "mnuFind" << QKeySequence(Qt::CTRL | Qt::Key_F);
+        QTest::newRow("quick alarms") << "mnuQuickAlarms" << QKeySequence(Qt::Key_F9);
+        QTest::newRow("help") << "mnuViewHelp" << QKeySequence(Qt::Key_F1);
+    }
+    void accelerators() {
+        QFETCH(QString, entry);
+        QFETCH(QKeySequence, keys);
+        WindowEnv env;
+        auto* action = env.window->findChild<QAction*>(entry);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), keys);
+        QSignalSpy runs(action, &QAction::triggered);
+        const QKeyCombination combination = keys[0];
+        for (QWidget* from : {static_cast<QWidget*>(env.grid()->view()), static_cast<QWidget*>(env.areas()->DList1)}) {
+            // A command that is not part of the program yet stays inert.
+            const bool enabled = action->isEnabled();
+            env.window->SwitchView(0);
+            from->setFocus();
+            const int before = runs.count();
+            QTest::keyClick(from, combination.key(), combination.keyboardModifiers());
+            QCOMPARE(runs.count() - before, enabled ? 1 : 0);
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w != env.window.get() && w->isVisible() && qobject_cast<QDialog*>(w))
+                    w->close();
+            }
+        }
     }
 
     void previewPaneKey() {

@@ -584,7 +584,9 @@ private Q_SLOTS:
         QCOMPARE(box->toPlainText().size(), kMaxTypedNotes + 5);
     }
 
-    void keyUpInNotesMarksFromPP() {
+    // A key released in the notes box is passed on, and leaves DialogMessage (here a dialog's mode)
+    // as it was: no marker that could carry over to a later key.
+    void keyUpInNotesLeavesNoMarker() {
         PaneFixture f;
         f.fill({Task()});
         f.preview(1);
@@ -592,7 +594,7 @@ private Q_SLOTS:
         f.env.ctx.DialogMessage = QStringLiteral("Edit");
         f.notes()->setFocus();
         QTest::keyClick(f.notes(), Qt::Key_Delete, Qt::ShiftModifier);
-        QCOMPARE(f.env.ctx.DialogMessage, QStringLiteral("FromPP"));
+        QCOMPARE(f.env.ctx.DialogMessage, QStringLiteral("Edit"));
         // Delete, then the Shift key itself, each with the shift state at its release.
         QCOMPARE(released.size(), 2);
         QCOMPARE(released.at(0).at(0).toInt(), int(Qt::Key_Delete));

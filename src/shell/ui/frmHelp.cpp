@@ -1,0 +1,80 @@
+#include "shell/ui/frmHelp.h"
+
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "app/ui/PictureButton.h"
+#include "shell/HelpTopics.h"
+#include "shell/ui/ProgramFiles.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+frmHelp::frmHelp(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), m_ctx(ctx) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Orvane Help"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_contentsPath = ProgramFiles::sharePath(HelpTopics::pagePath(HelpTopics::kContents));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    auto* bar = new QHBoxLayout;
+    cmdContents = new PictureButton(QStringLiteral("&Contents"), this);
+    cmdContents->setObjectName(QStringLiteral("cmdContents"));
+    cmdBack = new PictureButton(QStringLiteral("&Back"), this);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    cmdForward = new PictureButton(QStringLiteral("&Forward"), this);
+    cmdForward->setObjectName(QStringLiteral("cmdForward"));
+    bar->addWidget(cmdContents);
+    bar->addWidget(cmdBack);
+    bar->addWidget(cmdForward);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+
+    txtHelp = new QTextBrowser(this);
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp->setOpenLinks(false);
+    layout->addWidget(txtHelp, 1);
+    cmdBack->setEnabled(false);
+    cmdForward->setEnabled(false);
+
+    connect(cmdContents, &QPushButton::clicked, this, [this] { showPage(m_contentsPath); });
+    connect(cmdBack, &QPushButton::clicked, txtHelp, &QTextBrowser::backward);
+    connect(cmdForward, &QPushButton::clicked, txtHelp, &QTextBrowser::forward);
+    connect(txtHelp, &QTextBrowser::backwardAvailable, cmdBack, &QWidget::setEnabled);
+    connect(txtHelp, &QTextBrowser::forwardAvailable, cmdForward, &QWidget::setEnabled);
+    connect(txtHelp, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.isLocalFile() || url.isRelative())
+            showPage(txtHelp->source().resolved(url).toLocalFile());
+        else if (m_ctx.desktop)
+            m_ctx.desktop->openUrl(url.toString());
+    });
+    resize(720, 560);
+}
+
+void frmHelp::showPage(const QString& filePath) {
+    if (!QFileInfo::exists(filePath)) {
+        txtHelp->setHtml(QStringLiteral("<h2>Help page not found</h2><p>Orvane looked for its help pages in "
+                                        "<code>%1</code>. Installing Orvane again puts them back.</p>")
+                             .arg(QFileInfo(filePath).absolutePath().toHtmlEscaped()));
+        return;
+    }
+    txtHelp->setSource(QUrl::fromLocalFile(filePath));
+    setWindowTitle(QStringLiteral("Orvane Help - ") + txtHelp->documentTitle());
+}
+
+QString frmHelp::pageShown() const {
+    return txtHelp->source().toLocalFile();
+}
+
+void frmHelp::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
