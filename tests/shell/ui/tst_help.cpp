@@ -11,7 +11,9 @@
 #include "capture/ui/frmBrainDump.h"
 #include "capture/ui/frmSearch.h"
 #include "data/ui/frmNewDataFile.h"
+#include "operations/ui/frmAddEditProject.h"
 #include "operations/ui/frmAddEditTask.h"
+#include "operations/ui/frmListEntries.h"
 #include "shell/HelpTopics.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/ProgramFiles.h"
@@ -66,8 +68,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("topic");
         QTest::addColumn<QString>("page");
         QTest::newRow("contents") << 0 << "index.html";
-        QTest::newRow("projects") << 10 << "projects.html";
-        QTest::newRow("lists") << 12 << "lists.html";
+        QTest::newRow("project name") << frmAddEditProject::kHelpTopic << "projects.html";
+        QTest::newRow("archived duplicate") << frmDupeArchivedProjectName::kHelpTopic << "projects.html";
+        QTest::newRow("lists") << frmListEntries::kHelpTopic << "lists.html";
         QTest::newRow("next actions by context") << 15 << "next-actions-by-context.html";
         QTest::newRow("brain dump") << frmBrainDump::kHelpTopic << "brain-dump.html";
         QTest::newRow("search") << frmSearch::kHelpTopic << "search.html";
