@@ -7,6 +7,7 @@
 #include "views/ui/TaskGridShownRows.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QCursor>
 #include <QDrag>
 #include <QHeaderView>
@@ -116,6 +117,9 @@ int TaskGridView::dropRowAt(const QPoint& pos) const {
     if (!viewport()->rect().contains(pos))
         return 0;
     const int v = rowAt(pos.y());
+    // In the upper third of the top row there is no row to land after: a drop there goes to the top.
+    if (v == 0 && verticalScrollBar()->value() == 0 && pos.y() < rowViewportPosition(0) + rowHeight(0) / 3)
+        return 0;
     return v >= 0 ? src(v) + 1 : m_model->rowCount() + 1;
 }
 

@@ -200,10 +200,11 @@ private Q_SLOTS:
     void dragRows_data() {
         QTest::addColumn<int>("filter");
         QTest::addColumn<int>("from");
-        QTest::addColumn<int>("over"); // row under the pointer; 0: below the last row
+        QTest::addColumn<int>("over"); // row under the pointer; 0: below the last row; -1: top of row 1
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("down after row 3") << 0 << 1 << 3 << QStringList{"B", "C", "A", "D"};
         QTest::newRow("up after row 1") << 0 << 4 << 1 << QStringList{"A", "D", "B", "C"};
+        QTest::newRow("to the top") << 0 << 3 << -1 << QStringList{"C", "A", "B", "D"};
         QTest::newRow("below the last row") << 0 << 2 << 0 << QStringList{"A", "C", "D", "B"};
         QTest::newRow("onto itself") << 0 << 3 << 3 << QStringList{"A", "B", "C", "D"};
         QTest::newRow("just below the row above") << 0 << 3 << 2 << QStringList{"A", "B", "C", "D"};
@@ -222,7 +223,8 @@ private Q_SLOTS:
         env.sounds.played.clear();
 
         QTest::mousePress(env.viewport(), Qt::LeftButton, {}, env.at(from));
-        const QPoint target = over ? env.at(over) : env.at(rows) + QPoint(0, 40);
+        const QPoint top = env.at(1) - QPoint(0, env.grid()->rowHeight(1) / 4);
+        const QPoint target = over > 0 ? env.at(over) : over < 0 ? top : env.at(rows) + QPoint(0, 40);
         std::unique_ptr<QMimeData> data(rowDrag(from));
         QDragEnterEvent enter(env.at(from), Qt::CopyAction, data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(env.viewport(), &enter);
@@ -235,12 +237,12 @@ private Q_SLOTS:
         } else {
             // The line lies right after the row under the pointer, painted red.
             QVERIFY(move.isAccepted());
-            QCOMPARE(line, over ? over + 1 : rows + 1);
+            QCOMPARE(line, over > 0 ? over + 1 : over < 0 ? 1 : rows + 1);
             QCOMPARE(env.grid()->backColor(line, QStringLiteral("TaskName")), QColor(255, 0, 0));
             QCOMPARE(env.grid()->rowHeight(line), 3);
         }
         // The drop lands where the line was drawn (the line's row itself is gone by then).
-        const QPoint dropAt = over ? env.at(over) : target;
+        const QPoint dropAt = over > 0 ? env.at(over) : target;
         QDropEvent drop(dropAt, Qt::CopyAction, data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(env.viewport(), &drop);
         Q_EMIT env.grid()->dragCompleted(drop.isAccepted() ? Qt::CopyAction : Qt::IgnoreAction);
