@@ -61,8 +61,8 @@ void ProjectListDrop::highlight(int index) {
 
 bool ProjectListDrop::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched != m_areas.DList1->viewport() ||
-        (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::DragLeave && type != QEvent::Drop))
+    if ((type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::DragLeave && type != QEvent::Drop) ||
+        watched != m_areas.DList1->viewport())
         return QObject::eventFilter(watched, event);
     if (type == QEvent::DragLeave) {
         if (std::exchange(m_overList, false))

@@ -16,7 +16,7 @@ constexpr int kBarSize = 3;
 const QColor kArchivedTitle(192, 0, 0);
 } // namespace
 
-WorkAreas::WorkAreas(QWidget* window, AppContext& ctx) : QObject(window), m_window(window), m_settings(*ctx.settings) {
+WorkAreas::WorkAreas(QWidget* window, AppContext& ctx) : QObject(nullptr), m_window(window), m_settings(*ctx.settings) {
     for (int i = 0; i < 4; ++i) {
         m_area[i] = new QWidget(window);
         m_area[i]->setObjectName(QStringLiteral("picWorkArea%1").arg(i));
@@ -55,6 +55,9 @@ WorkAreas::WorkAreas(QWidget* window, AppContext& ctx) : QObject(window), m_wind
     for (QWidget* w : {Picture1, Picture2, picGrid0, picGrid1, picGrid3, picPPHolder0, picPPHolder1, picPPHolder3})
         w->installEventFilter(this);
     setTitleColours(false);
+    // Joined to the window last, so the window deletes it after the areas: filters that look up
+    // these widgets while the areas are torn down still find them.
+    setParent(window);
 }
 
 QWidget* WorkAreas::makePanel(QWidget* parent, const char* name) {
