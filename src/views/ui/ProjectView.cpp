@@ -178,9 +178,22 @@ void ProjectView::tickHack() {
     if (m_ctx.DialogMessage.isEmpty())
         return;
     tmrHack->stop();
-    const QStringList parts = m_ctx.DialogMessage.split(QChar(0x00A4));
+    // The request is a project name, optionally followed by "¤" and a TaskID. A name may itself
+    // hold "¤", so only a number after the last one is taken as the task, and only when the whole
+    // text is not a project of its own.
+    QString project = m_ctx.DialogMessage;
+    QString taskId;
     QListWidget* list = m_areas.DList1;
-    const QList<QListWidgetItem*> found = list->findItems(parts.first(), Qt::MatchExactly);
+    const qsizetype separator = project.lastIndexOf(QChar(0x00A4));
+    bool isNumber = false;
+    if (separator >= 0 && list->findItems(project, Qt::MatchExactly).isEmpty()) {
+        project.mid(separator + 1).toLongLong(&isNumber);
+        if (isNumber) {
+            taskId = project.mid(separator + 1);
+            project.truncate(separator);
+        }
+    }
+    const QList<QListWidgetItem*> found = list->findItems(project, Qt::MatchExactly);
     {
         const QSignalBlocker block(list);
         if (!found.isEmpty()) {
@@ -190,8 +203,8 @@ void ProjectView::tickHack() {
     }
     m_rememberedIndex = selectedIndex();
     LoadSplitView();
-    if (parts.size() > 1)
-        selectTask(parts.at(1));
+    if (!taskId.isEmpty())
+        selectTask(taskId);
 }
 
 QString ProjectView::currentTaskID() const {

@@ -76,11 +76,19 @@ private Q_SLOTS:
         QTest::newRow("on a project, following") << "Gift Ideas" << true;
         QTest::newRow("on a project, staying") << "Gift Ideas" << false;
         QTest::newRow("below the last entry") << "" << true;
+        // The follow-up request joins the name and the task with "¤"; a name holding one still
+        // leads to its project and the task.
+        QTest::newRow("on a project whose name holds ¤") << "Tools ¤ 7" << true;
     }
     void taskDroppedOnAProject() {
         QFETCH(QString, target);
         QFETCH(bool, follow);
-        WindowEnv env({}, [follow](SettingsStore& s) { s.write(Key::FollowTasks, follow); });
+        WindowEnv env(
+            [](const QString& path) {
+                DataSession s(path);
+                QVERIFY(s.exec(u"INSERT INTO tblProjects (ProjectName, Archived) VALUES (?, 0)"_s, {u"Tools ¤ 7"_s}));
+            },
+            [follow](SettingsStore& s) { s.write(Key::FollowTasks, follow); });
         const QString path = env.ctx.DataFilePath;
         QListWidget* list = env.areas()->DList1;
         if (target.isEmpty())
