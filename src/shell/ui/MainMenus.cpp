@@ -85,7 +85,7 @@ void MainMenus::build(QMenuBar* bar, QWidget* owner) {
 
     actions = bar->addMenu(QStringLiteral("&Actions"));
     actions->setObjectName(QStringLiteral("mnuActions"));
-    mnuNewProject = entry(actions, owner, "mnuNewProject", withKeyText(QStringLiteral("New Project..."), QStringLiteral("Ctrl+Ins")));
+    mnuNewProject = entry(actions, owner, "mnuNewProject", withKeyText(QStringLiteral("Add Project..."), QStringLiteral("Ctrl+Ins")));
     mnuRenameProject = entry(actions, owner, "mnuRenameProject", QStringLiteral("Rename Selected Project..."));
     mnuDeleteProject = entry(actions, owner, "mnuDeleteProject",
                              withKeyText(QStringLiteral("Delete Selected Project..."), QStringLiteral("Ctrl+Del")));
@@ -95,7 +95,7 @@ void MainMenus::build(QMenuBar* bar, QWidget* owner) {
                                 withKeyText(QStringLiteral("Unarchive Selected Project"), QStringLiteral("Ctrl+R")));
     mnuUnarchiveProject->setVisible(false);
     actions->addSeparator();
-    mnuNewTask = entry(actions, owner, "mnuNewTask", withKeyText(QStringLiteral("New Task..."), QStringLiteral("Ins")));
+    mnuNewTask = entry(actions, owner, "mnuNewTask", withKeyText(QStringLiteral("Add Task..."), QStringLiteral("Ins")));
     mnuEditTask = entry(actions, owner, "mnuEditTask", withKeyText(QStringLiteral("Edit Selected Task..."), QStringLiteral("F2")));
     mnuDeleteTask = entry(actions, owner, "mnuDeleteTask", withKeyText(QStringLiteral("Delete Selected Task"), QStringLiteral("Del")));
     mnuPromoteSep = actions->addSeparator();
