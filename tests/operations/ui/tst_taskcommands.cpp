@@ -205,6 +205,27 @@ private Q_SLOTS:
         QVERIFY(na->value(group, QStringLiteral("RTC")).toString().startsWith(QLatin1Char('-')));
     }
 
+    // Saving an edit in a grouped view keeps the next-actions reminder away from that reload only:
+    // the marker that does so is gone afterwards, and the next entry into next actions by context
+    // still shows the reminder.
+    void editInAGroupedViewLeavesNoMarkerBehind() {
+        WindowEnv env({}, [](SettingsStore& s) { s.writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("0")); });
+        QTest::mouseClick(env.window->viewButtons()->button(2), Qt::LeftButton);
+        TaskGrid* na = env.areas()->grdNA;
+        int row = 1;
+        while (row <= na->rowCount() && na->isGroupRow(row))
+            ++row;
+        QVERIFY(row <= na->rowCount());
+        clickRow(na, row);
+        answerTaskDialog(env, [](frmAddEditTask* w) { QTest::keyClicks(w->txtTaskName, QStringLiteral(" again")); });
+        QTest::mouseClick(env.window->toolbar()->cmdEditTask, Qt::LeftButton);
+        QCOMPARE(env.dialogs.answers.size(), 0);
+        QVERIFY(env.ctx.DialogMessage != Marker::NoNAContextReminder);
+        QCOMPARE(env.reminders(), QStringList());
+        env.window->SwitchView(9);
+        QCOMPARE(env.reminders(), QStringList{QStringLiteral("context")});
+    }
+
     // Without any project the command offers to add one first: No ends it, Yes asks for the
     // project and goes on to the task once there is one.
     void noProjectQuestion_data() {

@@ -21,8 +21,8 @@
 namespace {
 
 struct EventFixture {
+    QStringList log; // event names in the order they arrived; outlives the grid that writes to it
     TaskGrid grid;
-    QStringList log; // event names in the order they arrived
 
     explicit EventFixture(bool show = true) {
         grid.setObjectName(QStringLiteral("grdSplitView"));
