@@ -84,14 +84,8 @@ ProjectCommands::AddResult ProjectCommands::AddProject(const QString& name) {
             return AddResult::Cancelled;
         case frmDupeArchivedProjectName::Choice::Unarchive:
             m_ctx.DialogMessage.clear();
-            if (ReportWriteFailure(m_ctx, store.setArchived(archived->name, false), kNotChanged)) {
-                if (m_ctx.viewMode == ViewMode::Project) {
-                    m_parts.projects.LoadProjectsFromDB();
-                    m_parts.projects.selectProject(0);
-                } else {
-                    m_parts.reloadCurrentView();
-                }
-            }
+            if (ReportWriteFailure(m_ctx, store.setArchived(archived->name, false), kNotChanged))
+                reloadProjectsOrView();
             return AddResult::Cancelled;
         case frmDupeArchivedProjectName::Choice::DeleteArchived:
             if (!ReportWriteFailure(m_ctx, store.remove(archived->name), kNotAdded))
