@@ -16,8 +16,9 @@ bool isIdentifier(const QString& name) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return re.match(name).hasMatch();
 }
+} // namespace
 
-QStringList columnsOf(DataSession& session, const QString& table) {
+QStringList TableColumns(DataSession& session, const QString& table) {
     QStringList names;
     if (!isIdentifier(table))
         return names;
@@ -26,11 +27,10 @@ QStringList columnsOf(DataSession& session, const QString& table) {
         names << q.value(0).toString();
     return names;
 }
-} // namespace
 
 QStringList TableColumns(const QString& path, const QString& table) {
     DataSession session(path, DataSession::ReadOnly);
-    return columnsOf(session, table);
+    return TableColumns(session, table);
 }
 
 bool ColumnExists(const QString& path, const QString& table, const QString& column) {
@@ -129,10 +129,10 @@ QString DataFileProblem(const QString& path) {
     if (!check.isActive() || !check.next() || check.value(0).toString() != QLatin1String("ok"))
         return notOurs;
     check.finish();
-    const QStringList tasks = columnsOf(session, QStringLiteral("tblTasks"));
-    const QStringList projects = columnsOf(session, QStringLiteral("tblProjects"));
-    const QStringList contexts = columnsOf(session, QStringLiteral("tblContexts"));
-    const QStringList assignees = columnsOf(session, QStringLiteral("tblAssignees"));
+    const QStringList tasks = TableColumns(session, QStringLiteral("tblTasks"));
+    const QStringList projects = TableColumns(session, QStringLiteral("tblProjects"));
+    const QStringList contexts = TableColumns(session, QStringLiteral("tblContexts"));
+    const QStringList assignees = TableColumns(session, QStringLiteral("tblAssignees"));
     const auto hasAll = [](const QStringList& have, std::initializer_list<const char*> need) {
         for (const char* n : need) {
             if (!have.contains(QLatin1String(n), Qt::CaseInsensitive))

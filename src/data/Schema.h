@@ -5,8 +5,10 @@
 
 class DataSession;
 
-// The table's columns; empty when the file or the table cannot be read.
+// The table's columns; empty when the file or the table cannot be read. The session form reads
+// inside a caller's operation.
 QStringList TableColumns(const QString& path, const QString& table);
+QStringList TableColumns(DataSession& session, const QString& table);
 // Whether the table has the column (compared without regard to case).
 bool ColumnExists(const QString& path, const QString& table, const QString& column);
 // Adds a nullable text column of the given type ("CHAR", "VARCHAR" or "TEXT") and length. The

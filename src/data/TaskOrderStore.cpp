@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "data/DataSession.h"
+#include "data/Schema.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -30,14 +31,9 @@ TaskOrderStore::TaskOrderStore(AppContext& ctx) : m_ctx(ctx) {}
 namespace {
 // Every column of tblTasks but its key, so that a copied row keeps all the others, whatever they are.
 bool copiedColumns(DataSession& session, QStringList* columns) {
-    QSqlQuery q = session.query(QStringLiteral("SELECT name FROM pragma_table_info('tblTasks')"));
-    if (!q.isActive())
-        return false;
-    while (q.next()) {
-        const QString name = q.value(0).toString();
-        if (name.compare(QLatin1String("TaskID"), Qt::CaseInsensitive) != 0)
-            columns->append(name);
-    }
+    *columns = TableColumns(session, QStringLiteral("tblTasks"));
+    columns->removeIf(
+        [](const QString& name) { return name.compare(QLatin1String("TaskID"), Qt::CaseInsensitive) == 0; });
     return !columns->isEmpty();
 }
 
