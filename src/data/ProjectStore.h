@@ -35,10 +35,6 @@ public:
     std::optional<Project> findByName(const QString& name, std::optional<bool> archived = std::nullopt,
                                       bool* readOk = nullptr) const;
 
-    bool hasName(const QString& name, std::optional<bool> archived = std::nullopt) const {
-        return findByName(name, archived).has_value();
-    }
-
     // Whether the project called `name` (as tasks carry it) is archived; false for no such project.
     bool isArchived(const QString& name) const;
     struct TaskCounts {

@@ -174,8 +174,8 @@ private Q_SLOTS:
         ProjectStore store(env.ctx);
         QVERIFY(store.setArchived(u"r&d"_s, true).isOk()); // found in its stored form, any letter case
         QCOMPARE(names(store.projects(true)), (QStringList{u"R&D"_s, u"Old"_s, u"Older"_s}));
-        QVERIFY(store.hasName(u"R&D"_s, true));
-        QVERIFY(!store.hasName(u"R&D"_s, false));
+        QVERIFY(store.findByName(u"R&D"_s, true).has_value());
+        QVERIFY(!store.findByName(u"R&D"_s, false).has_value());
         QCOMPARE(store.setArchived(u"Gone"_s, true).status(), WriteResult::Status::Failed);
 
         QVERIFY(store.reorder(false, {u"C"_s, u"A"_s}).isOk());
