@@ -20,13 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QStringList entries(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 QStringList storedContexts(const QString& path) {
     QStringList out;
     for (const QVariant& v : QueryColumn(path, u"SELECT ContextName FROM tblContexts ORDER BY ID"_s))
@@ -62,13 +55,13 @@ private Q_SLOTS:
         env.messages.defaultAnswer = true;
         inContextWindow(env, [&](frmListEntries* w) {
             QCOMPARE(w->windowTitle(), u" Add/Remove \"Context\" Entries"_s);
-            QCOMPARE(entries(w->list), (QStringList{u"@Home"_s, u"@Errands"_s, u"@Computer"_s, u"@Office"_s,
+            QCOMPARE(ListEntries(w->list), (QStringList{u"@Home"_s, u"@Errands"_s, u"@Computer"_s, u"@Office"_s,
                                                     u"@Phone"_s, u"@Waiting For"_s, u"@Anywhere"_s}));
             QCOMPARE(w->list->currentRow(), 0);
 
             AnswerName(env.dialogs, u" @Garage "_s);
             click(w->cmdAdd);
-            QCOMPARE(entries(w->list).last(), u"@Garage"_s);
+            QCOMPARE(ListEntries(w->list).last(), u"@Garage"_s);
             QTRY_COMPARE(w->list->currentItem()->text(), u"@Garage"_s);
             AnswerName(env.dialogs, u"@Home"_s);
             click(w->cmdAdd);
@@ -76,7 +69,7 @@ private Q_SLOTS:
                      u"There's already a context named \"@Home.\" Please select another name."_s);
             AnswerName(env.dialogs, u"@home"_s); // another letter case is another entry
             click(w->cmdAdd);
-            QCOMPARE(entries(w->list).last(), u"@home"_s);
+            QCOMPARE(ListEntries(w->list).last(), u"@home"_s);
 
             // Rename by a double click on the entry.
             w->list->setCurrentRow(4);

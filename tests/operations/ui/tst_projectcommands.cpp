@@ -6,6 +6,7 @@
 #include "app/SettingsKeys.h"
 #include "app/ui/PictureButton.h"
 #include "data/DataSession.h"
+#include "operations/ui/ListDragOrder.h"
 #include "operations/ui/ProjectListPopup.h"
 #include "operations/ui/frmAddEditProject.h"
 #include "shell/ui/MainMenus.h"
@@ -34,10 +35,7 @@ void withUber(const QString& path) {
 }
 
 QStringList listed(const WindowEnv& env) {
-    QStringList out;
-    for (int i = 0; i < env.areas()->DList1->count(); ++i)
-        out << env.areas()->DList1->item(i)->text();
-    return out;
+    return ListEntries(env.areas()->DList1);
 }
 
 void click(QWidget* w) {
