@@ -20,7 +20,6 @@ public:
     // Counts one balloon and returns its text: every fifth one gets the hint lines.
     QString count(const QString& text);
     int value() const { return m_count; }
-    void reset() { m_count = 0; }
 
 private:
     int m_count = 0;

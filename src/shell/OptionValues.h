@@ -20,8 +20,6 @@ struct OptionValues {
     int naNum = 2; // 1 to 3
     QString contextColName = QStringLiteral("Context");
     QString assigneeColName = QStringLiteral("Assignee");
-
-    bool operator==(const OptionValues&) const = default;
 };
 
 // Every option with its default where the store has none. Whether Orvane starts at log-in is not

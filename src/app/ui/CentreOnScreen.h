@@ -1,14 +1,6 @@
 #pragma once
-// Places a window, frame included, in the middle of its screen's free area.
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
+// Places a window, frame included, in the middle of its screen's free area (a window not shown yet
+// is on its parent's screen), instead of over its parent as dialogs go by default.
+class QWidget;
 
-inline void CentreOnScreen(QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
+void CentreOnScreen(QWidget* window);

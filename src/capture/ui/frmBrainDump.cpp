@@ -8,7 +8,7 @@
 #include "app/ui/FramedPanel.h"
 #include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
-#include "app/ui/ScreenCentre.h"
+#include "app/ui/CentreOnScreen.h"
 #include "capture/BrainDumpText.h"
 #include "capture/ui/BrainDumpEdit.h"
 

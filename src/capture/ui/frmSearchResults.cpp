@@ -6,7 +6,7 @@
 #include "app/ui/BusyGuard.h"
 #include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
-#include "app/ui/ScreenCentre.h"
+#include "app/ui/CentreOnScreen.h"
 #include "capture/SearchCriteria.h"
 #include "capture/ui/frmSearch.h"
 #include "data/TaskStore.h"

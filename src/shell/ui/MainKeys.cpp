@@ -33,6 +33,14 @@ bool PassesFromTextEntry(int key, Qt::KeyboardModifiers modifiers) {
         return key == Qt::Key_R || key == Qt::Key_U;
     return false;
 }
+
+// A key of the dispatcher runs its button's command when the button is enabled, and is taken
+// either way.
+bool ClickIfEnabled(QAbstractButton* button) {
+    if (button->isEnabled())
+        button->click();
+    return true;
+}
 } // namespace
 
 MainKeys::MainKeys(AppContext& ctx, frmMain& window) : QObject(&window), m_ctx(ctx), m_window(window) {
@@ -120,51 +128,29 @@ bool MainKeys::enterKey() {
 }
 
 bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource source) {
+    // Typing in a text box keeps every key that means something there.
+    if (source == KeySource::TextEntry && !PassesFromTextEntry(key, modifiers))
+        return false;
     modifiers &= ~Qt::KeypadModifier;
     const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    // The task keys: Insert adds, F2 and Enter open the selected task. Typing in a text box keeps
-    // them; F2 in the project list belongs to the project, not to a task.
-    if (source != KeySource::TextEntry && modifiers == Qt::NoModifier) {
-        PictureButton* add = m_window.toolbar()->cmdNewTask;
-        PictureButton* edit = m_window.toolbar()->cmdEditTask;
-        if (key == Qt::Key_Insert) {
-            if (add->isEnabled())
-                add->click();
-            return true;
-        }
-        if (key == Qt::Key_F2 && source != KeySource::ProjectList) {
-            if (edit->isEnabled())
-                edit->click();
-            return true;
-        }
-        if (key == Qt::Key_F2) {
-            // F2 in the project list renames the project.
-            PictureButton* rename = m_window.toolbar()->cmdEditProject;
-            if (rename->isEnabled())
-                rename->click();
-            return true;
-        }
-        if (key == Qt::Key_Delete) {
-            PictureButton* remove = m_window.toolbar()->cmdDeleteTask;
-            if (remove->isEnabled())
-                remove->click();
-            return true;
-        }
+    MainToolbar* t = m_window.toolbar();
+    // The task keys: Insert adds, F2 and Enter open the selected task, Delete deletes it; F2 in the
+    // project list belongs to the project, not to a task.
+    if (modifiers == Qt::NoModifier) {
+        if (key == Qt::Key_Insert)
+            return ClickIfEnabled(t->cmdNewTask);
+        if (key == Qt::Key_F2)
+            return ClickIfEnabled(source == KeySource::ProjectList ? t->cmdEditProject : t->cmdEditTask);
+        if (key == Qt::Key_Delete)
+            return ClickIfEnabled(t->cmdDeleteTask);
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && source != KeySource::Button)
             return enterKey();
     }
     if (modifiers == Qt::ControlModifier) {
-        // Ctrl+Insert and Ctrl+Delete edit text in a text box; Ctrl+R and Ctrl+U mean nothing there.
-        MainToolbar* t = m_window.toolbar();
-        PictureButton* button = source == KeySource::TextEntry ? nullptr
-                                : key == Qt::Key_Insert        ? t->cmdNewProject
-                                : key == Qt::Key_Delete        ? t->cmdDeleteProject
-                                                               : nullptr;
-        if (button) {
-            if (button->isEnabled())
-                button->click();
-            return true;
-        }
+        if (key == Qt::Key_Insert)
+            return ClickIfEnabled(t->cmdNewProject);
+        if (key == Qt::Key_Delete)
+            return ClickIfEnabled(t->cmdDeleteProject);
         MainMenus& m = m_window.menus();
         QAction* entry = key == Qt::Key_R ? m.mnuArchiveProject : key == Qt::Key_U ? m.mnuUnarchiveProject : nullptr;
         if (entry) {
@@ -182,12 +168,8 @@ bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource
             entry->trigger();
         return true;
     }
-    if (key == Qt::Key_P && modifiers == ctrlShift) {
-        PictureButton* toggle = m_window.toolbar()->cmdPreviewPane;
-        if (toggle->isEnabled())
-            toggle->click(); // flips its pressed state and runs it
-        return true;
-    }
+    if (key == Qt::Key_P && modifiers == ctrlShift)
+        return ClickIfEnabled(t->cmdPreviewPane); // flips its pressed state and runs it
     return false;
 }
 
@@ -200,12 +182,7 @@ bool MainKeys::eventFilter(QObject* watched, QEvent* event) {
         moveFocus(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
         return true;
     }
-    if (m_grids.contains(watched))
-        return QObject::eventFilter(watched, event);
-    const KeySource source = sourceOf(watched);
-    if (source == KeySource::TextEntry && !PassesFromTextEntry(key->key(), key->modifiers()))
-        return QObject::eventFilter(watched, event);
-    if (HandleMainKey(key->key(), key->modifiers(), source))
+    if (!m_grids.contains(watched) && HandleMainKey(key->key(), key->modifiers(), sourceOf(watched)))
         return true;
     return QObject::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "shell/ui/MainMenus.h"
 
+#include "app/ui/CaptionText.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -124,12 +126,9 @@ void MainMenus::build(QMenuBar* bar, QWidget* owner) {
 }
 
 void MainMenus::setColumnWords(const QString& contextWord, const QString& assigneeWord) {
-    // A typed "&" shows as itself, not as an access key. The View menu names the word without
-    // quotes, the Actions menu between them.
-    QString context = contextWord;
-    QString assignee = assigneeWord;
-    context.replace(QLatin1Char('&'), QLatin1String("&&"));
-    assignee.replace(QLatin1Char('&'), QLatin1String("&&"));
+    // The View menu names the word without quotes, the Actions menu between them.
+    const QString context = AsCaption(contextWord);
+    const QString assignee = AsCaption(assigneeWord);
     mnuViewMode[3]->setText(QStringLiteral("All Tasks - By ") + context);
     mnuViewMode[6]->setText(QStringLiteral("All Tasks - By ") + assignee);
     mnuEditContexts->setText(QStringLiteral("Edit \"") + context + QStringLiteral("\" List..."));

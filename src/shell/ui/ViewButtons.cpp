@@ -1,6 +1,7 @@
 #include "shell/ui/ViewButtons.h"
 
 #include "app/Twips.h"
+#include "app/ui/CaptionText.h"
 #include "app/ui/PictureButton.h"
 
 #include <QPainter>
@@ -54,10 +55,8 @@ ViewButtons::ViewButtons(QWidget* parent) : QWidget(parent) {
 }
 
 void ViewButtons::setColumnWords(const QString& contextWord, const QString& assigneeWord) {
-    // A typed "&" shows as itself, not as an access key.
-    const auto shown = [](QString word) { return word.replace(QLatin1Char('&'), QLatin1String("&&")); };
-    m_buttons[3]->setText(QStringLiteral("All Tasks by \n\"") + shown(contextWord) + QLatin1Char('"'));
-    m_buttons[6]->setText(QStringLiteral("All Tasks by \n\"") + shown(assigneeWord) + QLatin1Char('"'));
+    m_buttons[3]->setText(QStringLiteral("All Tasks by \n\"") + AsCaption(contextWord) + QLatin1Char('"'));
+    m_buttons[6]->setText(QStringLiteral("All Tasks by \n\"") + AsCaption(assigneeWord) + QLatin1Char('"'));
 }
 
 void ViewButtons::showPressed(int mode, bool showingArchived) {

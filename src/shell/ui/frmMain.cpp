@@ -14,6 +14,7 @@
 #include "data/ui/DataFileCommands.h"
 #include "views/WorkAreaGeometry.h"
 #include "shell/WindowPlacement.h"
+#include "app/ui/CaptionText.h"
 #include "app/ui/CommandState.h"
 #include "shell/ui/CommandStateUpdate.h"
 #include "shell/ui/MainKeys.h"
@@ -183,11 +184,8 @@ void frmMain::SetMRUMenu() {
         QAction* entry = m_menus.mnuMRU[i];
         const bool shown = i < m_recentFilePaths.size();
         entry->setVisible(shown);
-        if (shown) {
-            // A single "&" in a path must not turn into an access key.
-            QString caption = ShortenPath(m_recentFilePaths[i], 60);
-            entry->setText(QStringLiteral("&%1 ").arg(i + 1) + caption.replace(QLatin1Char('&'), QLatin1String("&&")));
-        }
+        if (shown)
+            entry->setText(QStringLiteral("&%1 ").arg(i + 1) + AsCaption(ShortenPath(m_recentFilePaths[i], 60)));
     }
     setWindowTitle(QStringLiteral(" Orvane: ") + m_ctx.DataFilePath);
 }

@@ -23,11 +23,8 @@ class TaskCommands;
 class CaptureCommands;
 class GridEditing;
 class AlarmScheduler;
-class ReportCommands;
 class TaskOrderCommands;
 class ProjectCommands;
-class TaskDeletion;
-class ProjectListDrop;
 class ProjectListPopup;
 class ToolbarBalloons;
 class QLabel;
@@ -57,11 +54,6 @@ public:
     CaptureCommands* captureCommands() const { return m_captureCommands; }
     GridEditing* gridEditing() const { return m_gridEditing; }
     AlarmScheduler* alarms() const { return m_alarms; }
-    ReportCommands* reportCommands() const { return m_reportCommands; }
-    TaskOrderCommands* taskOrderCommands() const { return m_taskOrderCommands; }
-    ProjectCommands* projectCommands() const { return m_projectCommands; }
-    TaskDeletion* taskDeletion() const { return m_taskDeletion; }
-    ProjectListDrop* projectListDrop() const { return m_projectListDrop; }
     ProjectListPopup* projectListPopup() const { return m_projectListPopup; }
     // Opens the context (false) or assignee (true) list window.
     void openListWindow(bool assignees);
@@ -135,11 +127,8 @@ private:
     CaptureCommands* m_captureCommands = nullptr;
     GridEditing* m_gridEditing = nullptr;
     AlarmScheduler* m_alarms = nullptr;
-    ReportCommands* m_reportCommands = nullptr;
     TaskOrderCommands* m_taskOrderCommands = nullptr;
     ProjectCommands* m_projectCommands = nullptr;
-    TaskDeletion* m_taskDeletion = nullptr;
-    ProjectListDrop* m_projectListDrop = nullptr;
     ProjectListPopup* m_projectListPopup = nullptr;
     ToolbarBalloons* m_balloons = nullptr;
     QWidget* m_client = nullptr;

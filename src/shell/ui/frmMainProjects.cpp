@@ -34,11 +34,11 @@ void frmMain::connectProjectCommands() {
                                              [this] { m_switcher->ReloadCurrentView(); },
                                              [this] { reloadDropDownLists(); }, afterChange},
                                             this, this);
-    m_taskDeletion = new TaskDeletion(m_ctx,
-                                      {*m_areas, [this] { m_projectView->NumberOrderColumn(); },
-                                       [this] { m_switcher->ReloadCurrentView(); }, afterChange},
-                                      this);
-    m_projectListDrop = new ProjectListDrop(m_ctx, *m_areas, *m_projectView, this);
+    auto* taskDeletion = new TaskDeletion(m_ctx,
+                                          {*m_areas, [this] { m_projectView->NumberOrderColumn(); },
+                                           [this] { m_switcher->ReloadCurrentView(); }, afterChange},
+                                          this);
+    new ProjectListDrop(m_ctx, *m_areas, *m_projectView, this);
     m_projectListPopup =
         new ProjectListPopup(m_ctx, *m_areas->DList1, *m_projectView,
                              {m_menus.mnuNewProject, m_menus.mnuRenameProject, m_menus.mnuDeleteProject,
@@ -67,9 +67,9 @@ void frmMain::connectProjectCommands() {
             m_projectCommands->RenameProjectCommand();
     });
 
-    connect(m_toolbar->cmdDeleteTask, &PictureButton::clicked, m_taskDeletion, &TaskDeletion::DeleteTaskCommand);
-    connect(m_menus.mnuDeleteTask, &QAction::triggered, m_taskDeletion, &TaskDeletion::DeleteTaskCommand);
-    connect(popup.mnuDeleteTask, &QAction::triggered, m_taskDeletion, &TaskDeletion::DeleteTaskCommand);
+    connect(m_toolbar->cmdDeleteTask, &PictureButton::clicked, taskDeletion, &TaskDeletion::DeleteTaskCommand);
+    connect(m_menus.mnuDeleteTask, &QAction::triggered, taskDeletion, &TaskDeletion::DeleteTaskCommand);
+    connect(popup.mnuDeleteTask, &QAction::triggered, taskDeletion, &TaskDeletion::DeleteTaskCommand);
 
     connect(m_menus.mnuEditContexts, &QAction::triggered, this, [this] { openListWindow(false); });
     connect(m_menus.mnuEditAssignees, &QAction::triggered, this, [this] { openListWindow(true); });

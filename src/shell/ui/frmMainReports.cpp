@@ -11,11 +11,11 @@
 #include <QAction>
 
 void frmMain::connectReportCommands() {
-    m_reportCommands = new ReportCommands(m_ctx, {*m_areas, *this, [this] { m_preview->hideBalloons(); }}, this);
+    auto* reports = new ReportCommands(m_ctx, {*m_areas, *this, [this] { m_preview->hideBalloons(); }}, this);
     for (QObject* command : std::initializer_list<QObject*>{m_toolbar->cmdPrint, m_menus.mnuPrint})
         MarkImplemented(command);
     m_toolbar->cmdPrint->setEnabled(true);
     m_menus.mnuPrint->setEnabled(true);
-    connect(m_toolbar->cmdPrint, &PictureButton::clicked, m_reportCommands, &ReportCommands::PrintCommand);
-    connect(m_menus.mnuPrint, &QAction::triggered, m_reportCommands, &ReportCommands::PrintCommand);
+    connect(m_toolbar->cmdPrint, &PictureButton::clicked, reports, &ReportCommands::PrintCommand);
+    connect(m_menus.mnuPrint, &QAction::triggered, reports, &ReportCommands::PrintCommand);
 }

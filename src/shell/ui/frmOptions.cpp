@@ -37,6 +37,8 @@ frmOptions::frmOptions(AppContext& ctx, OptionEffects effects, QWidget* parent)
     setModal(true);
     buildUi();
     m_loaded = ReadOptionValues(*ctx.settings);
+    // Whether Orvane starts at log-in is what the autostart entry says, whatever the store holds.
+    m_loaded.startAtLogIn = QFile::exists(AutoStartEntryPath(ExeName(m_exePath)));
     showValues(m_loaded);
     pickQuotation();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -160,9 +162,7 @@ void frmOptions::buildUi() {
 }
 
 void frmOptions::showValues(const OptionValues& v) {
-    // Whether Orvane starts at log-in is what the autostart entry says, whatever the store holds.
-    ckStartWithWindows->setChecked(QFile::exists(AutoStartEntryPath(ExeName(m_exePath))));
-    m_loaded.startAtLogIn = ckStartWithWindows->isChecked();
+    ckStartWithWindows->setChecked(v.startAtLogIn);
     ckExitToTray->setChecked(v.exitToTray);
     ckMinToTray->setChecked(v.minToTray);
     ckToolTips->setChecked(v.toolTips);
@@ -192,8 +192,8 @@ OptionValues frmOptions::shownValues() const {
     v.crossOut = ckOCrossOut->isChecked();
     v.use24HourFormat = ckUse24HourFormat->isChecked();
     v.naNum = m_naNum;
-    v.contextColName = ColumnWordOrDefault(txtContextColName->text(), QStringLiteral("Context"));
-    v.assigneeColName = ColumnWordOrDefault(txtAssigneeColName->text(), QStringLiteral("Assignee"));
+    v.contextColName = ColumnWordOrDefault(txtContextColName->text(), Key::ContextColName.defaultValue);
+    v.assigneeColName = ColumnWordOrDefault(txtAssigneeColName->text(), Key::AssigneeColName.defaultValue);
     return v;
 }
 
