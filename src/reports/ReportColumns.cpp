@@ -76,7 +76,6 @@ ColumnLayout taskColumns(const ReportOptions& o) {
         l.headerLines << kLines.at(i);
     l.detailLines = l.headerLines;
     l.markLine = kMarkLine;
-    l.completionMark = true;
     return l;
 }
 
@@ -112,7 +111,6 @@ ColumnLayout groupedColumns(const ReportOptions& o) {
     l.headerLines = k.lines;
     l.detailLines = k.lines;
     l.markLine = kMarkLine;
-    l.completionMark = true;
     return l;
 }
 
