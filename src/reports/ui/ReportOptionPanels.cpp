@@ -4,8 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -289,15 +287,6 @@ void ReportOptionPanels::setColumnDefaults(const OptionalColumns& ticked) {
                 group[i]->setChecked(ticked[i]);
         }
     }
-}
-
-QList<QCheckBox*> ReportOptionPanels::optionalColumns(int panel) const {
-    QList<QCheckBox*> boxes;
-    for (QCheckBox* box : m_columns.at(panel)) {
-        if (box)
-            boxes << box;
-    }
-    return boxes;
 }
 
 void ReportOptionPanels::showPanelFor(ReportKind kind, const QString& listText) {
