@@ -36,6 +36,8 @@ struct BenchRegistrar {
 
 // The shared generated data file (100,000 tasks in 1,000 projects), made once per run.
 QString benchDataFile();
+// A writable copy of it at `path`, for the cases that change data.
+void CopyBenchDataFile(const QString& path);
 
 class QSqlQuery;
 // Steps an active query through every row, reading every value; returns the number of rows.
@@ -53,8 +55,12 @@ struct BenchView {
 };
 std::vector<BenchView> BenchViews();
 class frmMain;
-// The main window on the generated data file, loaded and shown once for the whole run, and its
-// program context. The modal reminders of the views are switched off.
+// A main window on the context's data file, loaded, shown and activated. The tip window and the
+// modal reminders of the views are switched off, and so is the reminder check (it has its own case;
+// a reminder window would wait for a person).
+frmMain* OpenBenchWindow(AppContext& ctx);
+// The main window on the generated data file, opened once for the whole run, and its program
+// context.
 frmMain* BenchWindow();
 AppContext& BenchWindowContext();
 // The bare statement of a next-actions, grouped or ungrouped view on the open data file: executed

@@ -4,6 +4,7 @@
 #include "data/DataGenerator.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 QString benchDataFile() {
@@ -15,6 +16,12 @@ QString benchDataFile() {
             qFatal("could not generate the benchmark data file");
     }
     return path;
+}
+
+void CopyBenchDataFile(const QString& path) {
+    if (!QFile::copy(benchDataFile(), path))
+        qFatal("could not copy the benchmark data file");
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
 }
 
 static BenchRegistrar generate(QStringLiteral("generate a 100,000-task data file"), [] {

@@ -12,7 +12,6 @@
 #include "views/ui/TaskGrid.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -36,8 +35,7 @@ struct AlarmBench {
         ctx.endProgram = [] { qFatal("a statement failed"); };
         // A copy of the generated file with 100 quick alarms besides its 100 pending reminders.
         ctx.DataFilePath = dir.filePath(QStringLiteral("Alarms.orv"));
-        if (!QFile::copy(benchDataFile(), ctx.DataFilePath))
-            qFatal("could not copy the benchmark data file");
+        CopyBenchDataFile(ctx.DataFilePath);
         AlarmStore store(ctx);
         for (int i = 0; i < 100; ++i) {
             const WriteResult added = store.addQuickAlarm(QStringLiteral("Quick alarm %1").arg(i + 1),

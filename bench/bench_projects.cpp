@@ -8,7 +8,6 @@
 #include "data/TaskStore.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -25,8 +24,7 @@ struct ProjectBench {
         ctx.messages = &messages;
         ctx.endProgram = [] { qFatal("a statement failed"); };
         ctx.DataFilePath = dir.filePath(QStringLiteral("Projects.orv"));
-        if (!QFile::copy(benchDataFile(), ctx.DataFilePath))
-            qFatal("could not copy the benchmark data file");
+        CopyBenchDataFile(ctx.DataFilePath);
         for (const Project& p : ProjectStore(ctx).projects(false))
             projects << p.name;
         {

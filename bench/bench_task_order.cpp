@@ -17,11 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -51,9 +49,7 @@ struct OrderBench {
         ctx.sounds = &sounds;
         ctx.endProgram = [] { qFatal("a statement failed"); };
         const QString path = dir.filePath(QStringLiteral("Order.orv"));
-        if (!QFile::copy(benchDataFile(), path))
-            qFatal("could not copy the benchmark data file");
-        QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
+        CopyBenchDataFile(path);
         DataSession s(path);
         const bool made = s.transaction([&] {
             for (const auto& [project, tasks] : {std::pair{kBigProject, 10000}, std::pair{kPressProject, 1000}}) {
@@ -110,13 +106,7 @@ static BenchRegistrar heldF11(QStringLiteral("task order: F11 on a 1,000-task pr
     static frmMain* window = nullptr;
     OrderBench* b = orderBench();
     if (!window) {
-        b->settings.writeBool(QStringLiteral("TipOfTheDay"), false);
-        b->settings.writeText(QStringLiteral("SkipArchiveReminder"), QStringLiteral("1"));
-        window = new frmMain(b->ctx);
-        window->load(nullptr);
-        window->show();
-        window->firstActivation();
-        window->findChild<QTimer*>(QStringLiteral("tmrAlarms"))->stop();
+        window = OpenBenchWindow(b->ctx);
         window->SwitchView(0);
         QListWidget* list = window->workAreas()->DList1;
         const auto found = list->findItems(kPressProject, Qt::MatchExactly);

@@ -33,7 +33,6 @@ struct BenchApp {
         ctx.messages = &messages;
         ctx.clock = &clock;
         ctx.endProgram = [] { qFatal("a statement failed"); };
-        settings.writeBool(QStringLiteral("TipOfTheDay"), false);
         settings.writeText(QStringLiteral("MRU List"), benchDataFile());
         SetDataFile(ctx, benchDataFile());
     }
@@ -59,20 +58,21 @@ AppContext& BenchWindowContext() {
     return benchApp()->ctx;
 }
 
+frmMain* OpenBenchWindow(AppContext& ctx) {
+    ctx.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
+    ctx.settings->writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("1"));
+    ctx.settings->writeText(QStringLiteral("SkipArchiveReminder"), QStringLiteral("1"));
+    auto* window = new frmMain(ctx);
+    window->load(nullptr);
+    window->show();
+    window->firstActivation();
+    window->findChild<QTimer*>(QStringLiteral("tmrAlarms"))->stop();
+    QApplication::processEvents();
+    return window;
+}
+
 frmMain* BenchWindow() {
-    static frmMain* window = nullptr;
-    if (!window) {
-        BenchApp* app = benchApp();
-        app->settings.writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("1"));
-        app->settings.writeText(QStringLiteral("SkipArchiveReminder"), QStringLiteral("1"));
-        window = new frmMain(app->ctx);
-        window->load(nullptr);
-        window->show();
-        window->firstActivation();
-        // The reminder check has its own case; a reminder window would wait for a person.
-        window->findChild<QTimer*>(QStringLiteral("tmrAlarms"))->stop();
-        QApplication::processEvents();
-    }
+    static frmMain* window = OpenBenchWindow(benchApp()->ctx);
     return window;
 }
 

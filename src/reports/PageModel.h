@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kTwipsPerPoint = 20;
+
 // The report's type faces. Sizes are in twips (20 twips make a point).
 enum class ReportFont : quint8 {
     Brand,        // the program's name above the title

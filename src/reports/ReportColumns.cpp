@@ -38,21 +38,17 @@ constexpr std::array<ReportField, 4> kOptionalFields = {ReportField::Context, Re
 QList<ReportField> tickedFields(const ReportOptions& o) {
     QList<ReportField> fields;
     for (int i = 0; i < 4; ++i) {
-        const ReportField field = kOptionalFields.at(i);
-        const bool ownGroup = (o.kind == ReportKind::ByContext && field == ReportField::Context) ||
-                              (o.kind == ReportKind::ByImportance && field == ReportField::Importance) ||
-                              (o.kind == ReportKind::ByDueDate && field == ReportField::DueDate) ||
-                              (o.kind == ReportKind::ByAssignee && field == ReportField::Assignee) ||
-                              (o.kind == ReportKind::Overdue && field == ReportField::DueDate);
-        if (o.columns.at(i) && !ownGroup)
-            fields << field;
+        const bool ownColumn =
+            i == GroupedOptionalColumn(o.kind) || (o.kind == ReportKind::Overdue && i == kOptDueDate);
+        if (o.columns.at(i) && !ownColumn)
+            fields << kOptionalFields.at(i);
     }
     return fields;
 }
 
+// The reports grouped by an optional column show the project in a column of its own.
 bool hasProjectColumn(ReportKind kind) {
-    return kind == ReportKind::ByContext || kind == ReportKind::ByImportance || kind == ReportKind::ByDueDate ||
-           kind == ReportKind::ByAssignee;
+    return GroupedOptionalColumn(kind) >= 0;
 }
 
 // Single project, next actions, all tasks by project: n optional columns of 1500 right-aligned.
@@ -76,7 +72,6 @@ ColumnLayout taskColumns(const ReportOptions& o) {
         l.headerLines << kLines.at(i);
     l.detailLines = l.headerLines;
     l.markLine = kMarkLine;
-    l.completionMark = true;
     return l;
 }
 
@@ -112,7 +107,6 @@ ColumnLayout groupedColumns(const ReportOptions& o) {
     l.headerLines = k.lines;
     l.detailLines = k.lines;
     l.markLine = kMarkLine;
-    l.completionMark = true;
     return l;
 }
 

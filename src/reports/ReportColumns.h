@@ -35,9 +35,9 @@ struct ColumnLayout {
     QList<ReportColumn> columns; // the description first, then the others left to right
     QList<int> headerLines;      // separators in the column header row
     QList<int> detailLines;      // separators in the rows
-    // The rows' line right of the completion mark, drawn whatever the columns; -1 for none.
+    // The rows' line right of the completion mark, drawn whatever the columns; -1 for a report
+    // without the mark. Where there is one, completed tasks carry it left of their description.
     int markLine = -1;
-    bool completionMark = false; // completed tasks carry the mark left of their description
 };
 
 // The right edge of the report's columns.

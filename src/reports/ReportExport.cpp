@@ -2,10 +2,9 @@
 
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
+#include "data/DataFileLifecycle.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 QString withSeparator(const QString& folder) {
@@ -15,12 +14,7 @@ QString withSeparator(const QString& folder) {
 
 QString ExportFolder(const SettingsStore& settings) {
     const QString stored = settings.read(Key::ReportOutDir);
-    if (stored != QString(kListSeparator))
-        return withSeparator(stored);
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        documents = QDir::homePath();
-    return withSeparator(documents);
+    return stored != QString(kListSeparator) ? withSeparator(stored) : DocumentsFolder();
 }
 
 QString ProposedExportName(const QString& dataFilePath, const QDate& today) {

@@ -283,7 +283,7 @@ void ReportLayout::detail(const ReportRow& row, const PreparedRow& prepared) {
         box(kLeft, top, kColumnsRight - kLeft, prepared.height, kArchivedRowColor);
         m_separatorAt.clear(); // the lines above lie under the box: this row's own go on top of it
     }
-    if (m_columns.completionMark && row.completed)
+    if (m_columns.markLine >= 0 && row.completed)
         place(PageItem::CheckMark, kLeft + (m_columns.markLine - kLeft - kMarkWidth) / 2, top + kCellPad, kMarkWidth,
               lineHeight, kBlack);
     for (int c = 0; c < m_columns.columns.size(); ++c) {

@@ -13,7 +13,6 @@
 #include "reports/ReportRows.h"
 
 #include <QHash>
-#include <memory>
 
 // The project list's totals over its rows, counted before any page is laid out so that the first
 // page header shows them.

@@ -12,6 +12,23 @@
 enum OptionalColumn { kOptContext = 0, kOptImportance = 1, kOptDueDate = 2, kOptAssignee = 3 };
 using OptionalColumns = std::array<bool, 4>;
 
+// The optional column a report groups its tasks by (context, importance, due date or assignee): its
+// value is the group's title there, never a column. -1 for the reports that group otherwise.
+constexpr int GroupedOptionalColumn(ReportKind kind) {
+    switch (kind) {
+    case ReportKind::ByContext:
+        return kOptContext;
+    case ReportKind::ByImportance:
+        return kOptImportance;
+    case ReportKind::ByDueDate:
+        return kOptDueDate;
+    case ReportKind::ByAssignee:
+        return kOptAssignee;
+    default:
+        return -1;
+    }
+}
+
 enum class ProjectsToShow { Active = 0, Archived = 1, All = 2 };
 
 struct ReportOptions {

@@ -40,7 +40,7 @@ struct ReportStatement {
 };
 
 // The statement of a report, in the order the report prints its rows:
-// - Single project: the project's tasks (all, open or completed), completed first, then TaskID.
+// - Single project: the project's tasks (all, open or completed), open first, then TaskID.
 // - Next actions: per active project in ProjectID order, its first N open tasks in TaskID order.
 // - All tasks by project, context, importance, due date, assignee: the tasks of active projects
 //   (all, open or completed), ordered by the grouping field, then ProjectName, then (all tasks:

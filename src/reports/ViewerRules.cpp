@@ -8,7 +8,7 @@ QStringList ZoomTexts() {
 }
 
 int ZoomValue(int index) {
-    static constexpr int kValues[] = {50, 75, 100, 150, 200, -1, -2};
+    static constexpr int kValues[] = {50, 75, 100, 150, 200, kPageWidthZoom, kWholePageZoom};
     return index >= 0 && index <= kZoomWholePage ? kValues[index] : 100;
 }
 

@@ -11,7 +11,10 @@ inline constexpr int kZoom100 = 2;
 inline constexpr int kZoom200 = 4;
 inline constexpr int kZoomPageWidth = 5;
 inline constexpr int kZoomWholePage = 6;
-// The viewer zoom of a list entry: the percentage, -1 for "Page Width", -2 for "Whole Page".
+// The viewer zooms that fit the page into the view rather than a percentage.
+inline constexpr int kPageWidthZoom = -1;
+inline constexpr int kWholePageZoom = -2;
+// The viewer zoom of a list entry: the percentage, kPageWidthZoom or kWholePageZoom.
 int ZoomValue(int index);
 bool IsFittingZoom(int index);
 

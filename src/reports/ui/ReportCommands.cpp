@@ -4,7 +4,7 @@
 #include "app/Seams.h"
 #include "reports/ReportDefaults.h"
 #include "views/ui/TaskGrid.h"
-#include "views/ui/WorkAreas.h"
+#include "views/ui/ViewGrid.h"
 
 #include <QWidget>
 
@@ -27,14 +27,7 @@ ReportCommands::ReportCommands(AppContext& ctx, Parts parts, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_parts(std::move(parts)) {}
 
 std::optional<OptionalColumns> ReportCommands::columnDefaults() const {
-    const WorkAreas& areas = m_parts.areas;
-    const TaskGrid* grid = nullptr;
-    if (m_ctx.viewMode == ViewMode::Project)
-        grid = areas.grdSplitView;
-    else if (m_ctx.viewMode == ViewMode::Ungrouped)
-        grid = areas.grdAllTasksATUG;
-    else if (isGrouped(m_ctx.viewMode))
-        grid = areas.grdNA;
+    const TaskGrid* grid = GridOfView(m_parts.areas, m_ctx.viewMode);
     if (!grid)
         return std::nullopt;
     return OptionalColumnDefaults(m_ctx.viewMode, ShownOptionalColumns(*grid));

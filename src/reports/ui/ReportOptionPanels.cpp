@@ -4,8 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -291,15 +289,6 @@ void ReportOptionPanels::setColumnDefaults(const OptionalColumns& ticked) {
     }
 }
 
-QList<QCheckBox*> ReportOptionPanels::optionalColumns(int panel) const {
-    QList<QCheckBox*> boxes;
-    for (QCheckBox* box : m_columns.at(panel)) {
-        if (box)
-            boxes << box;
-    }
-    return boxes;
-}
-
 void ReportOptionPanels::showPanelFor(ReportKind kind, const QString& listText) {
     const int panel = OptionsPanelOf(kind);
     for (int i = 0; i < count(); ++i)
@@ -309,11 +298,9 @@ void ReportOptionPanels::showPanelFor(ReportKind kind, const QString& listText) 
         return;
     lblGroupName->setText(listText);
     // The report's own grouping field is the group's title, never a column.
-    const auto& boxes = m_columns[2];
-    boxes[kOptContext]->setVisible(kind != ReportKind::ByContext);
-    boxes[kOptImportance]->setVisible(kind != ReportKind::ByImportance);
-    boxes[kOptDueDate]->setVisible(kind != ReportKind::ByDueDate);
-    boxes[kOptAssignee]->setVisible(kind != ReportKind::ByAssignee);
+    const int grouped = GroupedOptionalColumn(kind);
+    for (int i = 0; i < 4; ++i)
+        m_columns[2][i]->setVisible(i != grouped);
 }
 
 ReportOptions ReportOptionPanels::optionsFor(ReportKind kind) const {

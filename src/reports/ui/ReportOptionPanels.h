@@ -5,7 +5,6 @@
 // ckOptCol0_3).
 #include "reports/ReportOptions.h"
 
-#include <QList>
 #include <QStackedWidget>
 #include <array>
 
@@ -30,9 +29,6 @@ public:
     void showPanelFor(ReportKind kind, const QString& listText);
     // The options the panel of the report holds now.
     ReportOptions optionsFor(ReportKind kind) const;
-
-    // The arrays of check boxes by panel (0, 1, 2, 5); the overdue panel has no due-date box.
-    QList<QCheckBox*> optionalColumns(int panel) const;
 
     // Panel 0
     QLabel* lblNumNAs = nullptr;

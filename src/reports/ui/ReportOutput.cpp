@@ -13,9 +13,6 @@
 #include <QSaveFile>
 
 namespace {
-constexpr int kTwipsPerInch = 1440;
-constexpr int kTwipsPerPoint = 20;
-
 QPageSize pageSizeOf(const PageSetup& setup) {
     if (setup == PageSetup::a4())
         return QPageSize(QPageSize::A4);

@@ -9,7 +9,6 @@
 
 namespace {
 constexpr int kMargin = 12; // around and between the pages, in pixels
-constexpr int kTwipsPerInch = 1440;
 const QColor kGround(128, 128, 128);
 } // namespace
 

@@ -4,15 +4,13 @@
 // report of thousands of pages shows at once. The current page is the one whose top lies nearest
 // the top of the view.
 #include "reports/PageModel.h"
+#include "reports/ViewerRules.h"
 
 #include <QAbstractScrollArea>
 
 class ReportPreview : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    static constexpr int kPageWidthZoom = -1;
-    static constexpr int kWholePageZoom = -2;
-
     explicit ReportPreview(QWidget* parent = nullptr);
 
     // The document to show and how many of its pages are complete; the document must outlive the

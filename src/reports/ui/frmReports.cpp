@@ -13,7 +13,6 @@
 #include "reports/ui/frmRPTViewer.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
