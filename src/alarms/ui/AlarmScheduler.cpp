@@ -3,7 +3,6 @@
 #include "alarms/ui/frmReminder.h"
 #include "alarms/ui/frmShowAlarms.h"
 #include "app/AppContext.h"
-#include "app/DialogMarkers.h"
 #include "app/OperationGuard.h"
 #include "app/Seams.h"
 #include "app/SettingsKeys.h"
@@ -14,7 +13,7 @@
 #include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
-#include "views/ui/WorkAreas.h"
+#include "views/ui/ViewGrid.h"
 
 #include <QListWidget>
 #include <QTimer>
@@ -52,15 +51,10 @@ void AlarmScheduler::tick() {
 }
 
 TaskGrid* AlarmScheduler::currentGrid(const QString& message) const {
-    const ViewMode mode = m_ctx.viewMode;
-    if (mode == ViewMode::Project)
-        return m_parts.areas.grdSplitView;
-    if (mode == ViewMode::Ungrouped)
-        return m_parts.areas.grdAllTasksATUG;
-    if (isGrouped(mode))
-        return m_parts.areas.grdNA;
-    m_ctx.messages->information(message);
-    return nullptr;
+    TaskGrid* grid = GridOfView(m_parts.areas, m_ctx.viewMode);
+    if (!grid)
+        m_ctx.messages->information(message);
+    return grid;
 }
 
 void AlarmScheduler::recolourAtDayChange() {
@@ -164,10 +158,6 @@ void AlarmScheduler::ClearAlarm(qint64 taskId) {
             grid->setValue(row, QStringLiteral("AlarmYN"), false);
         }
     }
-}
-
-frmShowAlarms* AlarmScheduler::quickAlarmList() const {
-    return m_quickAlarmList;
 }
 
 void AlarmScheduler::ShowQuickAlarms(bool hideBalloonsFirst) {

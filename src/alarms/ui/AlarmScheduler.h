@@ -53,8 +53,6 @@ public:
     // The quick alarm list, from the toolbar, the Actions menu and F9 (balloons hidden first) or
     // from the tray.
     void ShowQuickAlarms(bool hideBalloonsFirst = true);
-    // The quick alarm list while it is open.
-    frmShowAlarms* quickAlarmList() const;
     // Colours the current view's overdue rows red, or every row in the text colour, as "OverdueRed"
     // says (at the change of day, and when the option changed).
     void recolourAtDayChange();

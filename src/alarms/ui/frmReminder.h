@@ -32,8 +32,6 @@ public:
 
     // kDismissed, kOpenTask or the snooze length in seconds; none until the window was answered.
     std::optional<int> answer() const { return m_answer; }
-    // The TaskID of the reminder shown, as text.
-    QString reminderTaskId() const { return m_reminderTaskId; }
 
     FramedPanel* MyFrame1 = nullptr;
     FramedPanel* frameDescription = nullptr;

@@ -5,6 +5,7 @@
 #include "app/SettingsStore.h"
 #include "app/ui/BusyGuard.h"
 #include "views/ColumnWidths.h"
+#include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 
 #include <QEvent>
@@ -151,14 +152,7 @@ void GridColumnLayout::FixOrderColumnWidth() {
 }
 
 void GridColumnLayout::fillWithDescription() {
-    int others = 0;
-    for (int c = 1; c <= m_grid.columnCount(); ++c) {
-        const QString key = m_grid.columnKey(c);
-        if (key != kDescription && !m_grid.isColumnHidden(key))
-            others += m_grid.columnWidth(key);
-    }
-    // One pixel is the grid line after the last column.
-    const int fill = m_grid.columnRoom() - others - 1;
+    const int fill = DescriptionRoom(&m_grid);
     if (fill > m_grid.columnWidth(kDescription))
         m_grid.setColumnWidth(kDescription, fill);
 }
@@ -177,7 +171,7 @@ void GridColumnLayout::narrow(const QList<QString>& keys, int threshold, int ste
         columns.append({int(shown.indexOf(key)), description ? descriptionStep : step,
                         description ? 0 : header->sectionSizeHint(columnIndex(key) - 1)});
     }
-    const int least = m_grid.view()->horizontalHeader()->minimumSectionSize();
+    const int least = header->minimumSectionSize();
     if (!narrowToFit(widths, columns, qMax(threshold, least), m_grid.columnRoom()))
         return;
     for (qsizetype i = 0; i < shown.size(); ++i)

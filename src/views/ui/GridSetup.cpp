@@ -8,6 +8,10 @@
 
 #include <QIcon>
 
+namespace {
+const QString kDescription = QStringLiteral("TaskName");
+} // namespace
+
 void MarkTaskRows(TaskGrid* grid, AppContext& ctx, int tasksToShow) {
     ApplyLoadMarks(grid, ctx.settings->read(Key::OverdueRed) ? std::optional<QDate>(ctx.clock->today()) : std::nullopt,
                    ctx.CrossOut ? tasksToShow : -1);
@@ -134,16 +138,19 @@ void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppCont
     }
 }
 
-void FitDescriptionColumn(TaskGrid* grid) {
-    const QString key = QStringLiteral("TaskName");
-    if (!grid->columnIndex(key))
-        return;
+int DescriptionRoom(const TaskGrid* grid) {
     int others = 0;
     for (int c = 1; c <= grid->columnCount(); ++c) {
         const QString k = grid->columnKey(c);
-        if (k != key && !grid->isColumnHidden(k))
+        if (k != kDescription && !grid->isColumnHidden(k))
             others += grid->columnWidth(k);
     }
-    const int room = grid->columnRoom() - others - 1;
-    grid->setColumnWidth(key, qMax(150, room));
+    // One pixel is the grid line after the last column.
+    return grid->columnRoom() - others - 1;
+}
+
+void FitDescriptionColumn(TaskGrid* grid) {
+    if (!grid->columnIndex(kDescription))
+        return;
+    grid->setColumnWidth(kDescription, qMax(150, DescriptionRoom(grid)));
 }

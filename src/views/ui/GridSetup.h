@@ -23,6 +23,9 @@ void MarkOverdueTaskRow(TaskGrid* grid, int row, AppContext& ctx);
 // After the columns were sized to their contents: the description column takes the room left in
 // the grid, or gives up room (down to 150 pixels) so the grid needs no horizontal scroll bar.
 void FitDescriptionColumn(TaskGrid* grid);
+// The width that would make the description column fill the grid: the room less the other shown
+// columns and the grid line after the last one.
+int DescriptionRoom(const TaskGrid* grid);
 
 // The TaskID of the grid's current row (empty when none, or on a group row), and making the row of
 // a task current again (nothing happens when the grid no longer holds it).

@@ -37,7 +37,6 @@ public:
     void selectTask(const QString& taskId);
     const TaskPopup& taskPopup() const { return m_taskPopup; }
     const ColumnPopup& columnPopup() const { return m_columnPopup; }
-    GridColumnLayout* columnLayout() const { return m_layout; }
 
 Q_SIGNALS:
     void loaded();

@@ -36,8 +36,6 @@ public:
     QString currentTaskID() const;
     void selectTask(const QString& taskId);
 
-    GridColumnLayout* columnLayout() const { return m_layout; }
-
     // The deferred selection: DialogMessage holds a project name, optionally "¤" and a TaskID.
     QTimer* tmrHack = nullptr;
     void tickHack();

@@ -27,7 +27,6 @@ public:
     QString currentTaskID() const;
     void selectTask(const QString& taskId);
     const ColumnPopup& columnPopup() const { return m_columnPopup; }
-    GridColumnLayout* columnLayout() const { return m_layout; }
 
 Q_SIGNALS:
     void loaded();
