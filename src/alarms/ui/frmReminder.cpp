@@ -6,6 +6,7 @@
 #include "app/Seams.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
+#include "app/ui/CaptionText.h"
 #include "app/ui/CentreOnScreen.h"
 #include "app/ui/FramedPanel.h"
 #include "app/ui/HelpKey.h"
@@ -21,11 +22,6 @@
 namespace {
 const QString kUntitled = QStringLiteral("-");
 constexpr int kMaxWidth = 760;
-
-// A panel caption shows "&" as an access key; a name shows it as it is.
-QString asCaption(const QString& text) {
-    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
 } // namespace
 
 frmReminder::frmReminder(AppContext& ctx, const ReminderFields& fields, bool taskDialogOpen,
@@ -48,8 +44,8 @@ frmReminder::frmReminder(AppContext& ctx, const ReminderFields& fields, bool tas
     const StoredSnooze stored = AlarmStore(m_ctx).storedSnooze(fields.taskId);
     cboSnooze->setCurrentIndex(
         DefaultSnoozeIndex(stored.rowFound, stored.interval, m_ctx.settings->read(Key::LastSnoozeInterval)));
-    frameDescription->setCaption(fields.name == kUntitled ? QString() : asCaption(fields.name));
-    MyFrame1->setCaption(asCaption(fields.title));
+    frameDescription->setCaption(fields.name == kUntitled ? QString() : AsCaption(fields.name));
+    MyFrame1->setCaption(AsCaption(fields.title));
     // A quick alarm has no task to open, and an open task dialog has its task open already.
     cmdOpenTask->setVisible(!taskDialogOpen && fields.title.left(7) == QLatin1String("Project"));
 

@@ -1,6 +1,7 @@
 #include "operations/ui/ListDragOrder.h"
 
 #include "app/OperationGuard.h"
+#include "app/ui/RowDragData.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -26,9 +27,7 @@ ListDragOrder::ListDragOrder(QListWidget* list, std::function<bool(int, int)> mo
 }
 
 QMimeData* ListDragOrder::dragData(const QListWidget* list, int row) {
-    auto* data = new QMimeData;
-    data->setData(kMimeType, (list->objectName() + QLatin1Char('\n') + QString::number(row)).toUtf8());
-    return data;
+    return MakeRowDragData(kMimeType, list->objectName(), row);
 }
 
 int ListDragOrder::rowAt(const QListWidget* list, const QPoint& pos) {
@@ -39,14 +38,10 @@ int ListDragOrder::rowAt(const QListWidget* list, const QPoint& pos) {
 }
 
 int ListDragOrder::draggedRow(const QMimeData* data) const {
-    if (!data || !data->hasFormat(kMimeType))
+    const std::optional<RowDragSource> source = ReadRowDragData(data, kMimeType);
+    if (!source || source->control != m_list->objectName() || source->row < 0 || source->row >= m_list->count())
         return -1;
-    const QStringList parts = QString::fromUtf8(data->data(kMimeType)).split(QLatin1Char('\n'));
-    bool isNumber = false;
-    const int row = parts.value(1).toInt(&isNumber);
-    if (parts.first() != m_list->objectName() || !isNumber || row < 0 || row >= m_list->count())
-        return -1;
-    return row;
+    return source->row;
 }
 
 void ListDragOrder::startDrag() {

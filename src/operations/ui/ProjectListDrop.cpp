@@ -1,6 +1,7 @@
 #include "operations/ui/ProjectListDrop.h"
 
 #include "app/AppContext.h"
+#include "app/ui/RowDragData.h"
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
 #include "app/SettingsKeys.h"
@@ -37,15 +38,13 @@ ProjectListDrop::ProjectListDrop(AppContext& ctx, WorkAreas& areas, ProjectView&
 }
 
 qint64 ProjectListDrop::draggedTask(const QMimeData* data) const {
-    if (!data || !data->hasFormat(TaskGrid::kRowMimeType) || m_ctx.viewMode != ViewMode::Project)
+    if (m_ctx.viewMode != ViewMode::Project)
         return 0;
-    const QStringList parts = QString::fromUtf8(data->data(TaskGrid::kRowMimeType)).split(QLatin1Char('\n'));
+    const std::optional<RowDragSource> source = ReadRowDragData(data, TaskGrid::kRowMimeType);
     TaskGrid* grid = m_areas.grdSplitView;
-    bool isNumber = false;
-    const int row = parts.value(1).toInt(&isNumber);
-    if (parts.first() != grid->objectName() || !isNumber || row < 1 || row > grid->rowCount())
+    if (!source || source->control != grid->objectName() || source->row < 1 || source->row > grid->rowCount())
         return 0;
-    return grid->value(row, QStringLiteral("TaskID")).toLongLong();
+    return grid->value(source->row, QStringLiteral("TaskID")).toLongLong();
 }
 
 void ProjectListDrop::highlight(int index) {

@@ -1,6 +1,7 @@
 #include "operations/ui/TaskOrderCommands.h"
 
 #include "app/AppContext.h"
+#include "app/ui/RowDragData.h"
 #include "app/Seams.h"
 #include "app/ui/BusyGuard.h"
 #include "data/DataFailures.h"
@@ -93,10 +94,8 @@ int TaskOrderCommands::orderAt(int row) const {
 }
 
 bool TaskOrderCommands::ownDrag(const QMimeData* data) const {
-    if (!data || !data->hasFormat(TaskGrid::kRowMimeType))
-        return false;
-    const QString from = QString::fromUtf8(data->data(TaskGrid::kRowMimeType)).section(QLatin1Char('\n'), 0, 0);
-    return from == m_parts.grid.objectName();
+    const std::optional<RowDragSource> source = ReadRowDragData(data, TaskGrid::kRowMimeType);
+    return source && source->control == m_parts.grid.objectName();
 }
 
 void TaskOrderCommands::onMouseDown(Qt::MouseButton button, const QPoint& globalPos, int row) {

@@ -1,5 +1,6 @@
 #include "reports/ui/ReportOptionPanels.h"
 
+#include "app/ui/CaptionText.h"
 #include "app/ui/DatePicker.h"
 
 #include <QCheckBox>
@@ -270,7 +271,7 @@ QWidget* ReportOptionPanels::overduePanel() {
 void ReportOptionPanels::setColumnWords(const QString& contextWord, const QString& assigneeWord) {
     // A caption's "&" would mark an access key: the word shows as typed.
     const auto quoted = [](QString word) {
-        return QLatin1Char('"') + word.replace(QLatin1Char('&'), QLatin1String("&&")) + QLatin1Char('"');
+        return QLatin1Char('"') + AsCaption(word) + QLatin1Char('"');
     };
     for (const auto& group : m_columns) {
         if (QCheckBox* context = group[kOptContext])

@@ -10,6 +10,7 @@
 #include "shell/ui/frmMain.h"
 #include "views/ui/SelectionTint.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/ViewGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,14 +108,7 @@ MainKeys::KeySource MainKeys::sourceOf(QObject* control) const {
 }
 
 bool MainKeys::enterKey() {
-    TaskGrid* grid = nullptr;
-    WorkAreas* areas = m_window.workAreas();
-    if (m_ctx.viewMode == ViewMode::Project)
-        grid = areas->grdSplitView;
-    else if (m_ctx.viewMode == ViewMode::Ungrouped)
-        grid = areas->grdAllTasksATUG;
-    else if (isGrouped(m_ctx.viewMode))
-        grid = areas->grdNA;
+    TaskGrid* grid = GridOfView(*m_window.workAreas(), m_ctx.viewMode);
     PictureButton* edit = m_window.toolbar()->cmdEditTask;
     if (!grid || grid->editingAllowed() || !edit->isEnabled())
         return false;

@@ -6,6 +6,7 @@
 #include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskHoverBalloon.h"
+#include "views/ui/ViewGrid.h"
 
 PreviewController::PreviewController(AppContext& ctx, WorkAreas& areas, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_areas(areas), m_pane(areas.picPreviewPane) {
@@ -16,14 +17,7 @@ PreviewController::PreviewController(AppContext& ctx, WorkAreas& areas, QObject*
 }
 
 TaskGrid* PreviewController::currentGrid() const {
-    const int mode = toInt(m_ctx.viewMode);
-    if (mode == 0)
-        return m_areas.grdSplitView;
-    if (isGrouped(m_ctx.viewMode))
-        return m_areas.grdNA;
-    if (mode == 7)
-        return m_areas.grdAllTasksATUG;
-    return nullptr;
+    return GridOfView(m_areas, m_ctx.viewMode);
 }
 
 void PreviewController::currentCellChanged(TaskGrid* grid, int row) {

@@ -1,5 +1,6 @@
 #include "views/ui/TaskGridView.h"
 #include "app/OperationGuard.h"
+#include "app/ui/RowDragData.h"
 
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskGridDelegate.h"
@@ -250,8 +251,7 @@ void TaskGridView::startRowDrag() {
     if (v < 0 || v >= m_shown->rowCount())
         return;
     const int row = src(v) + 1;
-    auto* data = new QMimeData;
-    data->setData(TaskGrid::kRowMimeType, (m_grid->objectName() + QLatin1Char('\n') + QString::number(row)).toUtf8());
+    QMimeData* data = MakeRowDragData(TaskGrid::kRowMimeType, m_grid->objectName(), row);
     bool cancel = false;
     Q_EMIT m_grid->dragStarting(row, data, &cancel);
     if (cancel || v >= m_shown->rowCount()) {
