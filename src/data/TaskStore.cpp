@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "data/DataSession.h"
+#include "data/Names.h"
 
 #include <QSqlQuery>
 
@@ -40,7 +41,44 @@ QString selectTasks(const QString& where) {
 QString noTaskWith(qint64 id) {
     return QStringLiteral("No task has the TaskID %1.").arg(id);
 }
+
+// The condition, added to a statement that writes a project name, that the project exists: the
+// check and the write are one step, so another window cannot rename or delete the project between
+// them. Its value is the project's name in the form tblProjects stores.
+const QString kProjectExists = QStringLiteral("EXISTS (SELECT 1 FROM tblProjects WHERE ProjectName = ?)");
+
+bool projectExists(DataSession& session, const QString& projectName) {
+    QSqlQuery q = session.query(QStringLiteral("SELECT ") + kProjectExists, {ToStoredName(projectName)});
+    return q.isActive() && q.next() && q.value(0).toInt() != 0;
+}
+
+// Runs a statement that writes a task into `projectName` under the condition kProjectExists (its
+// last value) and must change a row. With none it refuses the change: the project is gone, or else
+// (given) `noRow`.
+bool changeRowsInProject(DataSession& session, QString& refusal, const QString& sql, QVariantList values,
+                         const QString& projectName, const QString& noRow = QString()) {
+    values << ToStoredName(projectName);
+    const QSqlQuery q = session.query(sql, values);
+    if (!q.isActive())
+        return false;
+    if (q.numRowsAffected() > 0)
+        return true;
+    const bool gone = noRow.isEmpty() || !projectExists(session, projectName);
+    refusal = gone ? TaskStore::MissingProjectText(projectName) : noRow;
+    return false;
+}
 } // namespace
+
+QString TaskStore::MissingProjectText(const QString& projectName) {
+    return QStringLiteral("There is no project named \"%1\" any more: another window may have renamed or deleted "
+                          "it.")
+        .arg(projectName);
+}
+
+bool TaskStore::IsMissingProject(const WriteResult& result, const QString& projectName) {
+    return result.status() == WriteResult::Status::Failed && result.errorNumber().isEmpty() &&
+           result.errorText() == MissingProjectText(projectName);
+}
 
 TaskStore::TaskStore(AppContext& ctx) : m_ctx(ctx) {}
 
@@ -75,13 +113,19 @@ std::optional<Task> TaskStore::task(qint64 id) const {
 WriteResult TaskStore::insert(const Task& task) {
     const QStringList marks(writtenColumns().size(), QStringLiteral("?"));
     const QString sql = QStringLiteral("INSERT INTO tblTasks (") + writtenColumns().join(QStringLiteral(", ")) +
-                        QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return WriteToDataFile(m_ctx.DataFilePath, "inserting a task", 0,
-                           [&](DataSession& session, QString&) { return session.exec(sql, writtenValues(task)); });
+                        QStringLiteral(") SELECT ") + marks.join(QStringLiteral(", "));
+    return WriteToDataFile(m_ctx.DataFilePath, "inserting a task", 0, [&](DataSession& session, QString& refusal) {
+        // A quick alarm belongs to no project.
+        if (task.alarmOnly)
+            return session.exec(sql, writtenValues(task));
+        return changeRowsInProject(session, refusal, sql + QStringLiteral(" WHERE ") + kProjectExists,
+                                   writtenValues(task), task.projectName);
+    });
 }
 
 WriteResult TaskStore::update(const Task& task) {
-    return updateColumns(task.id, "updating a task", writtenColumns(), writtenValues(task));
+    return updateColumns(task.id, "updating a task", writtenColumns(), writtenValues(task),
+                         task.alarmOnly ? std::nullopt : std::optional<QString>(task.projectName));
 }
 
 WriteResult TaskStore::updateNotes(qint64 id, const QString& notes, const QString& file, bool waitIfBusy) {
@@ -94,8 +138,8 @@ WriteResult TaskStore::updateNotes(qint64 id, const QString& notes, const QStrin
         waitIfBusy ? -1 : 0);
 }
 
-WriteResult TaskStore::updateColumns(qint64 id, const char* operation, const QStringList& columns,
-                                     QVariantList values) {
+WriteResult TaskStore::updateColumns(qint64 id, const char* operation, const QStringList& columns, QVariantList values,
+                                     const std::optional<QString>& intoProject) {
     QStringList sets;
     for (const QString& column : columns)
         sets << column + QStringLiteral(" = ?");
@@ -103,7 +147,10 @@ WriteResult TaskStore::updateColumns(qint64 id, const char* operation, const QSt
         QStringLiteral("UPDATE tblTasks SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE TaskID = ?");
     values << id;
     return WriteToDataFile(m_ctx.DataFilePath, operation, id, [&](DataSession& session, QString& refusal) {
-        return ChangeRows(session, refusal, sql, values, noTaskWith(id));
+        if (!intoProject)
+            return ChangeRows(session, refusal, sql, values, noTaskWith(id));
+        return changeRowsInProject(session, refusal, sql + QStringLiteral(" AND ") + kProjectExists, values,
+                                   *intoProject, noTaskWith(id));
     });
 }
 
@@ -126,7 +173,8 @@ WriteResult TaskStore::updateText(qint64 id, TaskTextField field, const QString&
         column = QStringLiteral("ProjectName");
         break;
     }
-    return updateColumns(id, "writing a task's field", {column}, {value});
+    return updateColumns(id, "writing a task's field", {column}, {value},
+                         field == TaskTextField::Project ? std::optional<QString>(value) : std::nullopt);
 }
 
 WriteResult TaskStore::updateDue(qint64 id, const TaskDate& due) {
@@ -155,9 +203,10 @@ WriteResult TaskStore::moveToProject(qint64 id, const QString& projectName) {
     const QString columns = copied.join(QStringLiteral(", "));
     copied.replace(copied.indexOf(QStringLiteral("ProjectName")), QStringLiteral("?"));
     const QString copy = QStringLiteral("INSERT INTO tblTasks (") + columns + QStringLiteral(") SELECT ") +
-                         copied.join(QStringLiteral(", ")) + QStringLiteral(" FROM tblTasks WHERE TaskID = ?");
+                         copied.join(QStringLiteral(", ")) + QStringLiteral(" FROM tblTasks WHERE TaskID = ? AND ") +
+                         kProjectExists;
     return WriteToDataFile(m_ctx.DataFilePath, "moving a task", id, [&](DataSession& session, QString& refusal) {
-        if (!ChangeRows(session, refusal, copy, {projectName, id}, noTaskWith(id)))
+        if (!changeRowsInProject(session, refusal, copy, {projectName, id}, projectName, noTaskWith(id)))
             return false;
         return session.exec(QStringLiteral("DELETE FROM tblTasks WHERE TaskID = ?"), {id});
     });

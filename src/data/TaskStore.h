@@ -36,6 +36,14 @@ public:
     // The task with this TaskID; none when there is no such task.
     std::optional<Task> task(qint64 id) const;
 
+    // Every write that puts a task into a project (insert, update, the Project field, a move)
+    // checks in the same step that the project exists: another window may have renamed or deleted
+    // it, and a task under a name that matches no project would show in no view. Such a write is
+    // refused (Failed) with MissingProjectText as its reason. A quick alarm belongs to no project.
+    static QString MissingProjectText(const QString& projectName);
+    // Whether the write was refused because no project is called `projectName` (any more).
+    static bool IsMissingProject(const WriteResult& result, const QString& projectName);
+
     // Adds the task (its id is ignored); the result carries the new TaskID.
     WriteResult insert(const Task& task);
     // Rewrites every column of the task with its id; Failed when no task has that id.
@@ -61,8 +69,10 @@ public:
     WriteResult moveToProject(qint64 id, const QString& projectName);
 
 private:
-    // Sets the columns of one task in one statement; Failed when no task has that id.
-    WriteResult updateColumns(qint64 id, const char* operation, const QStringList& columns, QVariantList values);
+    // Sets the columns of one task in one statement; Failed when no task has that id, or, given
+    // `intoProject`, when no project has that name.
+    WriteResult updateColumns(qint64 id, const char* operation, const QStringList& columns, QVariantList values,
+                              const std::optional<QString>& intoProject = std::nullopt);
 
     AppContext& m_ctx;
 };

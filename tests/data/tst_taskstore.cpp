@@ -3,6 +3,7 @@
 #include "data/DataFailures.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
+#include "data/ProjectStore.h"
 #include "data/TaskStore.h"
 
 #include <QFile>
@@ -102,6 +103,9 @@ private Q_SLOTS:
         TestEnv env;
         env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
         TaskStore store(env.ctx);
+        const QString unicodeName = QStringLiteral("Ünïcode 'value' & 100%");
+        for (const QString& project : {QStringLiteral("R&D"), unicodeName})
+            QVERIFY(ProjectStore(env.ctx).add(project).isOk());
 
         const WriteResult added = store.insert(task);
         QVERIFY2(added.isOk(), qPrintable(added.errorText()));
@@ -149,7 +153,7 @@ private Q_SLOTS:
                                                                     {TaskTextField::Importance, &Task::importance},
                                                                     {TaskTextField::Project, &Task::projectName}};
         for (const auto& [field, member] : fields) {
-            changed.*member = QStringLiteral("Ünïcode 'value' & 100%");
+            changed.*member = unicodeName;
             QVERIFY(store.updateText(task.id, field, changed.*member).isOk());
         }
         changed.due = TaskDate::at(at(2027, 5, 6));
@@ -191,6 +195,8 @@ private Q_SLOTS:
         TestEnv env;
         env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
         TaskStore store(env.ctx);
+        for (const QString& project : {QStringLiteral("Order & Test"), QStringLiteral("Order & Test 2")})
+            QVERIFY(ProjectStore(env.ctx).add(project).isOk());
         // Completed and open tasks interleaved in key order, and tasks of other projects between.
         const QList<std::pair<const char*, bool>> rows = {
             {"done 1", true}, {"open 1", false}, {"open 2", false}, {"done 2", true}, {"open 3", false}};
@@ -284,6 +290,7 @@ private Q_SLOTS:
         const QString path = MakeTemplateFile(env.dir.path());
         env.ctx.DataFilePath = path;
         TaskStore store(env.ctx);
+        QVERIFY(ProjectStore(env.ctx).add(QStringLiteral("R&D")).isOk());
         Task t = fullTask();
         const WriteResult added = store.insert(t);
         QVERIFY(added.isOk());
@@ -314,6 +321,65 @@ private Q_SLOTS:
         QCOMPARE(store.moveToProject(moved.insertedId(), QStringLiteral("Gift Ideas")).status(),
                  WriteResult::Status::Failed);
         QCOMPARE(FileBytes(path), before);
+    }
+
+    // Two windows on one file: window A renames or deletes a project while window B, not reloaded,
+    // still offers it. B's write into the old name is refused with its reason, and the file holds no
+    // task under a name that matches no project.
+    void writeIntoAProjectAnotherWindowRemoved_data() {
+        QTest::addColumn<bool>("deleted");  // else renamed
+        QTest::addColumn<QString>("write"); // insert, update, field, move
+        for (const bool deleted : {false, true}) {
+            const QString how = deleted ? QStringLiteral("deleted: ") : QStringLiteral("renamed: ");
+            for (const char* write : {"insert", "update", "field", "move"})
+                QTest::newRow(qPrintable(how + QLatin1String(write))) << deleted << QString::fromLatin1(write);
+        }
+    }
+    void writeIntoAProjectAnotherWindowRemoved() {
+        QFETCH(bool, deleted);
+        QFETCH(QString, write);
+        TestEnv windowA;
+        TestEnv windowB;
+        const QString path = MakeTemplateFile(windowA.dir.path());
+        windowA.ctx.DataFilePath = windowB.ctx.DataFilePath = path;
+        const QString gone = QStringLiteral("Gift Ideas");
+        TaskStore store(windowB.ctx);
+        const qint64 task = QueryValue(path, QStringLiteral("SELECT MIN(TaskID) FROM tblTasks WHERE ProjectName = "
+                                                            "'Grocery List'"))
+                                .toLongLong();
+        const Task before = *store.task(task);
+
+        ProjectStore projectsOfA(windowA.ctx);
+        QVERIFY(deleted ? projectsOfA.remove(gone).isOk() : projectsOfA.rename(gone, QStringLiteral("Gifts")).isOk());
+        const qint64 tasksBefore = QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM tblTasks")).toLongLong();
+
+        Task t = before;
+        t.projectName = gone;
+        WriteResult result = WriteResult::ok();
+        if (write == QLatin1String("insert"))
+            result = store.insert(t);
+        else if (write == QLatin1String("update"))
+            result = store.update(t);
+        else if (write == QLatin1String("field"))
+            result = store.updateText(task, TaskTextField::Project, gone);
+        else
+            result = store.moveToProject(task, gone);
+        QCOMPARE(result.status(), WriteResult::Status::Failed);
+        QVERIFY2(TaskStore::IsMissingProject(result, gone), qPrintable(result.errorText()));
+        QVERIFY(result.errorText().contains(gone));
+
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM tblTasks WHERE AlarmOnly = 0 AND "
+                                                 "ProjectName NOT IN (SELECT ProjectName FROM tblProjects)"))
+                     .toInt(),
+                 0);
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM tblTasks")).toLongLong(), tasksBefore);
+        QCOMPARE(store.task(task).value_or(Task()), before);
+
+        // Into a project that exists the same writes go through.
+        t.projectName = QStringLiteral("Misc.");
+        QVERIFY(store.insert(t).isOk());
+        QVERIFY(store.updateText(task, TaskTextField::Project, QStringLiteral("Misc.")).isOk());
+        QVERIFY(store.moveToProject(task, QStringLiteral("Gifts")).isOk() == !deleted);
     }
 };
 

@@ -107,7 +107,14 @@ void ProjectListDrop::dropTask(qint64 taskId, int index) {
 void ProjectListDrop::MoveTaskToProject(qint64 taskId, const QString& project) {
     m_ctx.sounds->playClick();
     const WriteResult moved = TaskStore(m_ctx).moveToProject(taskId, project);
-    if (!ReportWriteFailure(m_ctx, moved, QStringLiteral("The task was not moved."))) {
+    const QString notMoved = QStringLiteral("The task was not moved.");
+    if (TaskStore::IsMissingProject(moved, project)) {
+        // Another window renamed or deleted the project: the list shows the projects as they are.
+        m_ctx.messages->warning(moved.errorText() + QStringLiteral("\n\n") + notMoved);
+        reloadProjects();
+        return;
+    }
+    if (!ReportWriteFailure(m_ctx, moved, notMoved)) {
         highlight(m_remembered);
         return;
     }
@@ -118,6 +125,15 @@ void ProjectListDrop::MoveTaskToProject(qint64 taskId, const QString& project) {
     }
     highlight(m_remembered);
     m_projects.LoadSplitView();
+}
+
+void ProjectListDrop::reloadProjects() {
+    QListWidget* list = m_areas.DList1;
+    const QString source =
+        m_remembered >= 0 && m_remembered < list->count() ? list->item(m_remembered)->text() : QString();
+    m_projects.LoadProjectsFromDB();
+    const QList<QListWidgetItem*> found = list->findItems(source, Qt::MatchExactly);
+    m_projects.selectProject(found.isEmpty() ? 0 : list->row(found.first()));
 }
 
 bool ProjectListDrop::reorderProjects() {

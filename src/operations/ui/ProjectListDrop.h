@@ -32,6 +32,9 @@ private:
     // Highlights a list entry without loading its tasks.
     void highlight(int index);
     void dropTask(qint64 taskId, int index);
+    // Refills the project list from the file and shows the project the drag began in again (the
+    // first one when it is gone as well).
+    void reloadProjects();
 
     AppContext& m_ctx;
     WorkAreas& m_areas;

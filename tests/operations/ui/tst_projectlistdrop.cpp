@@ -5,6 +5,7 @@
 #include "app/SettingsKeys.h"
 #include "app/ui/PictureButton.h"
 #include "data/DataSession.h"
+#include "data/ProjectStore.h"
 #include "operations/ui/ListDragOrder.h"
 #include "shell/ui/MainToolbar.h"
 #include "views/ui/GroupedView.h"
@@ -125,6 +126,49 @@ private Q_SLOTS:
             QCOMPARE(env.window->projectView()->selectedProject(), u"Grocery List"_s);
             QVERIFY(!env.column(u"TaskName"_s).contains(name));
         }
+    }
+
+    // Another window (its own store on the same file) deleted or renamed the target project after
+    // this list was filled: the drop is refused with the reason, the task stays where it was, and the
+    // list shows the projects as the file holds them.
+    void dropOnAProjectAnotherWindowRemoved_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("renamed") << false;
+    }
+    void dropOnAProjectAnotherWindowRemoved() {
+        QFETCH(bool, deleted);
+        WindowEnv env;
+        const QString path = env.ctx.DataFilePath;
+        QListWidget* list = env.areas()->DList1;
+        env.selectProject(u"Grocery List"_s);
+        QTRY_VERIFY(env.grid()->rowCount() >= 2);
+        const qint64 id = env.grid()->value(2, u"TaskID"_s).toLongLong();
+        const QStringList tasks = env.column(u"TaskName"_s);
+
+        TestEnv other;
+        other.ctx.DataFilePath = path;
+        ProjectStore otherWindow(other.ctx);
+        QVERIFY(deleted ? otherWindow.remove(u"Gift Ideas"_s).isOk()
+                        : otherWindow.rename(u"Gift Ideas"_s, u"Presents"_s).isOk());
+        const QByteArray before = FileBytes(path);
+
+        startTaskDrag(env.grid(), 2);
+        const auto data = taskRow(2);
+        QVERIFY(dragOnto(list, *data, entryCentre(list, u"Gift Ideas"_s)));
+        QCOMPARE(FileBytes(path), before);
+        QCOMPARE(QueryValue(path, u"SELECT ProjectName FROM tblTasks WHERE TaskID = ?"_s, {id}).toString(),
+                 u"Grocery List"_s);
+        QCOMPARE(QueryValue(path, u"SELECT COUNT(*) FROM tblTasks WHERE AlarmOnly = 0 AND ProjectName NOT IN "
+                                  "(SELECT ProjectName FROM tblProjects)"_s)
+                     .toInt(),
+                 0);
+        QCOMPARE(env.messages.shown.size(), 1);
+        QVERIFY2(env.messages.shown.first().text.contains(u"\"Gift Ideas\""_s),
+                 qPrintable(env.messages.texts().join(u'|')));
+        QCOMPARE(ListEntries(list), StoredProjects(path, false));
+        QCOMPARE(env.window->projectView()->selectedProject(), u"Grocery List"_s);
+        QCOMPARE(env.column(u"TaskName"_s), tasks);
     }
 
     // Over the list the target shows without loading it; leaving shows the first project again;
