@@ -31,6 +31,17 @@ QString firstEntryCalled(const ListColumns& c) {
            QStringLiteral(" = ? COLLATE BINARY ORDER BY ID LIMIT 1");
 }
 
+QString twinRefused() {
+    return QStringLiteral("The list already has an entry of this name (letter case aside).");
+}
+
+// True when an entry other than the one `except` selects (by ID) is called `name` without regard to
+// letter case in every alphabet. Its values: the stored name, then those of `except`.
+QString twinExists(const ListColumns& c, const QString& except) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM ") + c.table + QStringLiteral(" WHERE orv_fold(") + c.name +
+           QStringLiteral(") = orv_fold(?) AND ID IS NOT (") + except + QStringLiteral("))");
+}
+
 // Sets the task column of every task carrying `oldName` to `value`.
 bool rewriteTasks(DataSession& session, const ListColumns& c, const QString& oldName, const QString& value) {
     return session.exec(QStringLiteral("UPDATE tblTasks SET ") + c.taskColumn + QStringLiteral(" = ? WHERE orv_fold(") +
@@ -47,23 +58,40 @@ QStringList ListStore::names(ListKind list) const {
                                      QStringLiteral(" ORDER BY ID"));
 }
 
+bool ListStore::IsTwinRefused(const WriteResult& result) {
+    return result.status() == WriteResult::Status::Failed && result.errorNumber().isEmpty() &&
+           result.errorText() == twinRefused();
+}
+
 WriteResult ListStore::add(ListKind list, const QString& name) {
     const ListColumns c = columnsOf(list);
-    return WriteToDataFile(m_ctx.DataFilePath, "adding a list entry", 0, [&](DataSession& session, QString&) {
-        return session.exec(QStringLiteral("INSERT INTO ") + c.table + QStringLiteral(" (") + c.name +
-                                QStringLiteral(") VALUES (?)"),
-                            {ToStoredName(name)});
+    const QString stored = ToStoredName(name);
+    return WriteToDataFile(m_ctx.DataFilePath, "adding a list entry", 0, [&](DataSession& session, QString& refusal) {
+        // The check and the insert are one statement: another window cannot add the twin between them.
+        return ChangeRows(session, refusal,
+                          QStringLiteral("INSERT INTO ") + c.table + QStringLiteral(" (") + c.name +
+                              QStringLiteral(") SELECT ? WHERE NOT ") + twinExists(c, QStringLiteral("NULL")),
+                          {stored, stored}, twinRefused());
     });
 }
 
 WriteResult ListStore::rename(ListKind list, const QString& oldName, const QString& newName) {
     const ListColumns c = columnsOf(list);
+    const QString stored = ToStoredName(newName);
+    const QString storedOld = ToStoredName(oldName);
     return WriteToDataFile(m_ctx.DataFilePath, "renaming a list entry", 0, [&](DataSession& session, QString& refusal) {
-        return ChangeRows(session, refusal,
-                          QStringLiteral("UPDATE ") + c.table + QStringLiteral(" SET ") + c.name +
-                              QStringLiteral(" = ? WHERE ID = (") + firstEntryCalled(c) + QLatin1Char(')'),
-                          {ToStoredName(newName), ToStoredName(oldName)}, noEntryCalled()) &&
-               rewriteTasks(session, c, oldName, newName.trimmed());
+        const QSqlQuery renamed = session.query(QStringLiteral("UPDATE ") + c.table + QStringLiteral(" SET ") + c.name +
+                                                    QStringLiteral(" = ? WHERE ID = (") + firstEntryCalled(c) +
+                                                    QStringLiteral(") AND NOT ") + twinExists(c, firstEntryCalled(c)),
+                                                {stored, storedOld, stored, storedOld});
+        if (!renamed.isActive())
+            return false;
+        if (renamed.numRowsAffected() == 0) {
+            QSqlQuery entry = session.query(firstEntryCalled(c), {storedOld});
+            refusal = entry.isActive() && entry.next() ? twinRefused() : noEntryCalled();
+            return false;
+        }
+        return rewriteTasks(session, c, oldName, newName.trimmed());
     });
 }
 

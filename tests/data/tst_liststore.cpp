@@ -74,6 +74,36 @@ private Q_SLOTS:
         QCOMPARE(f.store.rename(ListKind::Contexts, u"@HOUSE"_s, u"x"_s).status(), WriteResult::Status::Failed);
     }
 
+    // A twin of another entry (letter case aside, in every alphabet) is refused in the write
+    // itself, so another window's list cannot add one either; an entry may change its own case.
+    void twinsRefused_data() {
+        QTest::addColumn<QString>("oldName"); // empty: added
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("added, exact") << QString() << u"@Home"_s << true;
+        QTest::newRow("added, other case") << QString() << u" @HOME "_s << true;
+        QTest::newRow("added, ampersand") << QString() << u"r&d"_s << true;
+        QTest::newRow("added, new") << QString() << u"@Büro"_s << false;
+        QTest::newRow("renamed onto another entry") << u"R&D"_s << u"@hOME"_s << true;
+        QTest::newRow("renamed onto its twin") << u"@home"_s << u"@HOME"_s << true;
+        QTest::newRow("renamed to its own other case") << u"R&D"_s << u"r&d"_s << false;
+    }
+    void twinsRefused() {
+        QFETCH(QString, oldName);
+        QFETCH(QString, newName);
+        QFETCH(bool, refused);
+        ListFixture f;
+        const QByteArray before = FileBytes(f.path);
+        const WriteResult result = oldName.isEmpty() ? f.store.add(ListKind::Contexts, newName)
+                                                     : f.store.rename(ListKind::Contexts, oldName, newName);
+        QCOMPARE(ListStore::IsTwinRefused(result), refused);
+        QCOMPARE(result.isOk(), !refused);
+        if (refused)
+            QCOMPARE(FileBytes(f.path), before);
+        else
+            QVERIFY(f.store.names(ListKind::Contexts).contains(newName.trimmed()));
+    }
+
     void reorderGivesNewKeysInListOrder() {
         ListFixture f;
         QVERIFY(f.store.reorder(ListKind::Contexts, {u"R&D"_s, u"@Home"_s, u"@home"_s}).isOk());

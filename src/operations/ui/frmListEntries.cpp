@@ -138,9 +138,10 @@ void frmListEntries::add() {
     if (name.isEmpty())
         return;
     const QString trimmed = name.trimmed();
-    if (ListStore(m_ctx).names(m_kind).contains(trimmed)) {
+    const WriteResult added = ListStore(m_ctx).add(m_kind, name);
+    if (ListStore::IsTwinRefused(added)) {
         m_ctx.messages->information(m_texts.duplicate(name));
-    } else if (ReportWriteFailure(m_ctx, ListStore(m_ctx).add(m_kind, name), kNotChanged)) {
+    } else if (ReportWriteFailure(m_ctx, added, kNotChanged)) {
         list->addItem(trimmed);
         cmdRename->setEnabled(true);
         cmdDelete->setEnabled(true);
@@ -158,7 +159,12 @@ void frmListEntries::rename() {
     const QString newName = askName(true, oldName);
     if (newName.isEmpty() || newName == oldName)
         return;
-    if (!ReportWriteFailure(m_ctx, ListStore(m_ctx).rename(m_kind, oldName, newName), kNotChanged))
+    const WriteResult renamed = ListStore(m_ctx).rename(m_kind, oldName, newName);
+    if (ListStore::IsTwinRefused(renamed)) {
+        m_ctx.messages->information(m_texts.duplicate(newName));
+        return;
+    }
+    if (!ReportWriteFailure(m_ctx, renamed, kNotChanged))
         return;
     refill();
     m_changed();

@@ -4,6 +4,7 @@
 #include "MainWindowEnv.h"
 #include "ProjectTestHelpers.h"
 #include "app/ui/PictureButton.h"
+#include "data/DataSession.h"
 #include "operations/ui/ListDragOrder.h"
 #include "operations/ui/frmAddEditTask.h"
 #include "operations/ui/frmListEntries.h"
@@ -67,9 +68,11 @@ private Q_SLOTS:
             click(w->cmdAdd);
             QCOMPARE(env.messages.texts().last(),
                      u"There's already a context named \"@Home.\" Please select another name."_s);
-            AnswerName(env.dialogs, u"@home"_s); // another letter case is another entry
+            AnswerName(env.dialogs, u"@home"_s); // tasks match entries case-blind: a twin is refused
             click(w->cmdAdd);
-            QCOMPARE(ListEntries(w->list).last(), u"@home"_s);
+            QCOMPARE(env.messages.texts().last(),
+                     u"There's already a context named \"@home.\" Please select another name."_s);
+            QCOMPARE(ListEntries(w->list).last(), u"@Garage"_s);
 
             // Rename by a double click on the entry.
             w->list->setCurrentRow(4);
@@ -100,7 +103,7 @@ private Q_SLOTS:
             click(w->cmdOK);
         });
         QCOMPARE(storedContexts(path), (QStringList{u"@Call && text"_s, u"@Home"_s, u"@Computer"_s, u"@Office"_s,
-                                                    u"@Waiting For"_s, u"@Anywhere"_s, u"@Garage"_s, u"@home"_s}));
+                                                    u"@Waiting For"_s, u"@Anywhere"_s, u"@Garage"_s}));
         QCOMPARE(tasksWithContext(path, u"@Call & text"_s), phoneTasks);
         QCOMPARE(tasksWithContext(path, u"@Phone"_s), 0);
         QCOMPARE(tasksWithContext(path, u"@Errands"_s), 0);
@@ -109,6 +112,60 @@ private Q_SLOTS:
         // The grids offer the new order after the empty entry and "Edit List...".
         const QStringList offered = env.grid()->offeredDropDownList(u"cboContext"_s);
         QCOMPARE(offered.mid(0, 3), (QStringList{QString(), u"Edit List..."_s, u"@Call & text"_s}));
+    }
+
+    // Tasks are matched to entries without regard to letter case, so an entry that differs from
+    // another only in letter case (in any alphabet) is refused when added or renamed: deleting or
+    // renaming one twin would change the other's tasks as well. An entry may change its own case.
+    void twinsRefused_data() {
+        QTest::addColumn<bool>("assignees");
+        QTest::addColumn<bool>("rename"); // the entry "Other", else an entry added
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("twin");
+        QTest::newRow("context added, Latin") << false << false << u"Work"_s << u"WORK"_s;
+        QTest::newRow("context added, umlaut") << false << false << u"wörk"_s << u"WÖRK"_s;
+        QTest::newRow("context renamed, umlaut") << false << true << u"Wörk"_s << u" wörk "_s;
+        QTest::newRow("assignee added, Greek") << true << false << u"Σίσυφος"_s << u"ΣΊΣΥΦΟΣ"_s;
+        QTest::newRow("assignee renamed, Latin") << true << true << u"Work"_s << u"work"_s;
+    }
+    void twinsRefused() {
+        QFETCH(bool, assignees);
+        QFETCH(bool, rename);
+        QFETCH(QString, existing);
+        QFETCH(QString, twin);
+        const QString table = assignees ? u"tblAssignees (AssigneeName)"_s : u"tblContexts (ContextName)"_s;
+        const QString message =
+            (assignees ? u"There's already an entry called \""_s : u"There's already a context named \""_s) + twin +
+            u".\" Please select another name."_s;
+        WindowEnv env([&](const QString& path) {
+            DataSession s(path);
+            QVERIFY(s.exec(u"INSERT INTO "_s + table + u" VALUES (?), ('Other')"_s, {existing}));
+        });
+        const QString path = env.ctx.DataFilePath;
+        env.messages.defaultAnswer = true;
+        answerDialog<frmListEntries>(env.dialogs, [&](frmListEntries* w) {
+            const QStringList before = ListEntries(w->list);
+            const QByteArray file = FileBytes(path);
+            AnswerName(env.dialogs, twin, true);
+            if (rename) {
+                w->list->setCurrentRow(before.indexOf(u"Other"_s));
+                click(w->cmdRename);
+            } else {
+                click(w->cmdAdd);
+            }
+            QCOMPARE(env.messages.texts().last(), message);
+            QCOMPARE(FileBytes(path), file);
+            QCOMPARE(ListEntries(w->list), before);
+
+            // The entry itself in another letter case is no twin.
+            w->list->setCurrentRow(before.indexOf(existing));
+            AnswerName(env.dialogs, existing.toUpper(), true);
+            click(w->cmdRename);
+            QTRY_COMPARE(w->list->currentItem()->text(), existing.toUpper());
+            click(w->cmdOK);
+        });
+        (assignees ? env.window->menus().mnuEditAssignees : env.window->menus().mnuEditContexts)->trigger();
+        QCOMPARE(env.dialogs.answers.size(), 0);
     }
 
     // The assignee window is the same window with its own texts and the user's word for the list.
