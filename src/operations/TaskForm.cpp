@@ -1,5 +1,7 @@
 #include "operations/TaskForm.h"
 
+#include "app/TextLength.h"
+
 #include <QLocale>
 
 QDateTime ReminderMoment(const QDate& date, const QTime& time) {
@@ -66,7 +68,7 @@ Task EditedTaskFromForm(const Task& stored, const TaskForm& form, const QDate& t
 CapturedTask TaskFromCapturedLine(const QString& line) {
     if (line.size() <= kTaskNameMaxLength)
         return {line, QString()};
-    return {line.left(kTaskNameMaxLength), line};
+    return {CutToLength(line, kTaskNameMaxLength), line};
 }
 
 QString TimeStampText(const QDateTime& now, bool use24Hour) {

@@ -123,13 +123,29 @@ private Q_SLOTS:
         QCOMPARE(task.completedOn.dateTime().date(), kToday);
     }
 
+    // The description is cut between whole characters: an emoji (two UTF-16 units) that would
+    // straddle the limit goes whole into the notes only.
+    void capturedLine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("notes");
+        const QString a79(79, QLatin1Char('a'));
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::newRow("short") << QStringLiteral("short") << QStringLiteral("short") << QString();
+        QTest::newRow("longer") << a79 + QStringLiteral("bcdef") << a79 + QStringLiteral("b")
+                                << a79 + QStringLiteral("bcdef");
+        QTest::newRow("emoji across the limit") << a79 + emoji << a79 << a79 + emoji;
+        QTest::newRow("emoji at the limit") << a79.left(78) + emoji + QStringLiteral("z") << a79.left(78) + emoji
+                                            << a79.left(78) + emoji + QStringLiteral("z");
+        QTest::newRow("emoji within the limit") << a79.left(78) + emoji << a79.left(78) + emoji << QString();
+    }
     void capturedLine() {
-        QCOMPARE(TaskFromCapturedLine(QStringLiteral("short")).name, QStringLiteral("short"));
-        QVERIFY(TaskFromCapturedLine(QStringLiteral("short")).notes.isEmpty());
-        const QString line = QString(79, QLatin1Char('a')) + QStringLiteral("bcdef");
+        QFETCH(QString, line);
+        QFETCH(QString, name);
+        QFETCH(QString, notes);
         const CapturedTask task = TaskFromCapturedLine(line);
-        QCOMPARE(task.name, line.left(80));
-        QCOMPARE(task.notes, line);
+        QCOMPARE(task.name, name);
+        QCOMPARE(task.notes, notes);
     }
 
     void notesLineBreaks() {

@@ -10,6 +10,7 @@
 #include "app/ui/DatePicker.h"
 #include "app/ui/FramedPanel.h"
 #include "app/ui/HelpKey.h"
+#include "app/ui/LengthLimit.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
 #include "data/AlarmStore.h"
@@ -45,7 +46,7 @@ void frmSetAlarm::buildUi() {
                                                                               : QStringLiteral("h:mm AP"));
     txtAlarmMessage = new QLineEdit(fraSetAlarm);
     txtAlarmMessage->setObjectName(QStringLiteral("txtAlarmMessage"));
-    txtAlarmMessage->setMaxLength(kMessageMaxLength);
+    LimitLength(txtAlarmMessage, kMessageMaxLength);
     txtAlarmMessage->setMinimumWidth(300);
     SelectAllOnFocus(txtAlarmMessage);
 

@@ -6,6 +6,7 @@
 #include "app/SettingsStore.h"
 #include "app/ui/FramedPanel.h"
 #include "app/ui/HelpKey.h"
+#include "app/ui/LengthLimit.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
 #include "capture/BrainDumpText.h"
@@ -47,7 +48,7 @@ void frmSearch::buildUi() {
 
     txtSearchTerm = new QLineEdit(fraSearch);
     txtSearchTerm->setObjectName(QStringLiteral("txtSearchTerm"));
-    txtSearchTerm->setMaxLength(kPhraseMaxLength);
+    LimitLength(txtSearchTerm, kPhraseMaxLength);
     txtSearchTerm->setTextMargins(3, 0, 3, 0);
     SelectAllOnFocus(txtSearchTerm);
     auto* label = new QLabel(QStringLiteral("Word or Phrase to Find:"), fraSearch);

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/ui/HelpKey.h"
+#include "app/ui/LengthLimit.h"
 #include "app/ui/SelectAllOnFocus.h"
 #include "data/DataFileLifecycle.h"
 #include "data/FileNames.h"
@@ -63,7 +64,7 @@ void frmNewDataFile::buildUi() {
     nameLabel->setObjectName(QStringLiteral("lblDataFileName"));
     txtDataFileName = new QLineEdit(kDefaultName, panel);
     txtDataFileName->setObjectName(QStringLiteral("txtDataFileName"));
-    txtDataFileName->setMaxLength(kMaxNameLength);
+    LimitLength(txtDataFileName, kMaxNameLength);
     SelectAllOnFocus(txtDataFileName);
     nameLabel->setBuddy(txtDataFileName);
 

@@ -5,6 +5,7 @@
 #include "app/ui/CentreOnScreen.h"
 #include "app/ui/FramedPanel.h"
 #include "app/ui/HelpKey.h"
+#include "app/ui/LengthLimit.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
 
@@ -30,7 +31,7 @@ NameDialog::NameDialog(AppContext& ctx, const Texts& texts, const QString& start
 
     txtName = new QLineEdit(startName, fraPanel);
     txtName->setObjectName(texts.boxName);
-    txtName->setMaxLength(kMaxLength);
+    LimitLength(txtName, kMaxLength);
     // Wide enough for the frame's caption, which is bold.
     QFont bold = fraPanel->font();
     bold.setBold(true);

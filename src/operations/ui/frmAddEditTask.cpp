@@ -5,9 +5,11 @@
 #include "app/Seams.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
+#include "app/TextLength.h"
 #include "app/ui/DatePicker.h"
 #include "app/ui/FramedPanel.h"
 #include "app/ui/HelpKey.h"
+#include "app/ui/LengthLimit.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
 #include "data/DataFailures.h"
@@ -101,7 +103,7 @@ void frmAddEditTask::buildUi() {
 
     txtTaskName = new QLineEdit(fraTask);
     txtTaskName->setObjectName(QStringLiteral("txtTaskName"));
-    txtTaskName->setMaxLength(kTaskNameMaxLength);
+    LimitLength(txtTaskName, kTaskNameMaxLength);
     SelectAllOnFocus(txtTaskName);
     cboProject = new QComboBox(fraTask);
     cboProject->setObjectName(QStringLiteral("cboProject"));
@@ -466,11 +468,11 @@ void frmAddEditTask::limitNotes() {
     // What went over the limit is the text just typed or pasted before the caret.
     QTextCursor cursor = txtNotes->textCursor();
     const int end = cursor.position();
-    cursor.setPosition(qMax(0, end - excess));
+    cursor.setPosition(int(WholeCharacterBoundary(txtNotes->toPlainText(), qMax(0, end - excess))));
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     if (txtNotes->toPlainText().size() > kTaskNotesMaxLength) { // the caret sat too near the start
-        const QString text = txtNotes->toPlainText().left(kTaskNotesMaxLength);
+        const QString text = CutToLength(txtNotes->toPlainText(), kTaskNotesMaxLength);
         txtNotes->setPlainText(text);
     }
 }

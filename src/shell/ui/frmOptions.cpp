@@ -6,6 +6,7 @@
 #include "app/SettingsStore.h"
 #include "app/ui/FramedPanel.h"
 #include "app/ui/HelpKey.h"
+#include "app/ui/LengthLimit.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
 #include "app/ui/UpDownControl.h"
@@ -120,7 +121,7 @@ void frmOptions::buildUi() {
         auto* label = new QLabel(caption, names);
         auto* edit = new QLineEdit(names);
         edit->setObjectName(QLatin1String(name));
-        edit->setMaxLength(kColumnWordMaxLength);
+        LimitLength(edit, kColumnWordMaxLength);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 10);
         label->setBuddy(edit);
         SelectAllOnFocus(edit);

@@ -1,6 +1,7 @@
 #include "views/ui/PreviewPane.h"
 
 #include "app/AppContext.h"
+#include "app/TextLength.h"
 #include "data/DataFailures.h"
 #include "data/NotesText.h"
 #include "data/TaskStore.h"
@@ -72,7 +73,7 @@ protected:
             return;
         }
         QMimeData shorter;
-        shorter.setText(limited(text, allowed));
+        shorter.setText(CutToLength(text, allowed));
         if (!shorter.text().isEmpty())
             QPlainTextEdit::insertFromMimeData(&shorter);
     }
@@ -84,7 +85,7 @@ protected:
             return;
         }
         QInputMethodEvent shorter(event->preeditString(), event->attributes());
-        shorter.setCommitString(limited(event->commitString(), allowed), event->replacementStart(),
+        shorter.setCommitString(CutToLength(event->commitString(), allowed), event->replacementStart(),
                                 event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&shorter);
     }
@@ -94,13 +95,6 @@ private:
     qsizetype room() const {
         const qsizetype length = document()->characterCount() - 1; // without the closing paragraph mark
         return kMaxTypedNotes - length + textCursor().selectedText().size();
-    }
-    // The first `allowed` characters, never ending in half a surrogate pair.
-    static QString limited(const QString& text, qsizetype allowed) {
-        QString part = text.left(qMax<qsizetype>(allowed, 0));
-        if (!part.isEmpty() && part.back().isHighSurrogate())
-            part.chop(1);
-        return part;
     }
 };
 

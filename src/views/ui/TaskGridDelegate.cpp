@@ -1,6 +1,7 @@
 #include "views/ui/TaskGridDelegate.h"
 
 #include "app/Seams.h"
+#include "app/ui/LengthLimit.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskGridModel.h"
 #include "views/ui/TaskGridShownRows.h"
@@ -291,7 +292,7 @@ QWidget* TaskGridDelegate::newEditor(QWidget* parent, const QModelIndex& index) 
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
     if (column.maxLength > 0)
-        edit->setMaxLength(column.maxLength);
+        LimitLength(edit, column.maxLength);
     return edit;
 }
 
