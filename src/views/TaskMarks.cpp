@@ -1,5 +1,6 @@
 #include "views/TaskMarks.h"
 
+#include "app/TextLength.h"
 #include "data/DateStrings.h"
 #include "data/NotesText.h"
 
@@ -25,8 +26,9 @@ QString wrapLongLine(const QString& line) {
         QString word = words.at(i);
         if (word.size() > kWrapWidth) {
             while (word.size() > kWrapWidth) {
-                out += word.left(kWrapWidth) + kCrLf;
-                word.remove(0, kWrapWidth);
+                const QString part = CutToLength(word, kWrapWidth);
+                out += part + kCrLf;
+                word.remove(0, part.size());
             }
             // The rest of a cut word stands like a short word, but the line's last word gets no
             // blank after it.

@@ -83,6 +83,10 @@ void TestTaskMarks::wrapNotes_data() {
     QTest::newRow("120 characters without blanks: 60, 60")
         << repeated(QStringLiteral("y"), 120)
         << repeated(QStringLiteral("y"), 60) + CRLF + repeated(QStringLiteral("y"), 60);
+    // A word is cut between whole characters: the emoji that would straddle 60 starts the next line.
+    QTest::newRow("emoji across the wrap width")
+        << repeated(QStringLiteral("y"), 59) + QStringLiteral("\U0001F600z")
+        << repeated(QStringLiteral("y"), 59) + CRLF + QStringLiteral("\U0001F600z");
     QTest::newRow("rest of a cut word is followed by the next word")
         << repeated(QStringLiteral("z"), 65) + " tail" << repeated(QStringLiteral("z"), 60) + CRLF + "zzzzz tail ";
     QTest::newRow("15 lines stay") << numberedLines(15).join(CRLF) << numberedLines(15).join(CRLF);
