@@ -39,14 +39,19 @@ QString WriteFailureReason(const QString& path, const WriteResult& result) {
 void ReportBusyRead(AppContext& ctx, const DataSession& session) {
     qCWarning(lcData).noquote() << "data file busy, read given up:" << ctx.DataFilePath << "-"
                                     << session.errorNumber() << session.errorText();
+    const QString text = DataFileInUseText(ctx.DataFilePath);
+    if (ctx.showDataStatus)
+        ctx.showDataStatus(text);
     if (ctx.DataReadFailureShown)
         return;
     ctx.DataReadFailureShown = true;
-    ctx.messages->warning(DataFileInUseText(ctx.DataFilePath));
+    ctx.messages->warning(text);
 }
 
 void ReadSucceeded(AppContext& ctx) {
+    // The file answers again: the episode of failures is over.
     ctx.DataReadFailureShown = false;
+    ctx.DataWriteFailureShown = false;
 }
 
 bool ReportWriteFailure(AppContext& ctx, const WriteResult& result, const QString& consequence, const QString& path) {
@@ -54,14 +59,17 @@ bool ReportWriteFailure(AppContext& ctx, const WriteResult& result, const QStrin
         WriteSucceeded(ctx);
         return true;
     }
+    const QString reason = WriteFailureReason(path.isEmpty() ? ctx.DataFilePath : path, result);
+    if (ctx.showDataStatus)
+        ctx.showDataStatus(reason + QLatin1Char(' ') + consequence);
     if (ctx.DataWriteFailureShown)
         return false;
     ctx.DataWriteFailureShown = true;
-    ctx.messages->warning(WriteFailureReason(path.isEmpty() ? ctx.DataFilePath : path, result) +
-                          QStringLiteral("\n\n") + consequence);
+    ctx.messages->warning(reason + QStringLiteral("\n\n") + consequence);
     return false;
 }
 
 void WriteSucceeded(AppContext& ctx) {
     ctx.DataWriteFailureShown = false;
+    ctx.DataReadFailureShown = false;
 }
