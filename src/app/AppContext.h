@@ -32,13 +32,9 @@ struct AppContext {
     QString AssigneeColName = QStringLiteral("Assignee");
     QString ContextColName = QStringLiteral("Context");
 
-    // A failure of the data file already told to the user in a message box (reads, writes), until
-    // the file answers again (a read or a write succeeds).
+    // A failure of the data file already told to the user (reads, writes), until the file answers again.
     bool DataReadFailureShown = false;
     bool DataWriteFailureShown = false;
-    // Shows a line about what the data file refused in the main window's status bar; every refused
-    // read or change goes there, also while its message box is not shown again. Unset: nowhere.
-    std::function<void(const QString&)> showDataStatus;
 
     Messages* messages = nullptr;
     FileDialogs* fileDialogs = nullptr;

@@ -8,10 +8,21 @@
 #include <QDir>
 
 namespace {
+std::function<void(const QString&)> g_statusLine;
+
+void tellStatusLine(const QString& text) {
+    if (g_statusLine)
+        g_statusLine(text);
+}
+
 QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 } // namespace
+
+void SetDataStatusLine(std::function<void(const QString&)> show) {
+    g_statusLine = std::move(show);
+}
 
 QString DataFileInUseText(const QString& path) {
     return QStringLiteral("The data file \"%1\" is in use by another program. Orvane could not read it just now; "
@@ -40,8 +51,7 @@ void ReportBusyRead(AppContext& ctx, const DataSession& session) {
     qCWarning(lcData).noquote() << "data file busy, read given up:" << ctx.DataFilePath << "-"
                                     << session.errorNumber() << session.errorText();
     const QString text = DataFileInUseText(ctx.DataFilePath);
-    if (ctx.showDataStatus)
-        ctx.showDataStatus(text);
+    tellStatusLine(text);
     if (ctx.DataReadFailureShown)
         return;
     ctx.DataReadFailureShown = true;
@@ -60,8 +70,7 @@ bool ReportWriteFailure(AppContext& ctx, const WriteResult& result, const QStrin
         return true;
     }
     const QString reason = WriteFailureReason(path.isEmpty() ? ctx.DataFilePath : path, result);
-    if (ctx.showDataStatus)
-        ctx.showDataStatus(reason + QLatin1Char(' ') + consequence);
+    tellStatusLine(reason + QLatin1Char(' ') + consequence);
     if (ctx.DataWriteFailureShown)
         return false;
     ctx.DataWriteFailureShown = true;

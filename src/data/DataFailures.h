@@ -1,14 +1,19 @@
 #pragma once
 // What the program says and logs when the open data file does not answer as it should while it
 // runs: a file in use by another program, or a change that could not be written. Every failure is
-// logged in the data layer's category (lcData) and told in the status line (AppContext's
-// showDataStatus); the message box comes once per episode: again only after the file has answered
-// in between (a read or a write succeeded).
+// logged in the data layer's category (lcData) and told in the status line (SetDataStatusLine); the
+// message box comes once per episode: again only after the file has answered in between (a read or
+// a write succeeded).
 #include <QString>
+#include <functional>
 
 struct AppContext;
 class DataSession;
 class WriteResult;
+
+// Where every refused read or change is told, also while its message box is not shown again: the
+// main window's status line. One for the whole program; unset, nowhere.
+void SetDataStatusLine(std::function<void(const QString& text)> show);
 
 // "The data file "…" is in use by another program." and what the user can do.
 QString DataFileInUseText(const QString& path);

@@ -8,6 +8,7 @@
 #include "app/Seams.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
+#include "data/DataFailures.h"
 #include "data/DataFileLifecycle.h"
 #include "data/FileNames.h"
 #include "data/RecentFiles.h"
@@ -110,7 +111,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
 }
 
 frmMain::~frmMain() {
-    m_ctx.showDataStatus = nullptr;
+    SetDataStatusLine({});
 }
 
 void frmMain::buildStatusBar() {
@@ -130,11 +131,11 @@ void frmMain::buildStatusBar() {
     stTime = panel("stTime", 64, 0);
     // What the data file refused stays readable for a while; its whole text is the panel's tip.
     stMsg->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_ctx.showDataStatus = [this](const QString& text) {
+    SetDataStatusLine([this](const QString& text) {
         stMsg->setText(text);
         stMsg->setToolTip(text);
         m_dataStatusShown.setRemainingTime(kDataStatusMs);
-    };
+    });
 }
 
 void frmMain::refreshStatusClock() {

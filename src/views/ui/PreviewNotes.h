@@ -13,6 +13,7 @@
 #include "data/NotesStore.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
