@@ -8,10 +8,21 @@
 #include <QDir>
 
 namespace {
+std::function<void(const QString&)> g_statusLine;
+
+void tellStatusLine(const QString& text) {
+    if (g_statusLine)
+        g_statusLine(text);
+}
+
 QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 } // namespace
+
+void SetDataStatusLine(std::function<void(const QString&)> show) {
+    g_statusLine = std::move(show);
+}
 
 QString DataFileInUseText(const QString& path) {
     return QStringLiteral("The data file \"%1\" is in use by another program. Orvane could not read it just now; "
@@ -39,14 +50,18 @@ QString WriteFailureReason(const QString& path, const WriteResult& result) {
 void ReportBusyRead(AppContext& ctx, const DataSession& session) {
     qCWarning(lcData).noquote() << "data file busy, read given up:" << ctx.DataFilePath << "-"
                                     << session.errorNumber() << session.errorText();
+    const QString text = DataFileInUseText(ctx.DataFilePath);
+    tellStatusLine(text);
     if (ctx.DataReadFailureShown)
         return;
     ctx.DataReadFailureShown = true;
-    ctx.messages->warning(DataFileInUseText(ctx.DataFilePath));
+    ctx.messages->warning(text);
 }
 
 void ReadSucceeded(AppContext& ctx) {
+    // The file answers again: the episode of failures is over.
     ctx.DataReadFailureShown = false;
+    ctx.DataWriteFailureShown = false;
 }
 
 bool ReportWriteFailure(AppContext& ctx, const WriteResult& result, const QString& consequence, const QString& path) {
@@ -54,14 +69,16 @@ bool ReportWriteFailure(AppContext& ctx, const WriteResult& result, const QStrin
         WriteSucceeded(ctx);
         return true;
     }
+    const QString reason = WriteFailureReason(path.isEmpty() ? ctx.DataFilePath : path, result);
+    tellStatusLine(reason + QLatin1Char(' ') + consequence);
     if (ctx.DataWriteFailureShown)
         return false;
     ctx.DataWriteFailureShown = true;
-    ctx.messages->warning(WriteFailureReason(path.isEmpty() ? ctx.DataFilePath : path, result) +
-                          QStringLiteral("\n\n") + consequence);
+    ctx.messages->warning(reason + QStringLiteral("\n\n") + consequence);
     return false;
 }
 
 void WriteSucceeded(AppContext& ctx) {
     ctx.DataWriteFailureShown = false;
+    ctx.DataReadFailureShown = false;
 }

@@ -12,3 +12,7 @@ QString NotesForStoring(const QString& edited) {
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
 }
+
+bool SameNotes(const QString& stored, const QString& other) {
+    return NotesForEditing(stored.trimmed()) == NotesForEditing(other.trimmed());
+}

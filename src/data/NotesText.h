@@ -8,3 +8,6 @@
 QString NotesForEditing(const QString& stored);
 // Every line ends in "\r\n".
 QString NotesForStoring(const QString& edited);
+// Whether two stored notes read the same in a notes box: Null as empty, surrounding blanks and the
+// line break forms set aside.
+bool SameNotes(const QString& stored, const QString& other);

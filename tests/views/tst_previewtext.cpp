@@ -1,6 +1,7 @@
 // Preview pane texts and geometry: label texts, due dates in every cell form, the description's
 // ellipsis, closing the gaps of hidden labels, and the notes frame's size.
 #include "data/DateStrings.h"
+#include "views/NotesMerge.h"
 #include "views/PreviewText.h"
 
 #include <QLocale>
@@ -265,6 +266,56 @@ private Q_SLOTS:
         QCOMPARE(TwipsToPixels(-300), -20);
         QCOMPARE(TwipsToPixels(8), 1);
         QCOMPARE(TwipsToPixels(7), 0);
+    }
+
+    // Another window's change of the notes brought into the text typed here: changes of different
+    // parts merge, whatever their order; changes of the same part do not.
+    void theirChangeMergesIntoMine_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("merged"); // empty: no merge
+        QTest::newRow("theirs before mine") << "one two"
+                                            << "one two three"
+                                            << "zero one two"
+                                            << "zero one two three";
+        QTest::newRow("theirs after mine") << "one two"
+                                           << "ONE two"
+                                           << "one two!"
+                                           << "ONE two!";
+        QTest::newRow("both added at the end") << "note"
+                                               << "note mine"
+                                               << "note theirs"
+                                               << "note theirs mine";
+        QTest::newRow("theirs deleted, mine elsewhere") << "a b c"
+                                                        << "a b c d"
+                                                        << "a c"
+                                                        << "a c d";
+        QTest::newRow("same part") << "note"
+                                   << "nte"
+                                   << "A"
+                                   << "";
+        QTest::newRow("mine inside theirs") << "abcdef"
+                                            << "abXdef"
+                                            << "aYf"
+                                            << "";
+        QTest::newRow("nothing of theirs") << "same"
+                                           << "same!"
+                                           << "same"
+                                           << "same!";
+    }
+    void theirChangeMergesIntoMine() {
+        QFETCH(QString, base);
+        QFETCH(QString, mine);
+        QFETCH(QString, theirs);
+        QFETCH(QString, merged);
+        const auto change = TheirChangeInMine(base, mine, theirs);
+        QCOMPARE(change.has_value(), !merged.isEmpty());
+        if (!change)
+            return;
+        QString result = mine;
+        result.replace(change->start, change->end - change->start, change->text);
+        QCOMPARE(result, merged);
     }
 };
 

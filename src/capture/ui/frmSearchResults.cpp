@@ -14,6 +14,7 @@
 #include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
+#include "views/ui/ViewReadNotice.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -172,7 +173,9 @@ void frmSearchResults::RunSearch() {
     const BusyGuard busy(this);
     grdSearchResults->suspendRedraw();
     grdSearchResults->clear();
-    SearchStore(m_ctx).readMatches(m_criteria, [this](QSqlQuery& q) { grdSearchResults->fillFromQuery(q); });
+    // A busy file is no empty result: the grid says it could not be read, never "no tasks match".
+    SetViewNotRead(grdSearchResults, !SearchStore(m_ctx).readMatches(
+                                         m_criteria, [this](QSqlQuery& q) { grdSearchResults->fillFromQuery(q); }));
     markRows(grdSearchResults);
     grdSearchResults->autoFitColumns();
     grdSearchResults->resumeRedraw();
@@ -208,7 +211,7 @@ void frmSearchResults::EnableResultButtons() {
 }
 
 void frmSearchResults::showNoData(bool none) {
-    txtNoData->setVisible(none);
+    txtNoData->setVisible(none && !IsViewNotRead(grdSearchResults));
     cmdOpenTask->setEnabled(!none && !tmrEnableOpen->isActive());
 }
 

@@ -8,6 +8,7 @@
 #include "app/Seams.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
+#include "data/DataFailures.h"
 #include "data/DataFileLifecycle.h"
 #include "data/FileNames.h"
 #include "data/RecentFiles.h"
@@ -109,7 +110,9 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     connectProjectCommands();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    SetDataStatusLine({});
+}
 
 void frmMain::buildStatusBar() {
     QStatusBar* bar = statusBar();
@@ -126,11 +129,21 @@ void frmMain::buildStatusBar() {
     stMsg = panel("stMsg", 170, 1);
     stDate = panel("stDate", 64, 0);
     stTime = panel("stTime", 64, 0);
+    // What the data file refused stays readable for a while; its whole text is the panel's tip.
+    stMsg->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    SetDataStatusLine([this](const QString& text) {
+        stMsg->setText(text);
+        stMsg->setToolTip(text);
+        m_dataStatusShown.setRemainingTime(kDataStatusMs);
+    });
 }
 
 void frmMain::refreshStatusClock() {
     const QDateTime now = m_ctx.clock->now();
-    stMsg->clear();
+    if (m_dataStatusShown.hasExpired()) {
+        stMsg->clear();
+        stMsg->setToolTip(QString());
+    }
     stDate->setText(QLocale().toString(now.date(), QLocale::LongFormat));
     stTime->setText(MediumTimeText(now.time()));
 }
@@ -421,6 +434,9 @@ void frmMain::bringBack() {
 }
 
 void frmMain::exitProgram() {
+    // Notes the file has not taken yet are never dropped without a word.
+    if (!m_areas->picPreviewPane->settleUnsavedNotes())
+        return;
     // The window's own flag, not DialogMessage: a window that passes a mode or result through that
     // text can never turn an exit into a trip to the tray, nor the exit clobber its result.
     m_exitRequested = true;
@@ -453,6 +469,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
         if (!m_ctx.settings->read(Key::MinToTray))
             m_ctx.DialogMessage = Marker::ForceMinToTray;
         showMinimized();
+        return;
+    }
+    if (!m_exitRequested && !fromSystem && !m_areas->picPreviewPane->settleUnsavedNotes()) {
+        event->ignore();
         return;
     }
     event->accept();

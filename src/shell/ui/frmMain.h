@@ -5,6 +5,7 @@
 #include "shell/WindowPlacement.h"
 #include "shell/ui/MainMenus.h"
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <optional>
 
@@ -109,6 +110,8 @@ private:
     MainMenus m_menus;
     // The status bar's panels and the timers, found by their object names.
     QLabel* stMsg = nullptr;
+    QDeadlineTimer m_dataStatusShown; // a line about the data file stays in stMsg until then
+    static constexpr int kDataStatusMs = 15000;
     QLabel* stDate = nullptr;
     QLabel* stTime = nullptr;
     QTimer* tmrHSplit = nullptr;

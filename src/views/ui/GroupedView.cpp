@@ -14,6 +14,7 @@
 #include "views/ui/GroupRowPainter.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TasksToShowBox.h"
+#include "views/ui/ViewReadNotice.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -89,7 +90,8 @@ void GroupedView::LoadNA() {
     }
     SetUpTaskGrid(&m_grid, NextActionColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
     const ViewSelection selection{mode, TasksToShow(show), m_ctx.ShowingArchived, NextActionCount(*m_ctx.settings)};
-    ViewStore(m_ctx).readViewTasks(selection, [&](QSqlQuery& q) { m_grid.fillFromQuery(q); });
+    // A busy file leaves no rows that look like an empty view: the grid says so until the next load.
+    SetViewNotRead(&m_grid, !ViewStore(m_ctx).readViewTasks(selection, [&](QSqlQuery& q) { m_grid.fillFromQuery(q); }));
     m_grid.beginBulk();
     MarkTaskRows(&m_grid, m_ctx, show);
     addGroupRows();

@@ -1,22 +1,24 @@
 #include "views/ui/PreviewPane.h"
 
 #include "app/AppContext.h"
+#include "app/Seams.h"
 #include "app/TextLength.h"
-#include "data/DataFailures.h"
-#include "data/NotesText.h"
-#include "data/TaskStore.h"
 #include "views/PreviewText.h"
+#include "views/ui/PreviewNotes.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
+#include "views/ui/frmUnsavedNotes.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace PreviewText;
 
@@ -28,10 +30,7 @@ const QColor kLabelColor(45, 45, 45);
 constexpr int kLabelHeight = 18;
 constexpr int kDescriptionHeight = 28;
 const QString kNotesTitle = QStringLiteral("Task Notes:");
-const QString kNotesTitleUnsaved = QStringLiteral("Task Notes: (not saved)");
-const QString kNotesNotSaved =
-    QStringLiteral("Your notes have not been saved. They stay in the notes box, and Orvane tries again with your next "
-                   "change and when you leave the box; moving to another task before they are saved discards them.");
+constexpr int kNotesStatusHeight = 46; // pixels under the notes box while its text is not saved
 
 // The row showing the task; 0 when none does.
 int taskRow(const TaskGrid* grid, const QString& taskId) {
@@ -149,7 +148,39 @@ PreviewPane::PreviewPane(AppContext& ctx, QWidget* parent) : QFrame(parent), m_c
     txtPreviewTaskNotes->installEventFilter(this);
     txtPreviewTaskNotes->viewport()->installEventFilter(this);
     txtPreviewTaskNotes->move(TwipsToPixels(kNotesBoxLeft), TwipsToPixels(kNotesBoxTop));
-    connect(txtPreviewTaskNotes, &QPlainTextEdit::textChanged, this, &PreviewPane::onNotesChanged);
+
+    picNotesStatus = new QWidget(framePreviewTaskNotes);
+    picNotesStatus->setObjectName(QStringLiteral("picNotesStatus"));
+    auto* statusLayout = new QHBoxLayout(picNotesStatus);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    lblNotesStatus = new QLabel(picNotesStatus);
+    lblNotesStatus->setObjectName(QStringLiteral("lblNotesStatus"));
+    lblNotesStatus->setTextFormat(Qt::PlainText);
+    lblNotesStatus->setWordWrap(true);
+    lblNotesStatus->setFont(QFont(kFontFamily, 8));
+    QPalette statusPalette = lblNotesStatus->palette();
+    statusPalette.setColor(QPalette::WindowText, QColor(160, 30, 30));
+    lblNotesStatus->setPalette(statusPalette);
+    statusLayout->addWidget(lblNotesStatus, 1);
+    // The choices never take the focus: typing goes on in the box.
+    const auto choice = [&](const char* name, const QString& text) {
+        auto* button = new QPushButton(text, picNotesStatus);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFont(QFont(kFontFamily, 8));
+        statusLayout->addWidget(button);
+        return button;
+    };
+    cmdNotesKeepMine = choice("cmdNotesKeepMine", QStringLiteral("Keep Mine"));
+    cmdNotesKeepTheirs = choice("cmdNotesKeepTheirs", QStringLiteral("Keep Theirs"));
+    picNotesStatus->installEventFilter(this);
+    m_notes = new PreviewNotes(ctx,
+                               {framePreviewTaskNotes, txtPreviewTaskNotes, picNotesStatus, lblNotesStatus,
+                                cmdNotesKeepMine, cmdNotesKeepTheirs},
+                               this);
+    m_notes->setSavedHook([this](const QString& file, qint64 oldId, qint64 newId, const QString& notes) {
+        notesSaved(file, oldId, newId, notes);
+    });
 
     txtTaskID = new QLineEdit(this);
     txtTaskID->setObjectName(QStringLiteral("txtTaskID"));
@@ -184,19 +215,35 @@ void PreviewPane::followNewTaskIds(const QHash<qint64, qint64>& newIds) {
     // Only for the file the ids were given in.
     if (!m_previewedFile.isEmpty() && m_previewedFile != m_ctx.DataFilePath)
         return;
-    const auto follow = [&newIds](const QString& id) {
-        bool isNumber = false;
-        const qint64 old = id.toLongLong(&isNumber);
-        return isNumber && newIds.contains(old) ? QString::number(newIds.value(old)) : id;
-    };
-    txtTaskID->setText(follow(txtTaskID->text()));
-    m_unsavedTaskId = follow(m_unsavedTaskId);
+    bool isNumber = false;
+    const qint64 shown = txtTaskID->text().toLongLong(&isNumber);
+    if (isNumber && newIds.contains(shown))
+        txtTaskID->setText(QString::number(newIds.value(shown)));
+    m_notes->followNewTaskIds(newIds, m_ctx.DataFilePath);
+}
+
+bool PreviewPane::hasUnsavedNotes() const {
+    return m_notes->hasUnsaved();
+}
+
+bool PreviewPane::settleUnsavedNotes() {
+    while (!m_notes->saveAll()) {
+        frmUnsavedNotes ask(m_notes->unsavedCount(), m_notes->unsavedReason(), window());
+        m_ctx.dialogs->exec(ask);
+        switch (ask.choice()) {
+        case frmUnsavedNotes::Choice::SaveAgain:
+            continue;
+        case frmUnsavedNotes::Choice::Discard:
+            m_notes->discardAll();
+            return true;
+        case frmUnsavedNotes::Choice::Cancel:
+            return false;
+        }
+    }
+    return true;
 }
 
 void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
-    // A change still to be saved gets one more try before another task may take the box.
-    if (m_unsaved)
-        saveNotes(true);
     m_grid = grid;
     const int row = grid ? grid->currentRow() : 0;
     if (m_rememberedRow == 0 || row == 0 || grid->isGroupRow(row)) {
@@ -232,18 +279,13 @@ void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
              CaptionedText(m_ctx.AssigneeColName, grid->value(row, QStringLiteral("TaskAssignee")).toString()));
     setLabel(lblPreviewTaskDueDate, DueDateText(grid->value(row, QStringLiteral("TaskDueDateString"))));
 
-    // Showing the notes writes nothing. A change of this task that could not be saved stays in the box.
-    if (!(m_unsaved && txtTaskID->text() == m_unsavedTaskId)) {
-        setNotesUnsaved(false);
-        QString notes = NotesBoxText(grid->value(row, QStringLiteral("TaskNotes")));
-        m_crlf = notes.contains(QLatin1String("\r\n"));
-        notes = NotesForEditing(notes);
-        if (notes != txtPreviewTaskNotes->toPlainText()) {
-            m_assigning = true;
-            txtPreviewTaskNotes->setPlainText(notes);
-            m_assigning = false;
-        }
-    }
+    // Showing the notes writes nothing. A change of this task that is not saved yet stays in the box.
+    NotesTask task;
+    task.taskId = txtTaskID->text().toLongLong();
+    task.projectName = grid->value(row, QStringLiteral("ProjectName")).toString();
+    task.taskName = m_fullDescription;
+    task.shownNotes = grid->value(row, QStringLiteral("TaskNotes")).toString();
+    m_notes->show(m_previewedFile, task);
     txtPreviewTaskNotes->show();
 
     const Tops tops = ClosedGapTops(lblPreviewTaskImportance->isHidden(), lblPreviewTaskContext->isHidden(),
@@ -274,9 +316,18 @@ void PreviewPane::LayOutPreviewNotes(TaskGrid* currentGrid) {
         return;
     }
     framePreviewTaskNotes->resize(framePreviewTaskNotes->width(), TwipsToPixels(layout.frameHeight));
-    if (layout.boxHeight >= 0)
-        txtPreviewTaskNotes->resize(txtPreviewTaskNotes->width(), TwipsToPixels(layout.boxHeight));
+    if (layout.boxHeight >= 0) {
+        const int status = picNotesStatus->isHidden() ? 0 : kNotesStatusHeight;
+        txtPreviewTaskNotes->resize(txtPreviewTaskNotes->width(),
+                                    qMax(TwipsToPixels(layout.boxHeight) - status, kNotesStatusHeight));
+    }
+    placeNotesStatus();
     framePreviewTaskNotes->show();
+}
+
+void PreviewPane::placeNotesStatus() {
+    picNotesStatus->setGeometry(txtPreviewTaskNotes->x(), txtPreviewTaskNotes->geometry().bottom() + 2,
+                                txtPreviewTaskNotes->width(), kNotesStatusHeight - 4);
 }
 
 void PreviewPane::placeNotesFrame(int topTwips) {
@@ -296,6 +347,7 @@ void PreviewPane::applyWidths() {
     if (widths.notesWidthsSet) {
         framePreviewTaskNotes->resize(TwipsToPixels(widths.frameWidth), framePreviewTaskNotes->height());
         txtPreviewTaskNotes->resize(TwipsToPixels(widths.boxWidth), txtPreviewTaskNotes->height());
+        placeNotesStatus();
     }
     LayOutPreviewNotes(m_grid);
     Line1->setGeometry(TwipsToPixels(kLabelLeft), TwipsToPixels(kRuleTop),
@@ -316,49 +368,24 @@ void PreviewPane::resizeEvent(QResizeEvent* event) {
         fitDescription();
 }
 
-void PreviewPane::onNotesChanged() {
-    if (m_assigning)
-        return;
-    // After a failure, typing goes on without waiting again for a busy file at every key.
-    saveNotes(!m_unsaved);
-}
-
-bool PreviewPane::saveNotes(bool wait) {
-    QString text = txtPreviewTaskNotes->toPlainText();
-    if (m_crlf)
-        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    const QString taskIdText = txtTaskID->text();
-    bool isNumber = false;
-    const qlonglong taskId = taskIdText.toLongLong(&isNumber);
-    if (isNumber) {
-        // The task's own file, also when a change is saved late, after a switch to another file.
-        const QString file = m_previewedFile.isEmpty() ? m_ctx.DataFilePath : m_previewedFile;
-        const WriteResult written = TaskStore(m_ctx).updateNotes(taskId, StoredNotes(text), file, wait);
-        if (!ReportWriteFailure(m_ctx, written, kNotesNotSaved, file)) {
-            m_unsavedTaskId = taskIdText;
-            setNotesUnsaved(true);
-            return false;
-        }
-    }
-    setNotesUnsaved(false);
+void PreviewPane::notesSaved(const QString& file, qint64 oldId, qint64 newId, const QString& notes) {
+    if (txtTaskID->text() == QString::number(oldId))
+        txtTaskID->setText(QString::number(newId));
     // A change saved late into the file the user has since left has no row in the grids.
-    if (!m_previewedFile.isEmpty() && m_previewedFile != m_ctx.DataFilePath)
-        return true;
+    if (file != m_ctx.DataFilePath || !m_grid)
+        return;
     // The row of the task written: the current row, or (saved late, as another task is shown) its own.
     TaskGrid* grid = m_grid;
-    int row = grid ? grid->currentRow() : 0;
-    if (row > 0 && isNumber && grid->value(row, QStringLiteral("TaskID")).toString() != taskIdText)
-        row = taskRow(grid, taskIdText);
+    const QString oldText = QString::number(oldId);
+    int row = grid->currentRow();
+    if (row > 0 && grid->value(row, QStringLiteral("TaskID")).toString() != oldText)
+        row = taskRow(grid, oldText);
     if (row <= 0 || grid->isGroupRow(row))
-        return true;
-    grid->setValue(row, QStringLiteral("TaskNotes"), text);
-    SetNotesIcon(grid, row, HasNotes(text));
-    return true;
-}
-
-void PreviewPane::setNotesUnsaved(bool unsaved) {
-    m_unsaved = unsaved;
-    framePreviewTaskNotes->setTitle(unsaved ? kNotesTitleUnsaved : kNotesTitle);
+        return;
+    if (newId != oldId)
+        grid->setValue(row, QStringLiteral("TaskID"), newId);
+    grid->setValue(row, QStringLiteral("TaskNotes"), notes);
+    SetNotesIcon(grid, row, HasNotes(notes));
 }
 
 void PreviewPane::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -372,8 +399,8 @@ bool PreviewPane::eventFilter(QObject* watched, QEvent* event) {
         // The notes box still selects the word under the mouse; elsewhere the double click ends here.
         return watched != txtPreviewTaskNotes->viewport();
     }
-    if (event->type() == QEvent::FocusOut && watched == txtPreviewTaskNotes && m_unsaved)
-        saveNotes(true);
+    if (watched == picNotesStatus && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        LayOutPreviewNotes(m_grid);
     if (event->type() == QEvent::KeyRelease && watched == txtPreviewTaskNotes) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // No marker in DialogMessage: the key dispatcher knows a key from the notes box by its source,

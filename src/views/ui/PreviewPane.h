@@ -7,11 +7,8 @@
 // The pane works on "the current grid": the grid last given to UpdatePreviewPane,
 // LayOutPreviewNotes or setCurrentGrid. Notes edits go to that grid's current row.
 //
-// Only what the user types or pastes is written; showing a task never writes. A change keeps the
-// line breaks the task's notes had in the file ("\r\n" stays "\r\n"). A change that cannot be
-// written stays in the box, marked as not saved, and is tried again with the next change, when the
-// box loses the focus and before the pane shows another task; the grid shows it only once it is in
-// the file.
+// Only what the user types or pastes is written; showing a task never writes. What becomes of a
+// change that the file does not take, or that another window's change meets, is PreviewNotes'.
 #include <QFrame>
 #include <QHash>
 #include <QPointer>
@@ -22,6 +19,8 @@ class QLabel;
 class QLineEdit;
 class QGroupBox;
 class QPlainTextEdit;
+class QPushButton;
+class PreviewNotes;
 
 class PreviewPane : public QFrame {
     Q_OBJECT
@@ -52,8 +51,12 @@ public:
     void followNewTaskIds(const QHash<qint64, qint64>& newIds);
     // Whether the pane shows a task (false after ClearPreviewPane).
     bool isShowingTask() const { return m_showingTask; }
-    // Whether the notes box holds a change that is not in the data file yet.
-    bool hasUnsavedNotes() const { return m_unsaved; }
+    // Whether the notes box, or a task shown before, holds a change that is not in the data file yet.
+    bool hasUnsavedNotes() const;
+    // Before the program ends: tries the changes not saved yet once more and, when some are still
+    // not in the file, asks whether to save them again, discard them or cancel. False: cancelled,
+    // the program goes on.
+    bool settleUnsavedNotes();
 
 Q_SIGNALS:
     // A key was released in the notes box.
@@ -71,22 +74,17 @@ private:
     void applyWidths();
     void fitDescription();
     void placeNotesFrame(int topTwips);
-    void onNotesChanged();
-    // Writes the box's text to the previewed task; wait: wait for a busy data file. False when it
-    // could not be written (the box is then marked as not saved).
-    bool saveNotes(bool wait);
-    void setNotesUnsaved(bool unsaved);
+    // Notes of a task reached the file: its row in the grid follows.
+    void notesSaved(const QString& file, qint64 oldId, qint64 newId, const QString& notes);
+    void placeNotesStatus();
 
     AppContext& m_ctx;
     QPointer<TaskGrid> m_grid;
     int m_rememberedRow = 0;
     bool m_showingTask = false;
     QString m_fullDescription;
-    bool m_assigning = false; // the pane, not the user, is changing the notes text
-    bool m_crlf = false;      // the previewed task's notes break their lines with "\r\n" in the file
-    bool m_unsaved = false;
-    QString m_unsavedTaskId; // the task whose change is not saved
     QString m_previewedFile; // the data file of the previewed task
+    PreviewNotes* m_notes = nullptr;
 
     QLabel* lblPreviewTaskName = nullptr;
     QFrame* Line1 = nullptr;
@@ -97,5 +95,10 @@ private:
     QLabel* lblPreviewTaskAssignee = nullptr;
     QGroupBox* framePreviewTaskNotes = nullptr;
     QPlainTextEdit* txtPreviewTaskNotes = nullptr;
+    // Under the notes box while its text is not saved: why, and the choice after another window's change.
+    QWidget* picNotesStatus = nullptr;
+    QLabel* lblNotesStatus = nullptr;
+    QPushButton* cmdNotesKeepMine = nullptr;
+    QPushButton* cmdNotesKeepTheirs = nullptr;
     QLineEdit* txtTaskID = nullptr;
 };

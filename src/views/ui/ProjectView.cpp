@@ -14,6 +14,7 @@
 #include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TasksToShowBox.h"
+#include "views/ui/ViewReadNotice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,12 +119,11 @@ void ProjectView::projectListClick() {
     if (m_listPressed || (QApplication::mouseButtons() & Qt::LeftButton))
         return;
     const int index = selectedIndex();
-    if (index != m_rememberedIndex) {
-        m_ctx.settings->write(Key::LastPV, selectedProject());
-        m_rememberedIndex = index;
-        LoadSplitView();
-    }
+    if (index == m_rememberedIndex)
+        return;
+    m_ctx.settings->write(Key::LastPV, selectedProject());
     m_rememberedIndex = index;
+    LoadSplitView();
 }
 
 void ProjectView::listPressEnded() {
@@ -152,7 +152,13 @@ void ProjectView::LoadSplitView() {
     SetUpTaskGrid(grid, SplitViewColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
     const QString project = selectedProject();
     m_areas.lblTasks->setText(SplitViewTitle(project, show));
-    TaskStore(m_ctx).readProjectTasks(project, TasksToShow(show), [&](QSqlQuery& q) { grid->fillFromQuery(q); });
+    const bool read =
+        TaskStore(m_ctx).readProjectTasks(project, TasksToShow(show), [&](QSqlQuery& q) { grid->fillFromQuery(q); });
+    // A busy file leaves no rows that look like an empty project: the grid says so, and the next
+    // click on the list (the same project too) reads again.
+    SetViewNotRead(grid, !read);
+    if (!read)
+        m_rememberedIndex = -2;
     // The marks change many cells: one repaint for all of them.
     grid->beginBulk();
     MarkTaskRows(grid, m_ctx, show);

@@ -11,6 +11,7 @@
 #include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TasksToShowBox.h"
+#include "views/ui/ViewReadNotice.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -39,7 +40,8 @@ void UngroupedView::LoadAllTasksATUG() {
     SetUpTaskGrid(&m_grid, UngroupedColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
     const ViewSelection selection{ViewMode::Ungrouped, TasksToShow(show), m_ctx.ShowingArchived,
                                   NextActionCount(*m_ctx.settings)};
-    ViewStore(m_ctx).readViewTasks(selection, [&](QSqlQuery& q) { m_grid.fillFromQuery(q); });
+    // A busy file leaves no rows that look like an empty view: the grid says so until the next load.
+    SetViewNotRead(&m_grid, !ViewStore(m_ctx).readViewTasks(selection, [&](QSqlQuery& q) { m_grid.fillFromQuery(q); }));
     m_grid.beginBulk();
     MarkTaskRows(&m_grid, m_ctx, show);
     m_grid.endBulk();

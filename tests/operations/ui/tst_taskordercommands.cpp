@@ -8,6 +8,7 @@
 #include "views/ui/PreviewPane.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -168,7 +169,9 @@ private Q_SLOTS:
             QVERIFY(lock.isHeld());
             QTest::keyClicks(notes, QStringLiteral("late"));
         }
-        QCOMPARE(env.messages.shown.size(), 1); // the file was busy
+        // Told in place, under the box: no message box takes the keys typed next.
+        QVERIFY(env.messages.shown.isEmpty());
+        QVERIFY(env.areas()->picPreviewPane->hasUnsavedNotes());
         QTest::keyClick(notes, Qt::Key_F11);
         QCOMPARE(env.column(QStringLiteral("TaskName")).first(), QStringLiteral("B"));
         QTRY_COMPARE(QueryValue(env.file(),
@@ -177,7 +180,31 @@ private Q_SLOTS:
                                 {kProject})
                          .toString(),
                      QStringLiteral("late"));
-        QCOMPARE(env.messages.shown.size(), 1);
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    // While the file stays busy every refused move says so: the first in a message box, the next in
+    // the status line; once the file has answered, a new busy spell opens a box again.
+    void refusedMovesAreAlwaysTold() {
+        OrderEnv env;
+        auto* status = env.window->findChild<QLabel*>(QStringLiteral("stMsg"));
+        QVERIFY(status);
+        env.grid()->setCurrentRow(3);
+        auto lock = std::make_unique<FileLock>(env.file(), FileLock::Exclusive);
+        for (int press = 1; press <= 2; ++press) {
+            status->clear();
+            QTest::keyClick(env.grid()->view(), Qt::Key_F11);
+            QCOMPARE(env.messages.shown.size(), 1);
+            QVERIFY2(status->text().contains(QStringLiteral("in use by another program")), qPrintable(status->text()));
+            QVERIFY(status->text().contains(QStringLiteral("previous order")));
+        }
+        lock.reset();
+        QCOMPARE(fileOrder(env.file()), (QStringList{"A", "X", "B", "Y", "C", "D"}));
+        env.window->projectView()->LoadSplitView(); // the file answers
+        env.grid()->setCurrentRow(3);
+        lock = std::make_unique<FileLock>(env.file(), FileLock::Exclusive);
+        QTest::keyClick(env.grid()->view(), Qt::Key_F11);
+        QCOMPARE(env.messages.shown.size(), 2);
     }
 
     // A rewrite that fails shows why and leaves the grid and the file as they were.

@@ -1,13 +1,16 @@
 // The preview pane over a small task grid and a template data file: label texts and the closing
 // of gaps, the description's ellipsis, notes written at once, clearing, and the pane's events.
 #include "DataFixtures.h"
+#include "DialogAnswers.h"
 #include "FakeSeams.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
+#include "data/TaskOrderStore.h"
 #include "views/PreviewText.h"
 #include "views/ui/GridSetup.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/frmUnsavedNotes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -104,10 +108,15 @@ struct PaneFixture {
         session.exec(QStringLiteral("UPDATE tblTasks SET TaskNotes = ? WHERE TaskID = ?"), {notes, ids.value(index)});
     }
 
+    // The grid shows the tasks as the file holds them: their rows are written first.
     void fill(const QList<Task>& tasks) {
         QList<QList<QVariant>> rows;
+        DataSession session(env.ctx.DataFilePath);
         for (int i = 0; i < tasks.size(); ++i) {
             const Task& t = tasks.at(i);
+            session.exec(
+                QStringLiteral("UPDATE tblTasks SET TaskName = ?, ProjectName = ?, TaskNotes = ? WHERE TaskID = ?"),
+                {t.name, t.project, t.notes, ids.value(i)});
             rows.append({t.name, t.project, t.importance, t.context, t.due, t.assignee, ids.value(i), t.notes});
         }
         grid.fill({"TaskName", "ProjectName", "TaskImportance", "TaskContext", "TaskDueDateString", "TaskAssignee",
@@ -344,9 +353,10 @@ private Q_SLOTS:
         QCOMPARE(f.grid.value(1, "TaskNotes").toString(), after);
     }
 
-    // A change that cannot be written is told once, logged, and never shown as saved: the grid keeps
-    // its notes and its icon, the box keeps the text, marked as not saved, until a change succeeds.
-    void failedWritesAreToldOnceAndNotShownAsSaved_data() {
+    // A change that cannot be written is shown in place, under the box, never in a message box that
+    // would take the keys typed next; it is logged, and never shown as saved: the grid keeps its notes
+    // and its icon, the box keeps every key, marked as not saved, until a change succeeds.
+    void failedWritesAreShownInPlaceAndKeepEveryKey_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");
         QTest::newRow("read-only file") << "file" << "is read-only";
@@ -354,7 +364,7 @@ private Q_SLOTS:
         QTest::newRow("in use by another program") << "busy" << "is in use by another program";
         QTest::newRow("no room to write") << "room" << "could not be changed";
     }
-    void failedWritesAreToldOnceAndNotShownAsSaved() {
+    void failedWritesAreShownInPlaceAndKeepEveryKey() {
         QFETCH(QString, fault);
         QFETCH(QString, reason);
         PaneFixture f;
@@ -385,20 +395,23 @@ private Q_SLOTS:
             setrlimit(RLIMIT_FSIZE, &tight);
         }
 
+        QVERIFY(f.activate());
         f.notes()->setFocus();
-        QTest::keyClicks(f.notes(), QStringLiteral("now"));
+        QTRY_VERIFY(f.notes()->hasFocus());
+        QTest::keyClicks(f.notes(), QStringLiteral("hello"));
 
         setrlimit(RLIMIT_FSIZE, &sizeLimit);
         QFile::setPermissions(f.env.dir.path(), folderRights);
-        QCOMPARE(f.env.messages.shown.size(), 1);
-        QCOMPARE(f.env.messages.shown[0].kind, QStringLiteral("warning"));
-        QVERIFY2(f.env.messages.shown[0].text.contains(reason), qPrintable(f.env.messages.shown[0].text));
-        QVERIFY(f.env.messages.shown[0].text.contains(QStringLiteral("Your notes have not been saved")));
-        QCOMPARE(logged.count, 3);
+        QVERIFY(f.env.messages.shown.isEmpty());
+        QVERIFY(f.notes()->hasFocus());
+        QCOMPARE(f.notes()->toPlainText(), QStringLiteral("hello"));
+        QLabel* status = f.label(QStringLiteral("lblNotesStatus"));
+        QVERIFY(status && status->isVisible());
+        QVERIFY2(status->text().contains(reason), qPrintable(status->text()));
+        QVERIFY(logged.count > 0);
         QCOMPARE(FileBytes(path), before);
         QCOMPARE(f.grid.value(1, "TaskNotes").toString(), QString());
         QCOMPARE(f.grid.icon(1, "TaskName", 1), -1);
-        QCOMPARE(f.notes()->toPlainText(), QStringLiteral("now"));
         QCOMPARE(f.frame()->title(), QStringLiteral("Task Notes: (not saved)"));
         QVERIFY(f.pane.hasUnsavedNotes());
         // Only the first key waited for the busy file; typing goes on without freezing.
@@ -408,11 +421,12 @@ private Q_SLOTS:
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         lock.reset();
         QTest::keyClick(f.notes(), Qt::Key_Exclam, Qt::ShiftModifier);
-        QCOMPARE(f.storedNotes(0), QVariant(QStringLiteral("now!")));
-        QCOMPARE(f.grid.value(1, "TaskNotes").toString(), QStringLiteral("now!"));
+        QCOMPARE(f.storedNotes(0), QVariant(QStringLiteral("hello!")));
+        QCOMPARE(f.grid.value(1, "TaskNotes").toString(), QStringLiteral("hello!"));
         QCOMPARE(f.grid.icon(1, "TaskName", 1), int(kIconNotes));
         QCOMPARE(f.frame()->title(), QStringLiteral("Task Notes:"));
-        QCOMPARE(f.env.messages.shown.size(), 1);
+        QVERIFY(!status->isVisible());
+        QVERIFY(f.env.messages.shown.isEmpty());
         DataSession::setBusyIndicator({});
     }
 
@@ -446,6 +460,8 @@ private Q_SLOTS:
         QCOMPARE(f.storedNotes(0), QVariant(QStringLiteral("abc")));
         QVERIFY(!f.pane.hasUnsavedNotes());
 
+        // Moving to another task while the change still cannot be saved shows that task, keeps the
+        // change and keeps trying it; back on its task, the box holds it again.
         lock = std::make_unique<FileLock>(f.env.ctx.DataFilePath, FileLock::Write);
         f.notes()->setFocus();
         QTRY_VERIFY(f.notes()->hasFocus());
@@ -454,11 +470,18 @@ private Q_SLOTS:
         f.preview(2);
         QCOMPARE(f.notes()->toPlainText(), second.notes);
         QCOMPARE(f.frame()->title(), QStringLiteral("Task Notes:"));
-        QVERIFY(!f.pane.hasUnsavedNotes());
+        QVERIFY(f.pane.hasUnsavedNotes());
+        f.preview(1);
+        QCOMPARE(f.notes()->toPlainText(), QStringLiteral("abcd"));
+        QCOMPARE(f.frame()->title(), QStringLiteral("Task Notes: (not saved)"));
+        f.preview(2);
         lock.reset();
-        QCOMPARE(f.storedNotes(0), QVariant(QStringLiteral("abc")));
-        QCOMPARE(f.grid.value(1, "TaskNotes").toString(), QStringLiteral("abc"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.storedNotes(0), QVariant(QStringLiteral("abcd")), 10000);
+        QVERIFY(!f.pane.hasUnsavedNotes());
+        QCOMPARE(f.grid.value(1, "TaskNotes").toString(), QStringLiteral("abcd"));
         QCOMPARE(f.storedNotes(1), QVariant(second.notes));
+        QCOMPARE(f.notes()->toPlainText(), second.notes);
+        QVERIFY(f.env.messages.shown.isEmpty());
     }
 
     // A change saved late, after a switch to another data file, goes to its task's own file.
@@ -480,6 +503,168 @@ private Q_SLOTS:
         QCOMPARE(QueryValue(first, QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskID = ?"), {f.ids.at(0)}),
                  QVariant(QStringLiteral("late")));
         QCOMPARE(FileBytes(second), secondBefore);
+    }
+
+    // Leaving the program with notes the file has not taken asks: "Save Again" tries once more,
+    // "Discard" lets the program end without them, "Cancel" keeps it running with the notes in the box.
+    void leavingWithUnsavedNotesAsks_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("save again once the file is free") << "save" << true << QVariant(QStringLiteral("keep me"));
+        QTest::newRow("discard") << "discard" << true << QVariant(QStringLiteral("old"));
+        QTest::newRow("cancel") << "cancel" << false << QVariant(QStringLiteral("old"));
+    }
+    void leavingWithUnsavedNotesAsks() {
+        QFETCH(QString, answer);
+        QFETCH(bool, ends);
+        QFETCH(QVariant, stored);
+        PaneFixture f;
+        Task task;
+        task.notes = QStringLiteral("old");
+        f.fill({task, Task()});
+        QCOMPARE(f.pane.settleUnsavedNotes(), true); // nothing to ask
+        f.preview(1);
+        auto lock = std::make_unique<FileLock>(f.env.ctx.DataFilePath, FileLock::Write);
+        f.notes()->setFocus();
+        f.notes()->selectAll();
+        QTest::keyClicks(f.notes(), QStringLiteral("keep me"));
+        f.preview(2); // the change is set aside, not dropped
+        QVERIFY(f.pane.hasUnsavedNotes());
+        QString asked;
+        answerDialog<frmUnsavedNotes>(f.env.dialogs, [&](frmUnsavedNotes* d) {
+            asked = d->lblUnsavedNotes->text();
+            if (answer == QLatin1String("save"))
+                lock.reset();
+            QPushButton* button = answer == QLatin1String("save")      ? d->cmdSaveAgain
+                                  : answer == QLatin1String("discard") ? d->cmdDiscard
+                                                                       : d->cmdCancel;
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        QCOMPARE(f.pane.settleUnsavedNotes(), ends);
+        QCOMPARE(f.env.dialogs.unanswered, 0);
+        QVERIFY2(asked.contains(QStringLiteral("is in use by another program")), qPrintable(asked));
+        lock.reset();
+        QCOMPARE(f.storedNotes(0), stored);
+        QCOMPARE(f.pane.hasUnsavedNotes(), answer == QLatin1String("cancel"));
+        QVERIFY(f.env.messages.shown.isEmpty());
+    }
+
+    // Another window wrote the project's tasks again under new TaskIDs (a promote there): the notes
+    // typed here find their task again and follow it. A task deleted there is told in place, and the
+    // text stays in the box.
+    void notesFollowTheirTaskAcrossWindows() {
+        PaneFixture f;
+        Task task;
+        task.notes = QStringLiteral("first");
+        Task other;
+        other.name = QStringLiteral("Call the plumber");
+        f.fill({task, other});
+        f.preview(1);
+        AppContext otherWindow = f.env.ctx;
+        TaskIdMap newIds;
+        // The other window promotes the last open task of the project to the top.
+        QList<qint64> shown;
+        for (const QVariant& id :
+             QueryColumn(f.env.ctx.DataFilePath,
+                         QStringLiteral(
+                             "SELECT TaskID FROM tblTasks WHERE ProjectName = ? AND TaskCompleted = 0 ORDER BY TaskID"),
+                         {task.project}))
+            shown << id.toLongLong();
+        QVERIFY(shown.size() > 1);
+        shown.prepend(shown.takeLast());
+        QVERIFY(TaskOrderStore(otherWindow).RewriteProjectOrder(task.project, kShowIncomplete, shown, &newIds).isOk());
+        const qint64 oldId = f.ids.at(0).toLongLong();
+        QVERIFY(newIds.contains(oldId));
+        f.notes()->setFocus();
+        f.notes()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(f.notes(), QStringLiteral(" and more"));
+        QCOMPARE(QueryValue(f.env.ctx.DataFilePath, QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskID = ?"),
+                            {newIds.value(oldId)}),
+                 QVariant(QStringLiteral("first and more")));
+        QCOMPARE(f.taskIdText(), QString::number(newIds.value(oldId)));
+        QVERIFY(!f.pane.hasUnsavedNotes());
+        QVERIFY(f.env.messages.shown.isEmpty());
+
+        // Deleted there: nothing is written anywhere, the user is told in place.
+        DataSession(f.env.ctx.DataFilePath)
+            .exec(QStringLiteral("DELETE FROM tblTasks WHERE TaskID = ?"), {newIds.value(oldId)});
+        const QByteArray before = FileBytes(f.env.ctx.DataFilePath);
+        QTest::keyClick(f.notes(), Qt::Key_Exclam, Qt::ShiftModifier);
+        QCOMPARE(FileBytes(f.env.ctx.DataFilePath), before);
+        QCOMPARE(f.notes()->toPlainText(), QStringLiteral("first and more!"));
+        QCOMPARE(f.frame()->title(), QStringLiteral("Task Notes: (not saved)"));
+        QVERIFY2(
+            f.label(QStringLiteral("lblNotesStatus"))->text().contains(QStringLiteral("no longer in the data file")),
+            qPrintable(f.label(QStringLiteral("lblNotesStatus"))->text()));
+        QVERIFY(f.env.messages.shown.isEmpty());
+    }
+
+    // Two windows type notes of the same task. A change of other parts of the notes is merged in
+    // (nothing of either is lost); one of the same part is never overwritten silently: the user keeps
+    // theirs or keeps the other window's.
+    void twoWindowsTypingTheSameNotes_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("secondBox");
+        QTest::newRow("other parts: merged") << ""
+                                             << "Xnote!"
+                                             << "Xnote!";
+        QTest::newRow("same part: keep mine") << "mine"
+                                              << "nte"
+                                              << "nte";
+        QTest::newRow("same part: keep theirs") << "theirs"
+                                                << "A"
+                                                << "A";
+    }
+    void twoWindowsTypingTheSameNotes() {
+        QFETCH(QString, choice);
+        QFETCH(QString, stored);
+        QFETCH(QString, secondBox);
+        PaneFixture first;
+        PaneFixture second;
+        second.env.ctx.DataFilePath = first.env.ctx.DataFilePath;
+        Task task;
+        task.notes = QStringLiteral("note");
+        first.fill({task});
+        second.fill({task});
+        first.preview(1);
+        second.preview(1);
+
+        first.notes()->setFocus();
+        if (choice.isEmpty()) {
+            first.notes()->moveCursor(QTextCursor::End);
+            QTest::keyClick(first.notes(), Qt::Key_Exclam, Qt::ShiftModifier); // "note!"
+        } else {
+            first.notes()->selectAll();
+            QTest::keyClick(first.notes(), Qt::Key_A, Qt::ShiftModifier); // "A"
+        }
+        second.notes()->setFocus();
+        second.notes()->moveCursor(QTextCursor::Start);
+        if (choice.isEmpty()) {
+            QTest::keyClick(second.notes(), Qt::Key_X, Qt::ShiftModifier); // "Xnote", beside the other change
+        } else {
+            second.notes()->moveCursor(QTextCursor::Right);
+            QTest::keyClick(second.notes(), Qt::Key_Delete); // "nte", in the part the other replaced
+        }
+        if (choice.isEmpty()) {
+            QTRY_COMPARE(second.notes()->toPlainText(), secondBox);
+            QTRY_VERIFY(!second.pane.hasUnsavedNotes());
+            QCOMPARE(first.storedNotes(0), QVariant(stored));
+            return;
+        }
+        QCOMPARE(first.storedNotes(0), QVariant(QStringLiteral("A")));
+        QCOMPARE(second.notes()->toPlainText(), QStringLiteral("nte"));
+        QCOMPARE(second.frame()->title(), QStringLiteral("Task Notes: (not saved)"));
+        auto* keep = second.pane.findChild<QPushButton*>(choice == QLatin1String("mine") ? "cmdNotesKeepMine"
+                                                                                         : "cmdNotesKeepTheirs");
+        QVERIFY(keep);
+        QTRY_VERIFY(keep->isVisible());
+        QTest::mouseClick(keep, Qt::LeftButton);
+        QCOMPARE(first.storedNotes(0), QVariant(stored));
+        QCOMPARE(second.notes()->toPlainText(), secondBox);
+        QVERIFY(!second.pane.hasUnsavedNotes());
+        QCOMPARE(second.grid.value(1, "TaskNotes").toString(), stored);
     }
 
     void clearHidesEverythingAndKeepsTaskId() {

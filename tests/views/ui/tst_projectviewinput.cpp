@@ -8,6 +8,7 @@
 #include "MainWindowEnv.h"
 #include "data/DataSession.h"
 #include "shell/ui/MainToolbar.h"
+#include "shell/ui/ViewButtons.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
 
@@ -58,6 +59,49 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(loads.count(), 2);
         QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Finish Q3 Report - Incomplete Tasks"));
+    }
+
+    // A project or a view read while another program holds the file locked is no empty project: the
+    // grid says it could not be read, the status line too (also after the first warning), and the
+    // next click on the same project, or on the view, reads it again.
+    void busyReadsSaySoAndReloadOnTheNextClick() {
+        WindowEnv env;
+        QListWidget* list = env.areas()->DList1;
+        const QPoint line = list->visualItemRect(env.project(QStringLiteral("Fix bathroom shower"))).center();
+        auto* status = env.window->findChild<QLabel*>(QStringLiteral("stMsg"));
+        QVERIFY(status);
+        auto notice = [](TaskGrid* grid) {
+            auto* label = grid->findChild<QLabel*>(QStringLiteral("lblViewNotRead"));
+            return label && label->isVisible();
+        };
+        auto lock = std::make_unique<FileLock>(env.ctx.DataFilePath, FileLock::Exclusive);
+        QVERIFY(lock->isHeld());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
+        QCOMPARE(env.grid()->rowCount(), 0);
+        QVERIFY(notice(env.grid()));
+        QVERIFY(status->text().contains(QStringLiteral("in use by another program")));
+        QCOMPARE(env.messages.shown.size(), 1);
+        lock.reset();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
+        QVERIFY(env.grid()->rowCount() > 0);
+        QVERIFY(!notice(env.grid()));
+        QCOMPARE(env.grid()->value(1, QStringLiteral("ProjectName")).toString(), QStringLiteral("Fix bathroom shower"));
+
+        // A view switch under a new lock: a new episode, so one box again; then the status line alone.
+        lock = std::make_unique<FileLock>(env.ctx.DataFilePath, FileLock::Exclusive);
+        TaskGrid* ungrouped = env.areas()->grdAllTasksATUG;
+        for (int click = 0; click < 2; ++click) {
+            status->clear();
+            QTest::mouseClick(env.window->viewButtons()->button(7), Qt::LeftButton);
+            QCOMPARE(ungrouped->rowCount(), 0);
+            QVERIFY(notice(ungrouped));
+            QVERIFY(status->text().contains(QStringLiteral("in use by another program")));
+            QCOMPARE(env.messages.shown.size(), 2);
+        }
+        lock.reset();
+        QTest::mouseClick(env.window->viewButtons()->button(7), Qt::LeftButton);
+        QVERIFY(ungrouped->rowCount() > 0);
+        QVERIFY(!notice(ungrouped));
     }
 
     void doneBoxAndCellsEditTheTask() {
