@@ -52,9 +52,9 @@ inline const QString Edit = QStringLiteral("Edit");
 // Written by the brain dump's Next before each task dialog, followed by the captured line.
 inline const QString AddBD = QStringLiteral("AddBD:");
 inline const QString Open = QStringLiteral("Open:");   // followed by a TaskID; read by the edit command
-// Written after Ctrl+R or Ctrl+U has run and when the task dialog closes; read by Enter in the
-// project view, which then does not open the task dialog.
-inline const QString DontOpen = QStringLiteral("DontOpen");
+// (The task dialog leaves DialogMessage empty when it closes. Keys are dispatched on their press,
+// and the press of the Enter that closes a dialog goes to that dialog, so no marker has to keep
+// it from opening the task again.)
 
 // Search
 // Written by the search command and the result window's New Search; read by the search command,

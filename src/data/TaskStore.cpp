@@ -38,6 +38,14 @@ QString selectTasks(const QString& where) {
     return QStringLiteral("SELECT ") + QLatin1String(kTaskColumns) + QStringLiteral(" FROM tblTasks WHERE ") + where;
 }
 
+// Sets these columns of the task whose TaskID is the last value bound.
+QString updateSql(const QStringList& columns) {
+    QStringList sets;
+    for (const QString& column : columns)
+        sets << column + QStringLiteral(" = ?");
+    return QStringLiteral("UPDATE tblTasks SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE TaskID = ?");
+}
+
 QString noTaskWith(qint64 id) {
     return QStringLiteral("No task has the TaskID %1.").arg(id);
 }
@@ -102,10 +110,14 @@ bool TaskStore::readProjectTasks(const QString& projectName, TasksToShow show,
 }
 
 std::optional<Task> TaskStore::task(qint64 id) const {
-    std::optional<Task> found;
-    PopQuery(m_ctx, selectTasks(QStringLiteral("TaskID = ?")), {id}, [&](QSqlQuery& q) {
+    return lookUp(id).task;
+}
+
+TaskStore::Lookup TaskStore::lookUp(qint64 id) const {
+    Lookup found;
+    found.unread = !PopQuery(m_ctx, selectTasks(QStringLiteral("TaskID = ?")), {id}, [&](QSqlQuery& q) {
         if (q.next())
-            found = TaskFromRow(q);
+            found.task = TaskFromRow(q);
     });
     return found;
 }
@@ -128,6 +140,67 @@ WriteResult TaskStore::update(const Task& task) {
                          task.alarmOnly ? std::nullopt : std::optional<QString>(task.projectName));
 }
 
+namespace {
+// Inside a write: the row `read` came from, by its TaskID or else by all its stored values; none
+// when no row, or more than one, fits.
+bool findReadTask(DataSession& session, const Task& read, std::optional<Task>* found) {
+    QSqlQuery byId = session.query(selectTasks(QStringLiteral("TaskID = ?")), {read.id});
+    if (!byId.isActive())
+        return false;
+    if (byId.next()) {
+        *found = TaskFromRow(byId);
+        return true;
+    }
+    // A copy made by a new task order keeps every column but the key.
+    QSqlQuery same =
+        session.query(selectTasks(QStringLiteral("TaskName IS ? AND ProjectName IS ?")), {read.name, read.projectName});
+    if (!same.isActive())
+        return false;
+    int matches = 0;
+    while (same.next()) {
+        Task candidate = TaskFromRow(same);
+        const qint64 id = candidate.id;
+        candidate.id = read.id;
+        if (candidate == read) {
+            candidate.id = id;
+            *found = candidate;
+            ++matches;
+        }
+    }
+    if (matches != 1)
+        found->reset();
+    return true;
+}
+} // namespace
+
+WriteResult TaskStore::rewrite(const Task& read, const std::function<Task(const Task& stored)>& edit,
+                               qint64* writtenId) {
+    return WriteToDataFile(m_ctx.DataFilePath, "updating a task", read.id, [&](DataSession& session, QString& refusal) {
+        std::optional<Task> stored;
+        if (!findReadTask(session, read, &stored))
+            return false;
+        if (!stored) {
+            refusal = QStringLiteral("The task is no longer in the data file: it was deleted, or changed and moved, "
+                                     "in another window.");
+            return false;
+        }
+        Task task = edit(*stored);
+        task.id = stored->id;
+        QVariantList values = writtenValues(task);
+        values << task.id;
+        const QString sql = updateSql(writtenColumns());
+        const bool written =
+            task.alarmOnly ? ChangeRows(session, refusal, sql, values, noTaskWith(task.id))
+                           : changeRowsInProject(session, refusal, sql + QStringLiteral(" AND ") + kProjectExists,
+                                                 values, task.projectName, noTaskWith(task.id));
+        if (!written)
+            return false;
+        if (writtenId)
+            *writtenId = task.id;
+        return true;
+    });
+}
+
 WriteResult TaskStore::updateNotes(qint64 id, const QString& notes, const QString& file, bool waitIfBusy) {
     return WriteToDataFile(
         file.isEmpty() ? m_ctx.DataFilePath : file, "writing a task's notes", id,
@@ -140,11 +213,7 @@ WriteResult TaskStore::updateNotes(qint64 id, const QString& notes, const QStrin
 
 WriteResult TaskStore::updateColumns(qint64 id, const char* operation, const QStringList& columns, QVariantList values,
                                      const std::optional<QString>& intoProject) {
-    QStringList sets;
-    for (const QString& column : columns)
-        sets << column + QStringLiteral(" = ?");
-    const QString sql =
-        QStringLiteral("UPDATE tblTasks SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE TaskID = ?");
+    const QString sql = updateSql(columns);
     values << id;
     return WriteToDataFile(m_ctx.DataFilePath, operation, id, [&](DataSession& session, QString& refusal) {
         if (!intoProject)

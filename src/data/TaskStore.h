@@ -35,6 +35,13 @@ public:
                           const std::function<void(QSqlQuery&)>& read) const;
     // The task with this TaskID; none when there is no such task.
     std::optional<Task> task(qint64 id) const;
+    // The same, telling a file that could not be read (busy: the user was told) from a task that
+    // is not there.
+    struct Lookup {
+        std::optional<Task> task;
+        bool unread = false;
+    };
+    Lookup lookUp(qint64 id) const;
 
     // Every write that puts a task into a project (insert, update, the Project field, a move)
     // checks in the same step that the project exists: another window may have renamed or deleted
@@ -48,6 +55,13 @@ public:
     WriteResult insert(const Task& task);
     // Rewrites every column of the task with its id; Failed when no task has that id.
     WriteResult update(const Task& task);
+    // Rewrites the task that was read as `read`, in one transaction: the row with its TaskID or,
+    // when that TaskID is gone because another window gave the project's tasks new TaskIDs (task
+    // order), the one row whose stored values all equal those read. `edit` makes the task written
+    // from the row as it is stored at that moment. `writtenId` gets the TaskID written. Failed,
+    // with the reason and no engine error, when no such row is found.
+    WriteResult rewrite(const Task& read, const std::function<Task(const Task& stored)>& edit,
+                        qint64* writtenId = nullptr);
     // Writes TaskNotes of one task as given (a null text writes Null), in `file` (the open data
     // file when empty). With waitIfBusy false a busy file fails at once instead of being waited for.
     WriteResult updateNotes(qint64 id, const QString& notes, const QString& file = QString(), bool waitIfBusy = true);

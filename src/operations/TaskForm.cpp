@@ -22,17 +22,25 @@ QDateTime ReminderMoment(const QDate& date, const QTime& time) {
 }
 
 namespace {
+// A box left blank is stored as empty text, not Null.
+QString storedText(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // The fields every save writes from the form.
 void applyCommonFields(Task& task, const TaskForm& form) {
     task.name = form.name;
     task.projectName = form.projectName;
-    task.importance = form.importance;
-    task.context = form.context;
-    task.assignee = form.assignee;
+    task.importance = storedText(form.importance);
+    task.context = storedText(form.context);
+    task.assignee = storedText(form.assignee);
     task.due = form.due ? DayDate(*form.due) : TaskDate();
     task.alarmOnly = false;
-    task.alarmOn = form.reminder;
-    task.alarmAt = form.reminder ? TaskDate::at(ReminderMoment(form.reminderDate, form.reminderTime)) : TaskDate();
+    if (form.reminderChanged) {
+        task.alarmOn = form.reminder;
+        task.alarmAt =
+            form.reminder ? TaskDate::at(ReminderMoment(form.reminderDate, form.reminderTime)) : TaskDate();
+    }
     task.completed = form.completed;
     if (form.completed) {
         task.alarmOn = false;

@@ -12,7 +12,7 @@ inline constexpr int kTaskNameMaxLength = 80;
 inline constexpr int kTaskNotesMaxLength = 20000;
 
 // The dialog's fields as the user left them. Texts are the boxes' texts: an empty text for a box
-// without a selection. Notes are in the editor's form (lines end in "\n").
+// without a selection, which is stored as empty text (never Null). Notes are in the editor's form (lines end in "\n").
 struct TaskForm {
     QString name;
     QString projectName;
@@ -23,6 +23,9 @@ struct TaskForm {
     bool reminder = false;
     QDate reminderDate;
     QTime reminderTime;
+    // False when the reminder is shown as it was read: an edited task then keeps the reminder as
+    // stored, which a snooze or a dismiss may have changed meanwhile.
+    bool reminderChanged = true;
     QString notes;
     bool completed = false;
 };
@@ -39,8 +42,8 @@ QDateTime ReminderMoment(const QDate& date, const QTime& time);
 // completed.
 Task NewTaskFromForm(const TaskForm& form, const QDate& today);
 // The stored task with the form's fields. Its completion date stays unless the form completes a
-// task that was open; reminder, snooze and attachments not shown by the form stay as they were
-// except that completing clears the reminder.
+// task that was open; snooze and attachments, and the reminder unless the form changed it, stay as
+// they are stored, except that completing clears the reminder.
 Task EditedTaskFromForm(const Task& stored, const TaskForm& form, const QDate& today);
 
 // The description and the notes of a new task made from a captured line: the first 80 characters

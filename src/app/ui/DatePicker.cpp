@@ -2,8 +2,29 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+bool OpensCalendar(const QKeyEvent* event) {
+    return event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
+}
+
+void OpenCalendar(QDateEdit* edit) {
+    QStyleOptionComboBox combo;
+    combo.initFrom(edit);
+    combo.editable = true;
+    combo.subControls = QStyle::SC_All;
+    const QRect button = edit->style()->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxArrow, edit);
+    const QPointF at = button.isValid() ? QPointF(button.center()) : QPointF(edit->width() - 4, edit->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, edit->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &press);
+}
 
 DatePicker::DatePicker(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
@@ -20,6 +41,7 @@ DatePicker::DatePicker(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_check);
     layout->addWidget(m_edit, 1);
     setTabOrder(m_check, m_edit);
+    m_edit->installEventFilter(this);
     connect(m_check, &QCheckBox::toggled, this, [this] {
         updateEnabled();
         Q_EMIT dateChanged();
@@ -65,6 +87,14 @@ void DatePicker::setUnsetAllowed(bool allowed) {
     m_unsetAllowed = allowed;
     m_check->setVisible(allowed);
     updateEnabled();
+}
+
+bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_edit && event->type() == QEvent::KeyPress && OpensCalendar(static_cast<QKeyEvent*>(event))) {
+        OpenCalendar(m_edit);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DatePicker::updateEnabled() {

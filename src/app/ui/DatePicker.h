@@ -3,13 +3,19 @@
 // ("dateEdit") next to it opens a calendar. While unset the date box is greyed out and keeps the
 // date it last showed, so checking the box again brings that date back. Without the unset state
 // (setUnsetAllowed(false)) the check box is hidden and the picker always holds a date.
-// Tab goes to the check box, then to the date box.
+// Tab goes to the check box, then to the date box. F4 and Alt+Down open the calendar.
 #include <QDate>
 #include <QWidget>
 #include <optional>
 
 class QCheckBox;
 class QDateEdit;
+class QKeyEvent;
+
+// F4 and Alt+Down open a date box's calendar, as they open a drop-down list.
+bool OpensCalendar(const QKeyEvent* event);
+// Opens the calendar of a date box that has one, as a press on its button does.
+void OpenCalendar(QDateEdit* edit);
 
 class DatePicker : public QWidget {
     Q_OBJECT
@@ -33,6 +39,9 @@ public:
 Q_SIGNALS:
     // The date or the set/unset state changed, by the user or by setDate().
     void dateChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateEnabled();

@@ -123,28 +123,25 @@ void TaskCommands::EditSelectedTask() {
 }
 
 void TaskCommands::openDialog() {
-    frmAddEditTask dialog(
-        m_ctx, dialogView(),
-        [this](std::optional<qint64> newId) { ReloadAfterSave(newId ? newId : m_openedTaskId, newId.has_value()); },
-        m_dialogParent);
-    m_openedTaskId = dialog.editedTaskId();
-    m_ctx.dialogs->exec(dialog);
-    m_openedTaskId.reset();
+    frmAddEditTask dialog(m_ctx, dialogView(), [this](const SavedTask& saved) { ReloadAfterSave(saved); },
+                          m_dialogParent);
+    if (!dialog.refused())
+        m_ctx.dialogs->exec(dialog);
 }
 
-void TaskCommands::ReloadAfterSave(std::optional<qint64> savedTaskId, bool inserted) {
+void TaskCommands::ReloadAfterSave(const SavedTask& saved) {
     TaskGrid* grid = currentGrid();
     if (!grid)
         return;
     const int remembered = grid->currentRow();
-    if (!inserted && isGrouped(m_ctx.viewMode))
+    if (!saved.inserted && isGrouped(m_ctx.viewMode))
         m_ctx.DialogMessage = Marker::NoNAContextReminder;
     m_parts.reloadCurrentView();
     int found = 0;
-    if (savedTaskId) {
-        found = rowOfTask(*grid, *savedTaskId);
+    if (saved.id > 0) {
+        found = rowOfTask(*grid, saved.id);
         if (found == 0)
-            found = revealTask(*savedTaskId);
+            found = revealTask(saved);
         grid = currentGrid();
     }
     if (found > 0) {
@@ -156,7 +153,8 @@ void TaskCommands::ReloadAfterSave(std::optional<qint64> savedTaskId, bool inser
     }
 }
 
-int TaskCommands::revealTask(qint64 taskId) {
+int TaskCommands::revealTask(const SavedTask& saved) {
+    const qint64 taskId = saved.id;
     const std::optional<Task> task = TaskStore(m_ctx).task(taskId);
     if (!task)
         return 0;
@@ -171,7 +169,7 @@ int TaskCommands::revealTask(qint64 taskId) {
     }
     QComboBox& box = m_parts.whichTasks;
     const int shownBy = task->completed ? kShowCompleted : kShowIncomplete;
-    if (box.isEnabled() && box.currentIndex() != kShowAll && box.currentIndex() != shownBy) {
+    if (!saved.finished && box.isEnabled() && box.currentIndex() != kShowAll && box.currentIndex() != shownBy) {
         box.setCurrentIndex(kShowAll); // its own Click reloads the view
         return rowOfTask(*currentGrid(), taskId);
     }

@@ -9,6 +9,7 @@
 struct AppContext;
 struct TaskDialogView;
 struct TaskDialogListWindows;
+struct SavedTask;
 class QWidget;
 class GroupedView;
 class QComboBox;
@@ -38,10 +39,11 @@ public:
     void EditSelectedTask();
     // Reloads the current view after a save and makes the saved task the current row. A task the
     // view hides is brought into sight: its collapsed group is expanded, the project view moves to
-    // its project, and "Tasks To Show" widens to "All Tasks" when the task left the chosen filter.
+    // its project, and "Tasks To Show" widens to "All Tasks" when the task left the chosen filter,
+    // unless the save finished it (the filter then stays, as for a task ticked done in the grid).
     // When the view cannot show it at all, the row number current before stays, limited to the
     // last row.
-    void ReloadAfterSave(std::optional<qint64> savedTaskId, bool inserted);
+    void ReloadAfterSave(const SavedTask& saved);
     // Opens the task dialog in the mode DialogMessage holds (the brain dump's "AddBD:" lines).
     void openDialog();
     // While the search results are open, a task opened by its TaskID may belong to an archived
@@ -57,12 +59,11 @@ private:
     TaskDialogView dialogView() const;
     // Brings a task the reloaded view does not list into it where a choice of the window allows;
     // its row, or 0.
-    int revealTask(qint64 taskId);
+    int revealTask(const SavedTask& saved);
 
     AppContext& m_ctx;
     Parts m_parts;
     QWidget* m_dialogParent;
-    std::optional<qint64> m_openedTaskId; // the task an edit was opened for
     bool m_searchResultsOpen = false;
     std::unique_ptr<TaskDialogListWindows> m_listWindows;
 };

@@ -6,6 +6,7 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
 #include "app/TextLength.h"
+#include "app/ui/CaptionText.h"
 #include "app/ui/DatePicker.h"
 #include "app/ui/FramedPanel.h"
 #include "app/ui/HelpKey.h"
@@ -61,7 +62,7 @@ QLabel* fieldLabel(const QString& text, const QString& name, QWidget* buddy, QWi
 } // namespace
 
 frmAddEditTask::frmAddEditTask(AppContext& ctx, const TaskDialogView& view,
-                               std::function<void(std::optional<qint64>)> reloadAfterSave, QWidget* parent)
+                               std::function<void(const SavedTask&)> reloadAfterSave, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_view(view), m_reloadAfterSave(std::move(reloadAfterSave)) {
     setObjectName(QStringLiteral("frmAddEditTask"));
     setWindowTitle(kAddCaption);
@@ -116,7 +117,7 @@ void frmAddEditTask::buildUi() {
     cboAssignee->setObjectName(QStringLiteral("cboAssignee"));
     dtpDueDate = new DatePicker(fraTask);
     dtpDueDate->setObjectName(QStringLiteral("dtpDueDate"));
-    ckReminder = new QCheckBox(QStringLiteral("Reminder:"), fraTask);
+    ckReminder = new QCheckBox(QStringLiteral("&Reminder:"), fraTask);
     ckReminder->setObjectName(QStringLiteral("ckReminder"));
     dtpReminderDate = new DatePicker(fraTask);
     dtpReminderDate->setObjectName(QStringLiteral("dtpReminderDate"));
@@ -131,10 +132,10 @@ void frmAddEditTask::buildUi() {
     txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtNotes->setTabChangesFocus(true);
     txtNotes->installEventFilter(this);
-    cmdTimeStamp = new PictureButton(QStringLiteral("Insert Date/Time Stamp"), fraTask);
+    cmdTimeStamp = new PictureButton(QStringLiteral("Insert Date/&Time Stamp"), fraTask);
     cmdTimeStamp->setObjectName(QStringLiteral("cmdTimeStamp"));
     cmdTimeStamp->setAutoDefault(false);
-    ckCompleted = new QCheckBox(QStringLiteral("Completed"), fraTask);
+    ckCompleted = new QCheckBox(QStringLiteral("Co&mpleted"), fraTask);
     ckCompleted->setObjectName(QStringLiteral("ckCompleted"));
     for (QCheckBox* box : {ckReminder, ckCompleted}) {
         QPalette palette = box->palette();
@@ -148,24 +149,29 @@ void frmAddEditTask::buildUi() {
     fields->setColumnStretch(1, 1);
     fields->setColumnStretch(3, 1);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    fields->addWidget(fieldLabel(QStringLiteral("Description:"), QStringLiteral("lblTaskName"), txtTaskName, fraTask),
+    fields->addWidget(fieldLabel(QStringLiteral("&Description:"), QStringLiteral("lblTaskName"), txtTaskName, fraTask),
                       0, 0, right);
     fields->addWidget(txtTaskName, 0, 1, 1, 3);
-    fields->addWidget(fieldLabel(QStringLiteral("Project:"), QStringLiteral("lblProject"), cboProject, fraTask), 1, 0,
+    fields->addWidget(fieldLabel(QStringLiteral("&Project:"), QStringLiteral("lblProject"), cboProject, fraTask), 1, 0,
                       right);
     fields->addWidget(cboProject, 1, 1);
     fields->addWidget(
-        fieldLabel(QStringLiteral("Importance:"), QStringLiteral("lblImportance"), cboImportance, fraTask), 1, 2,
+        fieldLabel(QStringLiteral("&Importance:"), QStringLiteral("lblImportance"), cboImportance, fraTask), 1, 2,
         right);
     fields->addWidget(cboImportance, 1, 3);
-    lblContext = fieldLabel(m_ctx.ContextColName + QLatin1Char(':'), QStringLiteral("lblContext"), cboContext, fraTask);
+    // The access keys: fixed ones above and below, and the first free letter of the two column
+    // words the user may have chosen.
+    QString taken = QStringLiteral("DPIURNTMOE");
+    lblContext = fieldLabel(AsCaptionWithAccessKey(m_ctx.ContextColName + QLatin1Char(':'), taken),
+                            QStringLiteral("lblContext"), cboContext, fraTask);
     fields->addWidget(lblContext, 2, 0, right);
     fields->addWidget(cboContext, 2, 1);
     lblAssignee =
-        fieldLabel(m_ctx.AssigneeColName + QLatin1Char(':'), QStringLiteral("lblAssignee"), cboAssignee, fraTask);
+        fieldLabel(AsCaptionWithAccessKey(m_ctx.AssigneeColName + QLatin1Char(':'), taken),
+                   QStringLiteral("lblAssignee"), cboAssignee, fraTask);
     fields->addWidget(lblAssignee, 2, 2, right);
     fields->addWidget(cboAssignee, 2, 3);
-    fields->addWidget(fieldLabel(QStringLiteral("Due Date:"), QStringLiteral("lblDueDate"), dtpDueDate, fraTask), 3,
+    fields->addWidget(fieldLabel(QStringLiteral("D&ue Date:"), QStringLiteral("lblDueDate"), dtpDueDate, fraTask), 3,
                       0, right);
     fields->addWidget(dtpDueDate, 3, 1);
     // The reminder's date and time come and go with its check box; the layout keeps their room.
@@ -180,7 +186,7 @@ void frmAddEditTask::buildUi() {
     reminderRow->addWidget(dtpReminderTime);
     fields->addWidget(ckReminder, 3, 2, right);
     fields->addLayout(reminderRow, 3, 3);
-    fields->addWidget(fieldLabel(QStringLiteral("Notes:"), QStringLiteral("lblNotes"), txtNotes, fraTask), 4, 0,
+    fields->addWidget(fieldLabel(QStringLiteral("&Notes:"), QStringLiteral("lblNotes"), txtNotes, fraTask), 4, 0,
                       Qt::AlignRight | Qt::AlignTop);
     fields->addWidget(txtNotes, 4, 1, 1, 3);
     fields->setRowStretch(4, 1);
@@ -192,10 +198,10 @@ void frmAddEditTask::buildUi() {
     buttons->addSpacing(12);
     buttons->addWidget(ckCompleted);
     buttons->addStretch();
-    cmdSave = new PictureButton(QStringLiteral("OK"), fraTask);
+    cmdSave = new PictureButton(QStringLiteral("&OK"), fraTask);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setDefault(true);
-    cmdCancel = new PictureButton(QStringLiteral("Cancel"), fraTask);
+    cmdCancel = new PictureButton(QStringLiteral("Canc&el"), fraTask);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     for (PictureButton* b : {cmdSave, cmdCancel}) {
@@ -230,6 +236,31 @@ void frmAddEditTask::buildUi() {
 void frmAddEditTask::initialise() {
     const QString message = m_ctx.DialogMessage;
     m_brainDump = m_saving = m_notesUsed = false;
+    // An existing task is read first: the one on the current row ("Edit") or the one named by its
+    // TaskID. Its TaskID is taken now, so that a reload while the dialog is open cannot change
+    // which task is saved.
+    if (message != Marker::Add && !message.startsWith(Marker::AddBD)) {
+        m_mode = message;
+        bool isNumber = false;
+        const qint64 id = message.toLongLong(&isNumber);
+        if (message == Marker::Edit)
+            m_taskId = m_view.currentTaskId;
+        else if (isNumber)
+            m_taskId = id;
+        if (m_taskId) {
+            const bool toldBefore = m_ctx.DataReadFailureShown;
+            TaskStore::Lookup found = TaskStore(m_ctx).lookUp(*m_taskId);
+            if (found.unread) {
+                // A busy file says nothing about the task: opened without it, the dialog would
+                // save a blank task in its place.
+                if (toldBefore)
+                    m_ctx.messages->warning(DataFileInUseText(m_ctx.DataFilePath));
+                m_refused = true;
+                return;
+            }
+            m_read = std::move(found.task);
+        }
+    }
     LoadContextList(m_ctx, cboContext);
     LoadAssigneeList(m_ctx, cboAssignee);
 
@@ -261,16 +292,7 @@ void frmAddEditTask::initialise() {
         return;
     }
 
-    // An existing task: the one on the current row ("Edit") or the one named by its TaskID. Its
-    // TaskID is taken now, so that a reload while the dialog is open cannot change which task is saved.
-    m_mode = message;
-    bool isNumber = false;
-    const qint64 id = message.toLongLong(&isNumber);
-    if (message == Marker::Edit)
-        m_taskId = m_view.currentTaskId;
-    else if (isNumber)
-        m_taskId = id;
-    const std::optional<Task> task = m_taskId ? TaskStore(m_ctx).task(*m_taskId) : std::nullopt;
+    const std::optional<Task>& task = m_read;
     if (!task) {
         m_ctx.messages->warning(kNoTask);
         LoadActiveProjectList(m_ctx, cboProject);
@@ -288,6 +310,7 @@ void frmAddEditTask::initialise() {
     if (message != Marker::Edit || m_ctx.viewMode != ViewMode::Project)
         SelectEntry(cboProject, task->projectName);
     fillFromTask(*task, message == Marker::Edit);
+    m_shownReminder = reminderShown();
     txtTaskName->setFocus();
 }
 
@@ -455,7 +478,7 @@ void frmAddEditTask::reject() {
 }
 
 void frmAddEditTask::close(int result) {
-    m_ctx.DialogMessage = Marker::DontOpen;
+    m_ctx.DialogMessage.clear();
     done(result);
 }
 
@@ -490,17 +513,33 @@ void frmAddEditTask::insertTimeStamp() {
 
 // ---- Saving --------------------------------------------------------------------------------------
 
+std::tuple<bool, QDate, QTime> frmAddEditTask::reminderShown() const {
+    if (!ckReminder->isChecked())
+        return {false, QDate(), QTime()};
+    return {true, dtpReminderDate->dateEdit()->date(), dtpReminderTime->time()};
+}
+
+QString frmAddEditTask::chosenText(const QComboBox* box) const {
+    // "Edit List..." shown by browsing the closed box is a command, never a value.
+    const bool offered = box == cboContext ? bool(m_view.listWindows.editContexts)
+                                           : box == cboAssignee && bool(m_view.listWindows.editAssignees);
+    if (offered && box->currentIndex() == 1 && box->itemText(1) == kEditListEntry)
+        return QString();
+    return SelectedText(box);
+}
+
 TaskForm frmAddEditTask::form() const {
     TaskForm f;
     f.name = txtTaskName->text();
     f.projectName = SelectedText(cboProject);
     f.importance = SelectedText(cboImportance);
-    f.context = SelectedText(cboContext);
-    f.assignee = SelectedText(cboAssignee);
+    f.context = chosenText(cboContext);
+    f.assignee = chosenText(cboAssignee);
     f.due = dtpDueDate->date();
     f.reminder = ckReminder->isChecked();
     f.reminderDate = dtpReminderDate->dateEdit()->date();
     f.reminderTime = dtpReminderTime->time();
+    f.reminderChanged = !m_read || reminderShown() != m_shownReminder;
     f.notes = txtNotes->toPlainText();
     f.completed = ckCompleted->isChecked();
     return f;
@@ -530,26 +569,33 @@ bool frmAddEditTask::insertNewTask() {
         txtTaskName->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    const WriteResult result = TaskStore(m_ctx).insert(NewTaskFromForm(form(), m_ctx.clock->today()));
+    const TaskForm shown = form();
+    const WriteResult result = TaskStore(m_ctx).insert(NewTaskFromForm(shown, m_ctx.clock->today()));
     if (!ReportWriteFailure(m_ctx, result, kNotSaved))
         return false;
     if (m_reloadAfterSave)
-        m_reloadAfterSave(result.insertedId());
+        m_reloadAfterSave({result.insertedId(), true, shown.completed});
     return true;
 }
 
 bool frmAddEditTask::saveEditedTask() {
-    TaskStore store(m_ctx);
-    const std::optional<Task> stored = m_taskId ? store.task(*m_taskId) : std::nullopt;
-    if (!stored) {
-        // The task is gone from the file: there is nothing left to write to.
+    if (!m_read) {
+        // The dialog opened without a task: there is nothing to write to.
         m_ctx.messages->warning(kNoTaskOnSave);
         return true;
     }
-    const WriteResult result = store.update(EditedTaskFromForm(*stored, form(), m_ctx.clock->today()));
+    // The task is written as it is stored now (a reminder snoozed meanwhile stays snoozed), and
+    // found again when another window gave it a new TaskID. A busy file, or a task no longer
+    // there, keeps the dialog open with the input.
+    const TaskForm shown = form();
+    const QDate today = m_ctx.clock->today();
+    qint64 written = 0;
+    const WriteResult result = TaskStore(m_ctx).rewrite(
+        *m_read, [&](const Task& stored) { return EditedTaskFromForm(stored, shown, today); }, &written);
     if (!ReportWriteFailure(m_ctx, result, kNotSaved))
         return false;
+    m_taskId = written;
     if (m_reloadAfterSave)
-        m_reloadAfterSave(std::nullopt);
+        m_reloadAfterSave({written, false, shown.completed && !m_read->completed});
     return true;
 }

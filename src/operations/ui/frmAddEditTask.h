@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 struct AppContext;
 class DatePicker;
@@ -43,20 +44,29 @@ struct TaskDialogView {
     TaskDialogListWindows listWindows;
 };
 
+// What a save hands to the main window's reload.
+struct SavedTask {
+    qint64 id = 0;         // the TaskID written
+    bool inserted = false; // a new task
+    bool finished = false; // the save completed the task (added it completed, or ticked it done)
+};
+
 class frmAddEditTask : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 32;
 
-    // `reloadAfterSave` shows the change in the main window: with the new TaskID after an insert,
-    // without one after an edit.
-    frmAddEditTask(AppContext& ctx, const TaskDialogView& view,
-                   std::function<void(std::optional<qint64>)> reloadAfterSave, QWidget* parent = nullptr);
+    // `reloadAfterSave` shows the saved task in the main window.
+    frmAddEditTask(AppContext& ctx, const TaskDialogView& view, std::function<void(const SavedTask&)> reloadAfterSave,
+                   QWidget* parent = nullptr);
 
     // The mode after initialisation: "Add", "Edit" or a TaskID.
     QString mode() const { return m_mode; }
     // The task being changed, taken when the dialog opened; none for a new task.
     std::optional<qint64> editedTaskId() const { return m_taskId; }
+    // The task to change could not be read (the file was busy; the user was told): the dialog is
+    // not to be shown, for it would open without the task and save in place of it.
+    bool refused() const { return m_refused; }
 
     FramedPanel* fraTask = nullptr;
     QLineEdit* txtTaskName = nullptr;
@@ -100,6 +110,9 @@ private:
     void fillProjectFromList(bool selectListed);
     void clearReminder();
     void showReminder(bool on);
+    std::tuple<bool, QDate, QTime> reminderShown() const;
+    // A box's selected text; none for a command entry.
+    QString chosenText(const QComboBox* box) const;
     TaskForm form() const;
     void save();
     bool insertNewTask();
@@ -110,9 +123,13 @@ private:
 
     AppContext& m_ctx;
     TaskDialogView m_view;
-    std::function<void(std::optional<qint64>)> m_reloadAfterSave;
+    std::function<void(const SavedTask&)> m_reloadAfterSave;
     QString m_mode;
     std::optional<qint64> m_taskId;
+    std::optional<Task> m_read; // the task as read when the dialog opened
+    bool m_refused = false;
+    // The reminder as shown when the dialog opened: on, date, time.
+    std::tuple<bool, QDate, QTime> m_shownReminder;
     bool m_brainDump = false;
     bool m_saving = false;
     bool m_notesUsed = false;

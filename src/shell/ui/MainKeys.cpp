@@ -1,7 +1,6 @@
 #include "shell/ui/MainKeys.h"
 
 #include "app/AppContext.h"
-#include "app/DialogMarkers.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/MainToolbar.h"
 #include "app/ui/PictureButton.h"
@@ -112,11 +111,6 @@ bool MainKeys::enterKey() {
     PictureButton* edit = m_window.toolbar()->cmdEditTask;
     if (!grid || grid->editingAllowed() || !edit->isEnabled())
         return false;
-    // The Enter that closed the task dialog must not open it again.
-    if (m_ctx.viewMode == ViewMode::Project && m_ctx.DialogMessage == Marker::DontOpen) {
-        m_ctx.DialogMessage.clear();
-        return true;
-    }
     edit->click();
     return true;
 }
@@ -128,7 +122,10 @@ bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource
     modifiers &= ~Qt::KeypadModifier;
     const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     MainToolbar* t = m_window.toolbar();
-    // The task keys: Insert adds, F2 and Enter open the selected task, Delete deletes it; F2 in the
+    // Enter with any of Shift, Ctrl and Alt opens the selected task.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && source != KeySource::Button)
+        return enterKey();
+    // The task keys: Insert adds, F2 opens the selected task, Delete deletes it; F2 in the
     // project list belongs to the project, not to a task.
     if (modifiers == Qt::NoModifier) {
         if (key == Qt::Key_Insert)
@@ -137,8 +134,6 @@ bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource
             return ClickIfEnabled(source == KeySource::ProjectList ? t->cmdEditProject : t->cmdEditTask);
         if (key == Qt::Key_Delete)
             return ClickIfEnabled(t->cmdDeleteTask);
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && source != KeySource::Button)
-            return enterKey();
     }
     if (modifiers == Qt::ControlModifier) {
         if (key == Qt::Key_Insert)
@@ -148,10 +143,8 @@ bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource
         MainMenus& m = m_window.menus();
         QAction* entry = key == Qt::Key_R ? m.mnuArchiveProject : key == Qt::Key_U ? m.mnuUnarchiveProject : nullptr;
         if (entry) {
-            if (entry->isEnabled() && entry->isVisible()) {
+            if (entry->isEnabled() && entry->isVisible())
                 entry->trigger();
-                m_ctx.DialogMessage = Marker::DontOpen;
-            }
             return true;
         }
     }

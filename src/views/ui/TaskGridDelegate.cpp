@@ -1,6 +1,7 @@
 #include "views/ui/TaskGridDelegate.h"
 
 #include "app/Seams.h"
+#include "app/ui/DatePicker.h"
 #include "app/ui/LengthLimit.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskGridModel.h"
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScopedValueRollback>
-#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 namespace {
@@ -50,9 +50,8 @@ protected:
             event->accept();
             return;
         }
-        // F4 and Alt+Down open the calendar, as they open a drop-down list.
-        if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier))) {
-            openCalendar();
+        if (OpensCalendar(event)) {
+            OpenCalendar(this);
             event->accept();
             return;
         }
@@ -68,19 +67,6 @@ protected:
     }
 
 private:
-    // The calendar opens from a press on the editor's button: the same press, made here.
-    void openCalendar() {
-        QStyleOptionComboBox combo;
-        combo.initFrom(this);
-        combo.editable = true;
-        combo.subControls = QStyle::SC_All;
-        const QRect button = style()->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxArrow, this);
-        const QPointF at = button.isValid() ? QPointF(button.center()) : QPointF(width() - 4, height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        mousePressEvent(&press);
-    }
-
     const Clock& m_clock;
 };
 

@@ -1,5 +1,6 @@
 #include "app/ui/DatePicker.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QSignalSpy>
@@ -47,6 +48,35 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_Up);
         QCOMPARE(picker.date(), std::optional<QDate>(QDate(2026, 5, 18)));
         QCOMPARE(changed.count(), 1);
+    }
+
+    // F4 and Alt+Down open the calendar from the keyboard, as they open a drop-down list; a day
+    // chosen there with the keyboard becomes the date.
+    void keysOpenTheCalendar_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    }
+    void keysOpenTheCalendar() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        DatePicker picker;
+        picker.setDate(QDate(2026, 5, 17));
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        QDateEdit* edit = picker.dateEdit();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCalendarWidget* calendar = edit->calendarWidget();
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(picker.date(), std::optional<QDate>(QDate(2026, 5, 17)));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && calendar->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_Right);
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(picker.date(), std::optional<QDate>(QDate(2026, 5, 18)));
     }
 
     // Unset by the program: the shown date stays, an invalid date counts as unset.

@@ -5,7 +5,10 @@
 #include "app/ui/DatePicker.h"
 #include "app/ui/FramedPanel.h"
 #include "app/ui/PictureButton.h"
+#include "data/AlarmStore.h"
 #include "data/DataSession.h"
+#include "data/DataFailures.h"
+#include "data/TaskOrderStore.h"
 #include "data/TaskStore.h"
 #include "operations/ui/frmAddEditTask.h"
 
@@ -17,12 +20,14 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTimeEdit>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
 // A data file with two active projects and an archived one, contexts, assignees and two tasks.
 struct DialogEnv : TestEnv {
     QList<std::optional<qint64>> reloads; // every reload after a save, with its new TaskID
+    QList<SavedTask> saves;
     qint64 taskA = 0;                     // in "Home & Garden", context "Phone", due, reminder, notes
     qint64 taskB = 0;                     // in "Work", completed, with an old completion date
 
@@ -61,7 +66,10 @@ struct DialogEnv : TestEnv {
 
     std::unique_ptr<frmAddEditTask> open(const QString& mode, const TaskDialogView& view = {}) {
         ctx.DialogMessage = mode;
-        auto w = std::make_unique<frmAddEditTask>(ctx, view, [this](std::optional<qint64> id) { reloads << id; });
+        auto w = std::make_unique<frmAddEditTask>(ctx, view, [this](const SavedTask& saved) {
+            saves << saved;
+            reloads << (saved.inserted ? std::optional<qint64>(saved.id) : std::nullopt);
+        });
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
             return nullptr;
@@ -93,6 +101,25 @@ void pick(QComboBox* box, const QString& text) {
     for (int i = 0; i < target; ++i)
         QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(box->currentText(), text);
+}
+
+// A box's stored text columns of one task and how they are stored ("text" or "null").
+QStringList storedBoxes(const QString& path, qint64 id) {
+    QStringList out;
+    for (const char* column : {"TaskImportance", "TaskContext", "TaskAssignee"}) {
+        const QString c = QLatin1String(column);
+        out << QueryValue(path, QStringLiteral("SELECT typeof(%1) || ':' || IFNULL(%1, '') FROM tblTasks WHERE TaskID = ?").arg(c), {id})
+                   .toString();
+    }
+    return out;
+}
+
+// The wheel turned one notch down over a widget.
+void wheelDown(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
 }
 
 void closePopups() {
@@ -219,7 +246,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->cmdSave, Qt::LeftButton);
 
         QVERIFY(!w->isVisible());
-        QCOMPARE(env.ctx.DialogMessage, QStringLiteral("DontOpen"));
+        QVERIFY(env.ctx.DialogMessage.isEmpty()); // no marker left to swallow the next key
         QCOMPARE(env.reloads.size(), 1);
         QVERIFY(env.reloads[0].has_value());
         const Task t = env.stored(*env.reloads[0]);
@@ -368,7 +395,7 @@ private Q_SLOTS:
         env.messages.answers.enqueue(true);
         QTest::keyClick(w.get(), Qt::Key_Escape);
         QVERIFY(!w->isVisible());
-        QCOMPARE(env.ctx.DialogMessage, QStringLiteral("DontOpen"));
+        QVERIFY(env.ctx.DialogMessage.isEmpty()); // no marker left to swallow the next key
         QCOMPARE(QueryValue(env.ctx.DataFilePath, QStringLiteral("SELECT COUNT(*) FROM tblTasks")).toInt(), 2);
 
         // Outside the project view Cancel does not ask.
@@ -471,6 +498,253 @@ private Q_SLOTS:
                                        "dtpDueDate.dateEdit", "ckReminder", "dtpReminderDate.dateEdit",
                                        "dtpReminderTime", "txtNotes", "cmdTimeStamp", "ckCompleted", "cmdSave",
                                        "cmdCancel", "txtTaskName"}));
+    }
+
+    // A box left blank is stored as empty text, never Null; "Edit List..." shown by browsing the
+    // closed box with a key or the wheel opens nothing and OK stores no command as a value.
+    void blankAndCommandEntriesStoreEmptyText_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("box");   // the box browsed onto its command entry, or none
+        QTest::addColumn<QString>("how");   // "down", "up" or "wheel"
+        QTest::newRow("new task, nothing chosen") << "Add" << "" << "";
+        QTest::newRow("new task, Down onto the context command") << "Add" << "cboContext" << "down";
+        QTest::newRow("new task, wheel onto the assignee command") << "Add" << "cboAssignee" << "wheel";
+        QTest::newRow("edited task, Up from its context onto the command") << "A" << "cboContext" << "up";
+    }
+    void blankAndCommandEntriesStoreEmptyText() {
+        QFETCH(QString, mode);
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        DialogEnv env;
+        env.ctx.viewMode = ViewMode::Ungrouped;
+        // The task's stored blanks are Null (as an older version left them).
+        QVERIFY(DataSession(env.ctx.DataFilePath)
+                    .exec(QStringLiteral("UPDATE tblTasks SET TaskImportance = NULL, TaskAssignee = NULL WHERE TaskID = ?"),
+                          {env.taskA}));
+        TaskDialogView view;
+        int windowsOpened = 0;
+        view.listWindows.editContexts = [&] { ++windowsOpened; };
+        view.listWindows.editAssignees = [&] { ++windowsOpened; };
+        auto w = env.open(mode == QLatin1String("A") ? QString::number(env.taskA) : mode, view);
+        QVERIFY(w);
+        if (mode == QLatin1String("Add")) {
+            QTest::keyClicks(w->txtTaskName, QStringLiteral("Plain"));
+            pick(w->cboProject, QStringLiteral("Work"));
+        }
+        if (!box.isEmpty()) {
+            auto* b = w->findChild<QComboBox*>(box);
+            b->setFocus();
+            if (how == QLatin1String("wheel")) {
+                wheelDown(b);
+            } else {
+                QTest::keyClick(b, how == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
+            }
+            QCOMPARE(b->currentText(), QStringLiteral("Edit List..."));
+            QVERIFY(!b->view()->isVisible());
+            QTest::keyClick(b, Qt::Key_Return); // Enter is OK
+        } else {
+            QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        }
+        QVERIFY(!w->isVisible());
+        QCOMPARE(windowsOpened, 0);
+        QCOMPARE(env.saves.size(), 1);
+        const qint64 id = env.saves[0].id;
+        const QStringList stored = storedBoxes(env.ctx.DataFilePath, id);
+        QCOMPARE(stored, (QStringList{"text:", "text:", "text:"}));
+    }
+
+    // A snooze or a dismissal made while the task is open (its reminder rings over the dialog) is
+    // kept by an OK that leaves the reminder as shown; a reminder the user changed is written.
+    void okKeepsAReminderAnsweredMeanwhile_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("changeReminder");
+        QTest::newRow("snoozed") << "snooze" << false;
+        QTest::newRow("dismissed") << "dismiss" << false;
+        QTest::newRow("snoozed, then changed in the dialog") << "snooze" << true;
+    }
+    void okKeepsAReminderAnsweredMeanwhile() {
+        QFETCH(QString, answer);
+        QFETCH(bool, changeReminder);
+        DialogEnv env;
+        auto w = env.open(QString::number(env.taskA));
+        QVERIFY(w);
+        QVERIFY(w->ckReminder->isChecked());
+        const QDateTime until(QDate(2026, 3, 20), QTime(8, 15));
+        AlarmStore alarms(env.ctx);
+        if (answer == QLatin1String("snooze"))
+            QVERIFY(alarms.snooze(env.taskA, until, 5).isOk());
+        else
+            QVERIFY(alarms.clear(env.taskA).isOk());
+        const Task answered = env.stored(env.taskA);
+        if (changeReminder) {
+            w->dtpReminderTime->setFocus();
+            w->dtpReminderTime->setCurrentSection(QDateTimeEdit::HourSection);
+            QTest::keyClick(w->dtpReminderTime, Qt::Key_Up); // 8:15 AM
+        }
+        w->txtTaskName->setFocus();
+        QTest::keyClick(w->txtTaskName, Qt::Key_End);
+        QTest::keyClicks(w->txtTaskName, QStringLiteral("!"));
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        const Task t = env.stored(env.taskA);
+        QCOMPARE(t.name, QStringLiteral("Water plants!"));
+        if (changeReminder) {
+            QVERIFY(t.alarmOn);
+            QCOMPARE(t.alarmAt.dateTime(), QDateTime(QDate(2026, 3, 20), QTime(8, 15)));
+        } else {
+            QCOMPARE(t.alarmOn, answered.alarmOn);
+            QCOMPARE(t.alarmAt, answered.alarmAt);
+            QCOMPARE(t.snoozeInterval, answered.snoozeInterval);
+        }
+    }
+
+    // A task that cannot be read because another program holds the file is not a missing task:
+    // the dialog refuses to open, with the busy message (every time), instead of opening blank
+    // as a new task that would then be saved over the task.
+    void busyFileRefusesToOpenATask() {
+        DialogEnv env;
+        env.ctx.viewMode = ViewMode::Ungrouped;
+        TaskDialogView view;
+        view.currentTaskId = env.taskA;
+        const Task before = env.stored(env.taskA);
+        const QString busy = DataFileInUseText(env.ctx.DataFilePath);
+        {
+            FileLock lock(env.ctx.DataFilePath, FileLock::Exclusive);
+            QVERIFY(lock.isHeld());
+            for (const QString& mode : {QStringLiteral("Edit"), QString::number(env.taskA)}) {
+                env.ctx.DialogMessage = mode;
+                frmAddEditTask w(env.ctx, view, {});
+                QVERIFY(w.refused());
+                QCOMPARE(env.messages.texts().last(), busy);
+            }
+        }
+        QCOMPARE(env.messages.texts(), (QStringList{busy, busy}));
+        QCOMPARE(env.stored(env.taskA), before);
+        auto w = env.open(QStringLiteral("Edit"), view); // the file answers again
+        QVERIFY(w && !w->refused());
+        QCOMPARE(w->txtTaskName->text(), QStringLiteral("Water plants"));
+    }
+
+    // OK while the file is busy keeps the dialog open with the input and says why; the next OK
+    // saves.
+    void busyFileKeepsTheEditedTask() {
+        DialogEnv env;
+        auto w = env.open(QString::number(env.taskA));
+        QVERIFY(w);
+        w->txtTaskName->setFocus();
+        w->txtTaskName->selectAll();
+        QTest::keyClicks(w->txtTaskName, QStringLiteral("Water roses"));
+        {
+            FileLock lock(env.ctx.DataFilePath, FileLock::Exclusive);
+            QVERIFY(lock.isHeld());
+            QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+            QVERIFY(w->isVisible());
+        }
+        QCOMPARE(env.messages.texts().size(), 1);
+        QVERIFY(env.messages.texts().first().startsWith(
+            WriteFailureReason(env.ctx.DataFilePath, WriteResult::busy(QString()))));
+        QCOMPARE(w->txtTaskName->text(), QStringLiteral("Water roses"));
+        QCOMPARE(env.stored(env.taskA).name, QStringLiteral("Water plants"));
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(env.stored(env.taskA).name, QStringLiteral("Water roses"));
+    }
+
+    // Another window gave the project's tasks new TaskIDs (a new task order) while the dialog was
+    // open: OK finds the task by its stored values and saves it there. When the other window also
+    // changed the task, OK says so plainly, keeps the input and writes nothing.
+    void taskRenumberedByAnotherWindow_data() {
+        QTest::addColumn<bool>("changedThere");
+        QTest::newRow("renumbered") << false;
+        QTest::newRow("renumbered and changed") << true;
+    }
+    void taskRenumberedByAnotherWindow() {
+        QFETCH(bool, changedThere);
+        DialogEnv env;
+        Task second;
+        second.name = QStringLiteral("Rake leaves");
+        second.projectName = QStringLiteral("Home & Garden");
+        const qint64 taskC = TaskStore(env.ctx).insert(second).insertedId();
+        auto w = env.open(QString::number(env.taskA));
+        QVERIFY(w);
+        TaskIdMap newIds;
+        QVERIFY(TaskOrderStore(env.ctx)
+                    .RewriteProjectOrder(QStringLiteral("Home & Garden"), kShowIncomplete, {taskC, env.taskA}, &newIds)
+                    .isOk());
+        const qint64 moved = newIds.value(env.taskA);
+        QVERIFY(moved > 0 && moved != env.taskA);
+        if (changedThere)
+            QVERIFY(TaskStore(env.ctx).updateText(moved, TaskTextField::Context, QStringLiteral("Office")).isOk());
+        w->txtTaskName->setFocus();
+        w->txtTaskName->selectAll();
+        QTest::keyClicks(w->txtTaskName, QStringLiteral("Water roses"));
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        QCOMPARE(QueryValue(env.ctx.DataFilePath, QStringLiteral("SELECT COUNT(*) FROM tblTasks")).toInt(), 3);
+        if (!changedThere) {
+            QVERIFY(!w->isVisible());
+            QVERIFY(env.messages.shown.isEmpty());
+            QCOMPARE(env.stored(moved).name, QStringLiteral("Water roses"));
+            QCOMPARE(env.stored(moved).notes, QStringLiteral("line one\r\nline two\r\nline three\r\nend"));
+            QCOMPARE(env.saves.size(), 1);
+            QCOMPARE(env.saves[0].id, moved);
+        } else {
+            QVERIFY(w->isVisible());
+            QCOMPARE(env.messages.texts().size(), 1);
+            QVERIFY(env.messages.texts().first().contains(QStringLiteral("no longer in the data file")));
+            QVERIFY(!env.messages.texts().first().contains(QStringLiteral("Error 531")));
+            QCOMPARE(w->txtTaskName->text(), QStringLiteral("Water roses"));
+            QCOMPARE(env.stored(moved).name, QStringLiteral("Water plants"));
+            QCOMPARE(env.stored(moved).context, QStringLiteral("Office"));
+        }
+    }
+
+    // Every control has an access key of its own, also with column words the user chose; each key
+    // takes the focus to its control.
+    void accessKeys_data() {
+        QTest::addColumn<QString>("contextWord");
+        QTest::addColumn<QString>("assigneeWord");
+        QTest::newRow("default words") << "Context" << "Assignee";
+        QTest::newRow("words whose first letters are taken") << "Place" << "Owner";
+    }
+    void accessKeys() {
+        QFETCH(QString, contextWord);
+        QFETCH(QString, assigneeWord);
+        DialogEnv env;
+        env.ctx.ContextColName = contextWord;
+        env.ctx.AssigneeColName = assigneeWord;
+        env.ctx.viewMode = ViewMode::Ungrouped;
+        auto w = env.open(QString::number(env.taskA));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(w->lblContext->text().remove(QLatin1Char('&')), contextWord + QLatin1Char(':'));
+        QCOMPARE(w->lblAssignee->text().remove(QLatin1Char('&')), assigneeWord + QLatin1Char(':'));
+        const QList<QPair<QString, QWidget*>> captions{
+            {w->findChild<QLabel*>(QStringLiteral("lblTaskName"))->text(), w->txtTaskName},
+            {w->findChild<QLabel*>(QStringLiteral("lblProject"))->text(), w->cboProject},
+            {w->findChild<QLabel*>(QStringLiteral("lblImportance"))->text(), w->cboImportance},
+            {w->lblContext->text(), w->cboContext},
+            {w->lblAssignee->text(), w->cboAssignee},
+            {w->findChild<QLabel*>(QStringLiteral("lblDueDate"))->text(), w->dtpDueDate->checkBox()},
+            {w->ckReminder->text(), w->ckReminder},
+            {w->findChild<QLabel*>(QStringLiteral("lblNotes"))->text(), w->txtNotes},
+            {w->cmdTimeStamp->text(), nullptr},
+            {w->ckCompleted->text(), w->ckCompleted},
+            {w->cmdSave->text(), nullptr},
+            {w->cmdCancel->text(), nullptr},
+        };
+        QSet<int> keys;
+        for (const auto& [text, target] : captions) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            QVERIFY2(!key.isEmpty(), qPrintable(text));
+            QVERIFY2(!keys.contains(key[0].toCombined()), qPrintable(text));
+            keys.insert(key[0].toCombined());
+            if (!target)
+                continue;
+            w->cmdSave->setFocus();
+            QTest::keyClick(w.get(), key[0].key(), key[0].keyboardModifiers());
+            QVERIFY2(target->hasFocus(), qPrintable(text));
+        }
+        QVERIFY(w->isVisible());
     }
 
     // A missing task, F1.

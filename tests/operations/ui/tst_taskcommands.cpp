@@ -3,6 +3,7 @@
 #include "app/DialogMarkers.h"
 #include "app/SettingsKeys.h"
 #include "app/ui/PictureButton.h"
+#include "data/DataFailures.h"
 #include "data/DataSession.h"
 #include "data/TaskStore.h"
 #include "operations/ui/NameDialog.h"
@@ -156,8 +157,8 @@ private Q_SLOTS:
     }
 
     // A saved task the view would hide is brought into sight and made current: the project view
-    // moves to its project, "Tasks To Show" widens when the task left the filter, and a collapsed
-    // group opens.
+    // moves to its project and a collapsed group opens. A task the dialog completed leaves
+    // "Incomplete" as it is, as a task ticked done in the grid does.
     void savedTaskIsBroughtIntoSight() {
         WindowEnv env;
         const QString elsewhere = QStringLiteral("Fix bathroom shower");
@@ -171,15 +172,18 @@ private Q_SLOTS:
         QCOMPARE(env.areas()->DList1->currentItem()->text(), elsewhere);
         QCOMPARE(grid->value(grid->currentRow(), kTaskName).toString(), QStringLiteral("Filed elsewhere"));
 
-        // Completing the task in the dialog takes it out of "Incomplete".
+        // Completing the task in the dialog (F2, tick, OK) keeps the filter and the order buttons.
         QComboBox* whichTasks = env.window->toolbar()->cboWhichTasks;
         QCOMPARE(whichTasks->currentIndex(), int(kShowIncomplete));
+        QVERIFY(env.window->toolbar()->cmdMoveUp->isVisible());
         const qint64 id = currentTaskId(grid);
         answerTaskDialog(env, [&](frmAddEditTask* w) { QTest::mouseClick(w->ckCompleted, Qt::LeftButton); });
-        QTest::mouseClick(env.window->toolbar()->cmdEditTask, Qt::LeftButton);
+        QTest::keyClick(grid->view(), Qt::Key_F2);
         QVERIFY(TaskStore(env.ctx).task(id)->completed);
-        QCOMPARE(whichTasks->currentIndex(), int(kShowAll));
-        QCOMPARE(currentTaskId(grid), id);
+        QCOMPARE(whichTasks->currentIndex(), int(kShowIncomplete));
+        QVERIFY(env.window->toolbar()->cmdMoveUp->isVisible());
+        QVERIFY(env.window->toolbar()->cmdMoveDown->isVisible());
+        QVERIFY(!env.column(QStringLiteral("TaskID")).contains(QString::number(id)));
 
         // A new task in a collapsed group of a grouped view.
         QTest::mouseClick(env.window->viewButtons()->button(2), Qt::LeftButton);
@@ -203,6 +207,30 @@ private Q_SLOTS:
         QCOMPARE(na->value(row, kTaskName).toString(), QStringLiteral("Under a closed group"));
         QVERIFY(!na->isRowHidden(row));
         QVERIFY(na->value(group, QStringLiteral("RTC")).toString().startsWith(QLatin1Char('-')));
+    }
+
+    // F2 while another program holds the file opens no dialog, every time: the busy message says
+    // why, and the task is untouched (no blank dialog that would be saved over it).
+    void editUnderALockOpensNothing() {
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        QTRY_VERIFY(grid->rowCount() >= 1);
+        clickRow(grid, 1);
+        const qint64 id = currentTaskId(grid);
+        const Task before = *TaskStore(env.ctx).task(id);
+        const int messagesBefore = env.messages.shown.size();
+        answerTaskDialog(env, [](frmAddEditTask* w) { QTest::keyClicks(w->txtTaskName, QStringLiteral("blank")); });
+        {
+            FileLock lock(env.ctx.DataFilePath, FileLock::Exclusive);
+            QVERIFY(lock.isHeld());
+            QTest::keyClick(grid->view(), Qt::Key_F2);
+            QTest::keyClick(grid->view(), Qt::Key_F2);
+        }
+        QCOMPARE(env.recordedDialogs.shown.count(QStringLiteral("frmAddEditTask")), 0);
+        QCOMPARE(env.messages.texts().mid(messagesBefore),
+                 (QStringList{DataFileInUseText(env.ctx.DataFilePath), DataFileInUseText(env.ctx.DataFilePath)}));
+        QCOMPARE(*TaskStore(env.ctx).task(id), before);
+        env.dialogs.answers.clear();
     }
 
     // Saving an edit in a grouped view keeps the next-actions reminder away from that reload only:

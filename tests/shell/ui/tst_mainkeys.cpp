@@ -160,46 +160,65 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("inCellEditing");
-        QTest::addColumn<QString>("marker");
         QTest::addColumn<QString>("opened");
         const int none = int(Qt::NoModifier);
-        QTest::newRow("Insert, grid") << "grdSplitView" << int(Qt::Key_Insert) << none << true << "" << "Add";
-        QTest::newRow("Insert, project list") << "DList1" << int(Qt::Key_Insert) << none << true << "" << "Add";
-        QTest::newRow("Insert, view button") << "cmdMode1" << int(Qt::Key_Insert) << none << true << "" << "Add";
-        QTest::newRow("Shift+Insert") << "grdSplitView" << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << true << ""
-                                      << "";
-        QTest::newRow("Insert, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_Insert) << none << true << ""
-                                              << "";
-        QTest::newRow("F2, grid") << "grdSplitView" << int(Qt::Key_F2) << none << true << "" << "Edit";
-        QTest::newRow("F2, project list") << "DList1" << int(Qt::Key_F2) << none << true << "" << "";
-        QTest::newRow("F2, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_F2) << none << true << "" << "";
-        QTest::newRow("Enter, editing in cells") << "grdSplitView" << int(Qt::Key_Return) << none << true << ""
-                                                 << "";
-        QTest::newRow("Enter") << "grdSplitView" << int(Qt::Key_Return) << none << false << "" << "Edit";
+        QTest::newRow("Insert, grid") << "grdSplitView" << int(Qt::Key_Insert) << none << true << "Add";
+        QTest::newRow("Insert, project list") << "DList1" << int(Qt::Key_Insert) << none << true << "Add";
+        QTest::newRow("Insert, view button") << "cmdMode1" << int(Qt::Key_Insert) << none << true << "Add";
+        QTest::newRow("Shift+Insert") << "grdSplitView" << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << true << "";
+        QTest::newRow("Insert, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_Insert) << none << true << "";
+        QTest::newRow("F2, grid") << "grdSplitView" << int(Qt::Key_F2) << none << true << "Edit";
+        QTest::newRow("F2, project list") << "DList1" << int(Qt::Key_F2) << none << true << "";
+        QTest::newRow("F2, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_F2) << none << true << "";
+        QTest::newRow("Enter, editing in cells") << "grdSplitView" << int(Qt::Key_Return) << none << true << "";
+        QTest::newRow("Enter") << "grdSplitView" << int(Qt::Key_Return) << none << false << "Edit";
         QTest::newRow("keypad Enter") << "grdSplitView" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false
-                                      << "" << "Edit";
-        QTest::newRow("Enter after the dialog closed") << "grdSplitView" << int(Qt::Key_Return) << none << false
-                                                       << "DontOpen" << "";
-        QTest::newRow("Enter, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_Return) << none << false << ""
-                                             << "";
+                                      << "Edit";
+        QTest::newRow("Shift+Enter") << "grdSplitView" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false
+                                     << "Edit";
+        QTest::newRow("Ctrl+Enter") << "grdSplitView" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false
+                                    << "Edit";
+        QTest::newRow("Ctrl+Enter, project list") << "DList1" << int(Qt::Key_Return) << int(Qt::ControlModifier)
+                                                  << false << "Edit";
+        QTest::newRow("Enter, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_Return) << none << false << "";
     }
     void taskKeys() {
         QFETCH(QString, control);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, inCellEditing);
-        QFETCH(QString, marker);
         QFETCH(QString, opened);
         WindowEnv env({}, [&](SettingsStore& s) { s.write(Key::InCellEditing, inCellEditing); });
         QString mode;
         answerDialog<frmAddEditTask>(env.dialogs, [&](frmAddEditTask* w) { mode = w->mode(); });
         QWidget* target = focusControl(env, control);
         QVERIFY(target);
-        env.ctx.DialogMessage = marker;
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(mode, opened);
-        if (!marker.isEmpty())
-            QVERIFY(env.ctx.DialogMessage.isEmpty()); // the marker is used up by that one key
+    }
+
+    // With in-cell editing off, Enter opens the task again right after the dialog closed, however
+    // it was closed: the key that closed it went to the dialog, so no later key is lost.
+    void enterAfterTheDialogClosed_data() {
+        QTest::addColumn<int>("closeKey");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Enter (OK)") << int(Qt::Key_Return);
+    }
+    void enterAfterTheDialogClosed() {
+        QFETCH(int, closeKey);
+        WindowEnv env({}, [](SettingsStore& s) { s.write(Key::InCellEditing, false); });
+        QStringList modes;
+        for (int i = 0; i < 2; ++i) {
+            answerDialog<frmAddEditTask>(env.dialogs, [&](frmAddEditTask* w) {
+                modes << w->mode();
+                QTest::keyClick(w->txtTaskName, Qt::Key(closeKey));
+                QVERIFY(!w->isVisible());
+            });
+        }
+        QWidget* grid = focusControl(env, QStringLiteral("grdSplitView"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(modes, (QStringList{"Edit", "Edit"}));
     }
 
     // What a project or delete key asks from a control: the window it opens or the title of its
@@ -255,9 +274,8 @@ private Q_SLOTS:
         else if (env.messages.shown.size() > messagesBefore)
             seen = env.messages.shown.at(messagesBefore).title;
         QCOMPARE(seen, asked);
-        // Ctrl+R and Ctrl+U that ran keep the Enter that follows from opening the task.
-        if (asked == QLatin1String("Confirm Project Move"))
-            QCOMPARE(env.ctx.DialogMessage, QStringLiteral("DontOpen"));
+        // Ctrl+R and Ctrl+U leave no marker behind that would swallow a later Enter.
+        QVERIFY(env.ctx.DialogMessage.isEmpty());
     }
 
     // Keys pressed in one control leave nothing behind for the next key elsewhere: an arrow in the
