@@ -40,7 +40,7 @@ LimitedBox makeBox(TestEnv& env, const QString& which, const QString& start = QS
         made.window = std::make_unique<frmSetAlarm>(env.ctx);
     } else {
         env.ctx.DialogMessage = Marker::Add;
-        made.window = std::make_unique<frmAddEditTask>(env.ctx, TaskDialogView{}, [](std::optional<qint64>) {});
+        made.window = std::make_unique<frmAddEditTask>(env.ctx, TaskDialogView{}, [](const SavedTask&) {});
     }
     const QString name = which == u"project name"    ? u"txtProjectName"_s
                          : which == u"search phrase" ? u"txtSearchTerm"_s
