@@ -70,7 +70,7 @@ private Q_SLOTS:
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(env.dialogs.answers.size(), 0);
         QCOMPARE(shownProject, QStringLiteral("Get to know ORVA"));
-        QCOMPARE(env.ctx.DialogMessage, Marker::DontOpen);
+        QVERIFY(env.ctx.DialogMessage.isEmpty()); // nothing left for a later key
         QCOMPARE(grid->rowCount(), before + 1);
         QCOMPARE(grid->value(grid->currentRow(), kTaskName).toString(), QStringLiteral("Brand new"));
         const std::optional<Task> stored = TaskStore(env.ctx).task(currentTaskId(grid));
