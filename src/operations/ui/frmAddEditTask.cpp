@@ -171,7 +171,7 @@ void frmAddEditTask::buildUi() {
                    QStringLiteral("lblAssignee"), cboAssignee, fraTask);
     fields->addWidget(lblAssignee, 2, 2, right);
     fields->addWidget(cboAssignee, 2, 3);
-    fields->addWidget(fieldLabel(QStringLiteral("D&ue Date:"), QStringLiteral("lblDueDate"), dtpDueDate, fraTask), 3,
+    fields->addWidget(fieldLabel(QStringLiteral("D&ue Date:"), QStringLiteral("lblDueDate"), dtpDueDate->checkBox(), fraTask), 3,
                       0, right);
     fields->addWidget(dtpDueDate, 3, 1);
     // The reminder's date and time come and go with its check box; the layout keeps their room.
