@@ -6,8 +6,8 @@
 #include "app/ui/FramedPanel.h"
 #include "app/ui/PictureButton.h"
 #include "data/AlarmStore.h"
-#include "data/DataSession.h"
 #include "data/DataFailures.h"
+#include "data/DataSession.h"
 #include "data/TaskOrderStore.h"
 #include "data/TaskStore.h"
 #include "operations/ui/frmAddEditTask.h"
@@ -109,7 +109,10 @@ QStringList storedBoxes(const QString& path, qint64 id) {
     QStringList out;
     for (const char* column : {"TaskImportance", "TaskContext", "TaskAssignee"}) {
         const QString c = QLatin1String(column);
-        out << QueryValue(path, QStringLiteral("SELECT typeof(%1) || ':' || IFNULL(%1, '') FROM tblTasks WHERE TaskID = ?").arg(c), {id})
+        out << QueryValue(
+                   path,
+                   QStringLiteral("SELECT typeof(%1) || ':' || IFNULL(%1, '') FROM tblTasks WHERE TaskID = ?").arg(c),
+                   {id})
                    .toString();
     }
     return out;
@@ -505,12 +508,20 @@ private Q_SLOTS:
     // closed box with a key or the wheel opens nothing and OK stores no command as a value.
     void blankAndCommandEntriesStoreEmptyText_data() {
         QTest::addColumn<QString>("mode");
-        QTest::addColumn<QString>("box");   // the box browsed onto its command entry, or none
-        QTest::addColumn<QString>("how");   // "down", "up" or "wheel"
-        QTest::newRow("new task, nothing chosen") << "Add" << "" << "";
-        QTest::newRow("new task, Down onto the context command") << "Add" << "cboContext" << "down";
-        QTest::newRow("new task, wheel onto the assignee command") << "Add" << "cboAssignee" << "wheel";
-        QTest::newRow("edited task, Up from its context onto the command") << "A" << "cboContext" << "up";
+        QTest::addColumn<QString>("box"); // the box browsed onto its command entry, or none
+        QTest::addColumn<QString>("how"); // "down", "up" or "wheel"
+        QTest::newRow("new task, nothing chosen") << "Add"
+                                                  << ""
+                                                  << "";
+        QTest::newRow("new task, Down onto the context command") << "Add"
+                                                                 << "cboContext"
+                                                                 << "down";
+        QTest::newRow("new task, wheel onto the assignee command") << "Add"
+                                                                   << "cboAssignee"
+                                                                   << "wheel";
+        QTest::newRow("edited task, Up from its context onto the command") << "A"
+                                                                           << "cboContext"
+                                                                           << "up";
     }
     void blankAndCommandEntriesStoreEmptyText() {
         QFETCH(QString, mode);
@@ -519,9 +530,10 @@ private Q_SLOTS:
         DialogEnv env;
         env.ctx.viewMode = ViewMode::Ungrouped;
         // The task's stored blanks are Null (as an older version left them).
-        QVERIFY(DataSession(env.ctx.DataFilePath)
-                    .exec(QStringLiteral("UPDATE tblTasks SET TaskImportance = NULL, TaskAssignee = NULL WHERE TaskID = ?"),
-                          {env.taskA}));
+        QVERIFY(
+            DataSession(env.ctx.DataFilePath)
+                .exec(QStringLiteral("UPDATE tblTasks SET TaskImportance = NULL, TaskAssignee = NULL WHERE TaskID = ?"),
+                      {env.taskA}));
         TaskDialogView view;
         int windowsOpened = 0;
         view.listWindows.editContexts = [&] { ++windowsOpened; };
@@ -704,8 +716,10 @@ private Q_SLOTS:
     void accessKeys_data() {
         QTest::addColumn<QString>("contextWord");
         QTest::addColumn<QString>("assigneeWord");
-        QTest::newRow("default words") << "Context" << "Assignee";
-        QTest::newRow("words whose first letters are taken") << "Place" << "Owner";
+        QTest::newRow("default words") << "Context"
+                                       << "Assignee";
+        QTest::newRow("words whose first letters are taken") << "Place"
+                                                             << "Owner";
     }
     void accessKeys() {
         QFETCH(QString, contextWord);
