@@ -43,7 +43,8 @@ QString updateSql(const QStringList& columns) {
     QStringList sets;
     for (const QString& column : columns)
         sets << column + QStringLiteral(" = ?");
-    return QStringLiteral("UPDATE tblTasks SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE TaskID = ?");
+    return QStringLiteral("UPDATE tblTasks SET ") + sets.join(QStringLiteral(", ")) +
+           QStringLiteral(" WHERE TaskID = ?");
 }
 
 QString noTaskWith(qint64 id) {
@@ -189,10 +190,10 @@ WriteResult TaskStore::rewrite(const Task& read, const std::function<Task(const 
         QVariantList values = writtenValues(task);
         values << task.id;
         const QString sql = updateSql(writtenColumns());
-        const bool written =
-            task.alarmOnly ? ChangeRows(session, refusal, sql, values, noTaskWith(task.id))
-                           : changeRowsInProject(session, refusal, sql + QStringLiteral(" AND ") + kProjectExists,
-                                                 values, task.projectName, noTaskWith(task.id));
+        const bool written = task.alarmOnly
+                                 ? ChangeRows(session, refusal, sql, values, noTaskWith(task.id))
+                                 : changeRowsInProject(session, refusal, sql + QStringLiteral(" AND ") + kProjectExists,
+                                                       values, task.projectName, noTaskWith(task.id));
         if (!written)
             return false;
         if (writtenId)

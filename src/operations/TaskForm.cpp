@@ -38,8 +38,7 @@ void applyCommonFields(Task& task, const TaskForm& form) {
     task.alarmOnly = false;
     if (form.reminderChanged) {
         task.alarmOn = form.reminder;
-        task.alarmAt =
-            form.reminder ? TaskDate::at(ReminderMoment(form.reminderDate, form.reminderTime)) : TaskDate();
+        task.alarmAt = form.reminder ? TaskDate::at(ReminderMoment(form.reminderDate, form.reminderTime)) : TaskDate();
     }
     task.completed = form.completed;
     if (form.completed) {

@@ -1,8 +1,8 @@
 #include "app/ui/DatePicker.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLocale>

@@ -123,8 +123,8 @@ void TaskCommands::EditSelectedTask() {
 }
 
 void TaskCommands::openDialog() {
-    frmAddEditTask dialog(m_ctx, dialogView(), [this](const SavedTask& saved) { ReloadAfterSave(saved); },
-                          m_dialogParent);
+    frmAddEditTask dialog(
+        m_ctx, dialogView(), [this](const SavedTask& saved) { ReloadAfterSave(saved); }, m_dialogParent);
     if (!dialog.refused())
         m_ctx.dialogs->exec(dialog);
 }

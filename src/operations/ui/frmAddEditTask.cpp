@@ -166,13 +166,13 @@ void frmAddEditTask::buildUi() {
                             QStringLiteral("lblContext"), cboContext, fraTask);
     fields->addWidget(lblContext, 2, 0, right);
     fields->addWidget(cboContext, 2, 1);
-    lblAssignee =
-        fieldLabel(AsCaptionWithAccessKey(m_ctx.AssigneeColName + QLatin1Char(':'), taken),
-                   QStringLiteral("lblAssignee"), cboAssignee, fraTask);
+    lblAssignee = fieldLabel(AsCaptionWithAccessKey(m_ctx.AssigneeColName + QLatin1Char(':'), taken),
+                             QStringLiteral("lblAssignee"), cboAssignee, fraTask);
     fields->addWidget(lblAssignee, 2, 2, right);
     fields->addWidget(cboAssignee, 2, 3);
-    fields->addWidget(fieldLabel(QStringLiteral("D&ue Date:"), QStringLiteral("lblDueDate"), dtpDueDate->checkBox(), fraTask), 3,
-                      0, right);
+    fields->addWidget(
+        fieldLabel(QStringLiteral("D&ue Date:"), QStringLiteral("lblDueDate"), dtpDueDate->checkBox(), fraTask), 3, 0,
+        right);
     fields->addWidget(dtpDueDate, 3, 1);
     // The reminder's date and time come and go with its check box; the layout keeps their room.
     for (QWidget* w : {static_cast<QWidget*>(dtpReminderDate), static_cast<QWidget*>(dtpReminderTime)}) {

@@ -1,15 +1,15 @@
 #include "shell/ui/MainKeys.h"
 
 #include "app/AppContext.h"
+#include "app/ui/PictureButton.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/MainToolbar.h"
-#include "app/ui/PictureButton.h"
 #include "shell/ui/ViewButtons.h"
-#include "views/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/SelectionTint.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/ViewGrid.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QAction>
 #include <QApplication>

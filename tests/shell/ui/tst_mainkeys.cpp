@@ -179,8 +179,8 @@ private Q_SLOTS:
                                      << "Edit";
         QTest::newRow("Ctrl+Enter") << "grdSplitView" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false
                                     << "Edit";
-        QTest::newRow("Ctrl+Enter, project list") << "DList1" << int(Qt::Key_Return) << int(Qt::ControlModifier)
-                                                  << false << "Edit";
+        QTest::newRow("Ctrl+Enter, project list")
+            << "DList1" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << "Edit";
         QTest::newRow("Enter, typing notes") << "txtPreviewTaskNotes" << int(Qt::Key_Return) << none << false << "";
     }
     void taskKeys() {
