@@ -107,7 +107,9 @@ private Q_SLOTS:
             const QString text = u"zz"_s + QString(limit - 5, u'a');
             QApplication::clipboard()->setText(text);
             QTest::keyClick(made.box, Qt::Key_V, Qt::ControlModifier);
-            QTest::keyClick(made.box, Qt::Key_Home);
+            // The start of the text (the notes are one long line, wrapped).
+            const bool lineBox = qobject_cast<QLineEdit*>(made.box);
+            QTest::keyClick(made.box, Qt::Key_Home, lineBox ? Qt::NoModifier : Qt::ControlModifier);
             QTest::keyClick(made.box, Qt::Key_Right);
             QApplication::clipboard()->setText(kEmoji + kEmoji);
             QTest::keyClick(made.box, Qt::Key_V, Qt::ControlModifier);

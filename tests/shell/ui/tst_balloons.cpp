@@ -21,6 +21,13 @@ void hover(QWidget* control) {
     QTRY_VERIFY(control->underMouse());
 }
 
+// The pointer in the screen's bottom right corner, off every window the tests show.
+void movePointerAway() {
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().bottomRight();
+    QCursor::setPos(corner);
+    QTRY_COMPARE(QCursor::pos(), corner);
+}
+
 // Wide enough for every toolbar control, and all of it on the screen where the mouse can go.
 void showWhole(WindowEnv& env) {
     env.window->resize(1100, 700);
@@ -33,6 +40,11 @@ void showWhole(WindowEnv& env) {
 class TestBalloons : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Each test starts with the pointer away from where its window will be, wherever the test
+    // before left it: a window shown under the pointer would take a visit that test never made.
+    void init() { movePointerAway(); }
+    void cleanup() { movePointerAway(); }
+
     // Ten balloons one after another across the controls: the fifth and the tenth carry the hint.
     void countRunsAcrossControls_data() {
         QTest::addColumn<bool>("toolTips");
