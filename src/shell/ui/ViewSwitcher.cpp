@@ -16,6 +16,8 @@
 #include "views/ui/UngroupedView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TasksToShowBox.h"
+#include "views/ui/ViewGrid.h"
+#include "views/ui/ViewReadNotice.h"
 #include "views/ui/ViewReminders.h"
 
 #include <QAction>
@@ -46,7 +48,10 @@ void ViewSwitcher::SwitchView(int n) {
         return;
     }
     m_viewButtons.showPressed(n, m_ctx.ShowingArchived);
-    if (m_modeApplied && n == toInt(m_ctx.viewMode) && m_ctx.DialogMessage != Marker::Arch)
+    // The view shown is shown again, unless its read found the file busy: then the click reads again.
+    TaskGrid* shown = GridOfView(m_areas, m_ctx.viewMode);
+    if (m_modeApplied && n == toInt(m_ctx.viewMode) && m_ctx.DialogMessage != Marker::Arch &&
+        !(shown && IsViewNotRead(shown)))
         return;
     m_ctx.DialogMessage.clear();
     if (n != 10)

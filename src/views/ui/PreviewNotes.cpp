@@ -35,11 +35,12 @@ QString boxForm(const QString& stored) {
     return NotesForEditing(NotesBoxText(stored));
 }
 
-QString storedForm(const QString& boxText, bool crlf) {
+// The box's text with the line breaks of the task's notes in the file.
+QString fileForm(const QString& boxText, bool crlf) {
     QString text = boxText;
     if (crlf)
         text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return StoredNotes(text);
+    return text;
 }
 } // namespace
 
@@ -117,7 +118,8 @@ void PreviewNotes::onTextChanged() {
 }
 
 bool PreviewNotes::write(Change& change, bool wait) {
-    const QString stored = storedForm(change.text, change.crlf);
+    const QString text = fileForm(change.text, change.crlf);
+    const QString stored = StoredNotes(text);
     const NotesWrite written = WriteTaskNotes(change.file, change.task, stored, wait);
     switch (written.outcome) {
     case NotesWrite::Outcome::Written: {
@@ -127,7 +129,7 @@ bool PreviewNotes::write(Change& change, bool wait) {
         change.problem = Problem::None;
         change.reason.clear();
         if (m_savedHook)
-            m_savedHook(change.file, oldId, written.taskId, stored);
+            m_savedHook(change.file, oldId, written.taskId, text);
         return true;
     }
     case NotesWrite::Outcome::Changed:
@@ -209,17 +211,21 @@ void PreviewNotes::keepTheirs() {
 void PreviewNotes::retry() {
     if (m_unsaved && m_problem == Problem::NotWritten)
         saveBox(false);
+    retrySetAside(false);
+}
+
+void PreviewNotes::retrySetAside(bool wait) {
     for (qsizetype i = 0; i < m_setAside.size();) {
         Change& change = m_setAside[i];
         bool saved = false;
         if (change.problem == Problem::NotWritten) {
-            saved = write(change, false);
+            saved = write(change, wait);
         } else if (change.problem == Problem::Changed) {
             const auto theirs = TheirChangeInMine(boxForm(change.task.shownNotes), change.text, boxForm(change.theirs));
             if (theirs) {
                 change.text.replace(theirs->start, theirs->end - theirs->start, theirs->text);
                 change.task.shownNotes = change.theirs;
-                saved = write(change, false);
+                saved = write(change, wait);
             }
         }
         if (saved)
@@ -236,11 +242,7 @@ bool PreviewNotes::saveAll() {
         if (m_problem == Problem::Changed)
             mergeTheirsIntoBox();
     }
-    for (Change& change : m_setAside) {
-        if (change.problem == Problem::NotWritten)
-            write(change, true);
-    }
-    retry();
+    retrySetAside(true);
     return !hasUnsaved();
 }
 

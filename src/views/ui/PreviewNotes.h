@@ -88,6 +88,8 @@ private:
     // Writes one change; updates it in place (its problem, or its task after another window's change).
     bool write(Change& change, bool wait);
     void retry();
+    // Tries the changes set aside again; those the file takes are done with.
+    void retrySetAside(bool wait);
     void mergeTheirsIntoBox();
     void keepMine();
     void keepTheirs();

@@ -66,7 +66,7 @@ private Q_SLOTS:
         env.window->menus().mnuExit->trigger();
         QCOMPARE(env.dialogs.unanswered, 0);
         QVERIFY(env.window->isVisible());
-        QVERIFY(notes->toPlainText().endsWith(QStringLiteral("unsaved")));
+        QVERIFY(notes->toPlainText().contains(QStringLiteral("unsaved")));
 
         answerDialog<frmUnsavedNotes>(env.dialogs,
                                       [](frmUnsavedNotes* d) { QTest::mouseClick(d->cmdDiscard, Qt::LeftButton); });

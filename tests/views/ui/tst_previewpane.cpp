@@ -56,7 +56,7 @@ struct LogCount {
 const QStringList kLabels = {"lblPreviewTaskImportance", "lblPreviewTaskContext", "lblPreviewTaskDueDate",
                              "lblPreviewTaskAssignee"};
 
-struct Task {
+struct PaneTask {
     QString name = QStringLiteral("Buy new shower head");
     QString project = QStringLiteral("Fix bathroom shower");
     QString importance;
@@ -109,11 +109,11 @@ struct PaneFixture {
     }
 
     // The grid shows the tasks as the file holds them: their rows are written first.
-    void fill(const QList<Task>& tasks) {
+    void fill(const QList<PaneTask>& tasks) {
         QList<QList<QVariant>> rows;
         DataSession session(env.ctx.DataFilePath);
         for (int i = 0; i < tasks.size(); ++i) {
-            const Task& t = tasks.at(i);
+            const PaneTask& t = tasks.at(i);
             session.exec(
                 QStringLiteral("UPDATE tblTasks SET TaskName = ?, ProjectName = ?, TaskNotes = ? WHERE TaskID = ?"),
                 {t.name, t.project, t.notes, ids.value(i)});
@@ -201,13 +201,13 @@ private Q_SLOTS:
         QFETCH(QStringList, texts);
         QFETCH(QList<int>, tops);
         PaneFixture f;
-        Task task;
+        PaneTask task;
         task.importance = importance;
         task.context = context;
         task.due = due;
         task.assignee = assignee;
         task.notes = QStringLiteral("Bring the old one");
-        f.fill({Task(), task});
+        f.fill({PaneTask(), task});
         f.preview(1);
         f.preview(2);
 
@@ -232,7 +232,7 @@ private Q_SLOTS:
 
     void longDescriptionEndsInEllipsisAndFits() {
         PaneFixture f;
-        Task task;
+        PaneTask task;
         task.name = QStringLiteral("Call the plumber about the leaking shower and ask what the new tiles will cost us");
         f.fill({task});
         f.pane.resize(320, 300);
@@ -253,9 +253,9 @@ private Q_SLOTS:
 
     void clearingNotesStoresBlankAndRemovesIcon() {
         PaneFixture f;
-        Task with;
+        PaneTask with;
         with.notes = QStringLiteral("Measure the pipe first");
-        Task other;
+        PaneTask other;
         other.notes = QStringLiteral("Untouched");
         f.fill({other, with});
         const QVariant otherBefore = f.storedNotes(0);
@@ -275,7 +275,7 @@ private Q_SLOTS:
 
     void typingNotesWritesAtOnce() {
         PaneFixture f;
-        f.fill({Task()});
+        f.fill({PaneTask()});
         f.preview(1);
         QCOMPARE(f.grid.icon(1, "TaskName", 1), -1);
         f.notes()->setFocus();
@@ -310,9 +310,9 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(QVariant, inGrid);
         PaneFixture f;
-        Task other;
+        PaneTask other;
         other.notes = f.storedNotes(0);
-        Task task;
+        PaneTask task;
         task.notes = inGrid;
         f.fill({other, task});
         f.setStoredNotes(1, stored);
@@ -340,7 +340,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QString, after);
         PaneFixture f;
-        Task task;
+        PaneTask task;
         task.notes = stored;
         f.fill({task});
         f.setStoredNotes(0, stored);
@@ -368,7 +368,7 @@ private Q_SLOTS:
         QFETCH(QString, fault);
         QFETCH(QString, reason);
         PaneFixture f;
-        f.fill({Task()});
+        f.fill({PaneTask()});
         f.setStoredNotes(0, QString());
         f.preview(1);
         const QString path = f.env.ctx.DataFilePath;
@@ -434,9 +434,9 @@ private Q_SLOTS:
     // another task while the change still cannot be saved shows that task and leaves the file as it is.
     void leavingTheNotesBox() {
         PaneFixture f;
-        Task second;
+        PaneTask second;
         second.notes = QStringLiteral("second task's notes");
-        f.fill({Task(), second});
+        f.fill({PaneTask(), second});
         f.setStoredNotes(0, QString());
         f.setStoredNotes(1, second.notes);
         QVERIFY(f.activate());
@@ -487,7 +487,7 @@ private Q_SLOTS:
     // A change saved late, after a switch to another data file, goes to its task's own file.
     void aLateSaveGoesToTheTasksOwnFile() {
         PaneFixture f;
-        f.fill({Task(), Task()});
+        f.fill({PaneTask(), PaneTask()});
         f.setStoredNotes(0, QString());
         const QString first = f.env.ctx.DataFilePath;
         const QString second = MakeTemplateFile(f.env.dir.path(), QStringLiteral("Second.orv"));
@@ -520,9 +520,9 @@ private Q_SLOTS:
         QFETCH(bool, ends);
         QFETCH(QVariant, stored);
         PaneFixture f;
-        Task task;
+        PaneTask task;
         task.notes = QStringLiteral("old");
-        f.fill({task, Task()});
+        f.fill({task, PaneTask()});
         QCOMPARE(f.pane.settleUnsavedNotes(), true); // nothing to ask
         f.preview(1);
         auto lock = std::make_unique<FileLock>(f.env.ctx.DataFilePath, FileLock::Write);
@@ -555,9 +555,9 @@ private Q_SLOTS:
     // text stays in the box.
     void notesFollowTheirTaskAcrossWindows() {
         PaneFixture f;
-        Task task;
+        PaneTask task;
         task.notes = QStringLiteral("first");
-        Task other;
+        PaneTask other;
         other.name = QStringLiteral("Call the plumber");
         f.fill({task, other});
         f.preview(1);
@@ -624,7 +624,7 @@ private Q_SLOTS:
         PaneFixture first;
         PaneFixture second;
         second.env.ctx.DataFilePath = first.env.ctx.DataFilePath;
-        Task task;
+        PaneTask task;
         task.notes = QStringLiteral("note");
         first.fill({task});
         second.fill({task});
@@ -637,12 +637,12 @@ private Q_SLOTS:
             QTest::keyClick(first.notes(), Qt::Key_Exclam, Qt::ShiftModifier); // "note!"
         } else {
             first.notes()->selectAll();
-            QTest::keyClick(first.notes(), Qt::Key_A, Qt::ShiftModifier); // "A"
+            QTest::keyClick(first.notes(), 'A');
         }
         second.notes()->setFocus();
         second.notes()->moveCursor(QTextCursor::Start);
         if (choice.isEmpty()) {
-            QTest::keyClick(second.notes(), Qt::Key_X, Qt::ShiftModifier); // "Xnote", beside the other change
+            QTest::keyClick(second.notes(), 'X'); // "Xnote", beside the other change
         } else {
             second.notes()->moveCursor(QTextCursor::Right);
             QTest::keyClick(second.notes(), Qt::Key_Delete); // "nte", in the part the other replaced
@@ -669,7 +669,7 @@ private Q_SLOTS:
 
     void clearHidesEverythingAndKeepsTaskId() {
         PaneFixture f;
-        Task task;
+        PaneTask task;
         task.importance = QStringLiteral("1 - High");
         task.context = QStringLiteral("@Phone");
         task.due = QDate(2030, 1, 2);
@@ -695,7 +695,7 @@ private Q_SLOTS:
 
     void nothingRememberedOrNoCurrentRowClears() {
         PaneFixture f;
-        f.fill({Task(), Task()});
+        f.fill({PaneTask(), PaneTask()});
         f.grid.setCurrentRow(1);
         f.pane.UpdatePreviewPane(&f.grid);
         QVERIFY(f.label("lblPreviewTaskName")->isHidden());
@@ -712,7 +712,7 @@ private Q_SLOTS:
 
     void notesFrameFollowsTheRoom() {
         PaneFixture f;
-        Task task;
+        PaneTask task;
         task.importance = QStringLiteral("3 - Low");
         task.context = QStringLiteral("@Home");
         task.due = QDate(2030, 1, 2);
@@ -740,7 +740,7 @@ private Q_SLOTS:
 
     void typingStopsAtTheLimit() {
         PaneFixture f;
-        f.fill({Task()});
+        f.fill({PaneTask()});
         f.preview(1);
         QPlainTextEdit* box = f.notes();
         box->setPlainText(QString(kMaxTypedNotes - 2, QLatin1Char('x')));
@@ -773,7 +773,7 @@ private Q_SLOTS:
     // as it was: no marker that could carry over to a later key.
     void keyUpInNotesLeavesNoMarker() {
         PaneFixture f;
-        f.fill({Task()});
+        f.fill({PaneTask()});
         f.preview(1);
         QSignalSpy released(&f.pane, &PreviewPane::keyReleased);
         f.env.ctx.DialogMessage = QStringLiteral("Edit");
@@ -802,7 +802,7 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QPoint, pos);
         PaneFixture f;
-        Task task;
+        PaneTask task;
         task.importance = QStringLiteral("2 - Medium");
         task.assignee = QStringLiteral("Bob");
         f.fill({task});

@@ -8,6 +8,7 @@
 #include "MainWindowEnv.h"
 #include "data/DataSession.h"
 #include "shell/ui/MainToolbar.h"
+#include "app/ui/PictureButton.h"
 #include "shell/ui/ViewButtons.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
