@@ -178,7 +178,8 @@ private Q_SLOTS:
         TestEnv env;
         env.ctx.DataFilePath = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
         const bool full = cause == QLatin1String("full");
-        const QString target = full ? env.path(QStringLiteral("Work_5-3-2011")) : env.path(QStringLiteral("nowhere/Copy"));
+        const QString target =
+            full ? env.path(QStringLiteral("Work_5-3-2011")) : env.path(QStringLiteral("nowhere/Copy"));
         if (full) {
             writeBytes(target, "older backup");
             env.messages.answers.enqueue(true); // replace it

@@ -168,8 +168,10 @@ private Q_SLOTS:
         QTest::newRow("truncated data file") << QByteArray("template:4096") << "" << "is not an Orvane data file";
         QTest::newRow("another database") << QByteArray("other") << "" << "is not an Orvane data file";
         // Columns every task read asks for, which no maintenance adds.
-        QTest::newRow("no TaskAttachments") << QByteArray("drop:TaskAttachments") << "" << "is not an Orvane data file";
-        QTest::newRow("no SnoozeInterval") << QByteArray("drop:SnoozeInterval") << "" << "is not an Orvane data file";
+        QTest::newRow("no TaskAttachments") << QByteArray("drop:TaskAttachments") << ""
+                                            << "is not an Orvane data file";
+        QTest::newRow("no SnoozeInterval") << QByteArray("drop:SnoozeInterval") << ""
+                                           << "is not an Orvane data file";
         QTest::newRow("read-only data file") << QByteArray("template") << "file" << "is read-only";
         // SQLite writes its journal beside the file.
         QTest::newRow("data file in a read-only folder") << QByteArray("template") << "folder"
@@ -194,7 +196,8 @@ private Q_SLOTS:
         } else if (content.startsWith("drop:")) {
             MakeTemplateFile(env.dir.path(), QStringLiteral("Bad.orv"));
             DataSession session(path);
-            QVERIFY(session.exec(QStringLiteral("ALTER TABLE tblTasks DROP COLUMN ") + QString::fromLatin1(content.mid(5))));
+            QVERIFY(session.exec(QStringLiteral("ALTER TABLE tblTasks DROP COLUMN ") +
+                                 QString::fromLatin1(content.mid(5))));
         } else if (content == "other") {
             // an SQLite database with tables of its own
             QFile(path).open(QIODevice::WriteOnly);

@@ -206,9 +206,11 @@ private Q_SLOTS:
                                                  "('idxDue', 'idx Due', 'idxAlarm', 'idxDone')"))
                      .toInt(),
                  0);
-        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'idxNames'")).toInt(), 1);
-        QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Paint the fence"))),
-                 QDateTime(QDate(2007, 10, 13), QTime(12, 0)));
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'idxNames'")).toInt(),
+                 1);
+        QCOMPARE(
+            DecodeDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Paint the fence"))),
+            QDateTime(QDate(2007, 10, 13), QTime(12, 0)));
         QCOMPARE(DataFileProblem(path), QString());
     }
 
@@ -218,15 +220,16 @@ private Q_SLOTS:
     void storedQueriesAnotherToolReplacedAreRenewed_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("replacement");
-        QTest::newRow("qryAllTasks without the project columns")
-            << "qryAllTasks" << "CREATE VIEW qryAllTasks AS SELECT * FROM tblTasks";
+        QTest::newRow("qryAllTasks without the project columns") << "qryAllTasks"
+                                                                 << "CREATE VIEW qryAllTasks AS SELECT * FROM tblTasks";
         QTest::newRow("qryAllTasks with other rows")
             << "qryAllTasks"
             << "CREATE VIEW qryAllTasks AS SELECT tblTasks.*, tblProjects.Archived, tblProjects.ProjectID "
                "FROM tblTasks INNER JOIN tblProjects ON tblProjects.ProjectID = tblTasks.TaskID";
-        QTest::newRow("qryTaskAlarms") << "qryTaskAlarms" << "CREATE VIEW qryTaskAlarms AS SELECT TaskName FROM tblTasks";
-        QTest::newRow("an index on another column")
-            << "idxTasksProject" << "CREATE INDEX idxTasksProject ON tblTasks (TaskNotes)";
+        QTest::newRow("qryTaskAlarms") << "qryTaskAlarms"
+                                       << "CREATE VIEW qryTaskAlarms AS SELECT TaskName FROM tblTasks";
+        QTest::newRow("an index on another column") << "idxTasksProject"
+                                                    << "CREATE INDEX idxTasksProject ON tblTasks (TaskNotes)";
     }
     void storedQueriesAnotherToolReplacedAreRenewed() {
         QFETCH(QString, name);

@@ -281,7 +281,8 @@ private Q_SLOTS:
     void aFileThatCannotBePreparedIsNotOpened() {
         CommandsEnv env;
         const QString old = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
-        QVERIFY(DataSession(old).exec(QStringLiteral("CREATE VIEW qryDue AS SELECT TaskName, TaskDueDate FROM tblTasks")));
+        QVERIFY(
+            DataSession(old).exec(QStringLiteral("CREATE VIEW qryDue AS SELECT TaskName, TaskDueDate FROM tblTasks")));
         const QByteArray before = FileBytes(old);
         env.fileDialogs.answers << old;
         env.messages.answers.enqueue(false); // no copy before the conversion

@@ -2,6 +2,8 @@
 #include "DialogAnswers.h"
 #include "FakeSeams.h"
 #include "app/DialogMarkers.h"
+#include "app/ui/PictureButton.h"
+#include "app/ui/cSplitter.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
 #include "data/Maintenance.h"
@@ -9,13 +11,11 @@
 #include "data/ui/DataFileDialogs.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/MainToolbar.h"
-#include "app/ui/PictureButton.h"
 #include "shell/ui/Startup.h"
 #include "shell/ui/TrayController.h"
-#include "views/ui/WorkAreas.h"
-#include "app/ui/cSplitter.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QAction>
 #include <QDir>
@@ -151,7 +151,8 @@ private Q_SLOTS:
         StartupEnv env;
         env.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
         const QString old = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
-        QVERIFY(DataSession(old).exec(QStringLiteral("CREATE VIEW qryDue AS SELECT TaskName, TaskDueDate FROM tblTasks")));
+        QVERIFY(
+            DataSession(old).exec(QStringLiteral("CREATE VIEW qryDue AS SELECT TaskName, TaskDueDate FROM tblTasks")));
         const QByteArray before = FileBytes(old);
         env.settings->writeText(QStringLiteral("MRU List"), old);
         env.messages.answers.enqueue(false); // no copy before the conversion
@@ -188,7 +189,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("mode");
         QTest::newRow("old file, index on a date column") << "index" << 0;
-        QTest::newRow("qryAllTasks replaced, ungrouped view") << "CREATE VIEW qryAllTasks AS SELECT * FROM tblTasks" << 7;
+        QTest::newRow("qryAllTasks replaced, ungrouped view")
+            << "CREATE VIEW qryAllTasks AS SELECT * FROM tblTasks" << 7;
         QTest::newRow("qryAllTasks replaced, project view") << "CREATE VIEW qryAllTasks AS SELECT * FROM tblTasks" << 0;
         QTest::newRow("qryTaskAlarms replaced") << "CREATE VIEW qryTaskAlarms AS SELECT TaskID FROM tblTasks" << 7;
     }
