@@ -199,9 +199,9 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(QDir(env.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
         QVERIFY(!env.messages.texts().contains(QStringLiteral("Backup Complete.")));
+        QCOMPARE(env.messages.shown.size(), full ? 2 : 1);
         QCOMPARE(env.messages.shown.last().kind, QStringLiteral("warning"));
         QVERIFY2(env.messages.shown.last().text.contains(target), qPrintable(env.messages.shown.last().text));
-        QCOMPARE(env.messages.shown.size(), full ? 2 : 1);
     }
 
     void emailHandsOverAFreshCopy() {

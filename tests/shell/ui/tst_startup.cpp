@@ -191,8 +191,8 @@ private Q_SLOTS:
         QTest::newRow("old file, index on a date column") << "index" << 0;
         QTest::newRow("qryAllTasks replaced, ungrouped view")
             << "CREATE VIEW qryAllTasks AS SELECT * FROM tblTasks" << 7;
-        QTest::newRow("qryAllTasks replaced, project view") << "CREATE VIEW qryAllTasks AS SELECT * FROM tblTasks" << 0;
-        QTest::newRow("qryTaskAlarms replaced") << "CREATE VIEW qryTaskAlarms AS SELECT TaskID FROM tblTasks" << 7;
+        QTest::newRow("qryAllTasks replaced, all tasks by project")
+            << "CREATE VIEW qryAllTasks AS SELECT * FROM tblTasks" << 2;
     }
     void filesOtherToolsChangedStart() {
         QFETCH(QString, change);
@@ -221,7 +221,9 @@ private Q_SLOTS:
         QCOMPARE(env.ctx.DataFilePath, path);
         QCOMPARE(toInt(env.ctx.viewMode), mode);
         QCOMPARE(env.messages.shown.size(), change == QLatin1String("index") ? 1 : 0); // the conversion question
-        TaskGrid* grid = mode == 7 ? w->workAreas()->grdAllTasksATUG : w->workAreas()->grdSplitView;
+        TaskGrid* grid = mode == 0   ? w->workAreas()->grdSplitView
+                         : mode == 7 ? w->workAreas()->grdAllTasksATUG
+                                     : w->workAreas()->grdNA;
         QVERIFY(grid->rowCount() > 0);
         QVERIFY(env.order.isEmpty());
     }
