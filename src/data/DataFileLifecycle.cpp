@@ -91,8 +91,17 @@ bool ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotF
     }
     // The default data file gets the same check as any other: one that cannot be used is left as it
     // is, and the user browses for another, tries the default again or ends the program.
-    while (!problem.isEmpty()) {
+    if (!problem.isEmpty()) {
         ctx.messages->warning(problem);
+        return ChooseAnotherStartupDataFile(ctx, askSampleData, askUnusable);
+    }
+    AddToRecentFiles(ctx, ctx.DataFilePath);
+    return true;
+}
+
+bool ChooseAnotherStartupDataFile(AppContext& ctx, const std::function<void()>& askSampleData,
+                                  const std::function<bool()>& askUnusable) {
+    for (;;) {
         if (!askUnusable || !askUnusable())
             return false;
         const bool browse = ctx.StartupMarker == Marker::StartupOpen;
@@ -103,7 +112,10 @@ bool ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotF
             SetDataFile(ctx, chosen);
         else
             CreateDefaultDataFile(ctx, askSampleData);
-        problem = DataFileProblem(ctx.DataFilePath);
+        const QString problem = DataFileProblem(ctx.DataFilePath);
+        if (problem.isEmpty())
+            break;
+        ctx.messages->warning(problem);
     }
     AddToRecentFiles(ctx, ctx.DataFilePath);
     return true;

@@ -37,6 +37,11 @@ bool CreateDefaultDataFile(AppContext& ctx, const std::function<void()>& askSamp
 // same check, until a usable file is found. False when the user chose to end the program.
 bool ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotFound,
                            const std::function<void()>& askSampleData, const std::function<bool()>& askUnusable = {});
+// The same choices after start-up refused the file it had chosen, its reason already told (the
+// opening-time maintenance failed): askUnusable, then the check, until a usable file is found, which
+// then heads the recent-files list. False when the user chose to end the program.
+bool ChooseAnotherStartupDataFile(AppContext& ctx, const std::function<void()>& askSampleData,
+                                  const std::function<bool()>& askUnusable);
 
 // Where the open dialogs start: the open data file's folder, or the documents folder.
 QString OpenDialogStart(const AppContext& ctx);

@@ -21,9 +21,33 @@ constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteFull = 13;
+// A read-only connection found the journal (or the write-ahead log) of a change that a program
+// ended in the middle of, which it cannot roll back: SQLITE_READONLY_ROLLBACK and _RECOVERY.
+constexpr int kSqliteReadOnlyRollback = kSqliteReadOnly | (3 << 8);
+constexpr int kSqliteReadOnlyRecovery = kSqliteReadOnly | (1 << 8);
 
 bool isBusyError(const QSqlError& error) {
     return FaultOf(error.nativeErrorCode()) == DataFault::Busy;
+}
+
+// A program (another Orvane window) killed in the middle of a change leaves its journal beside the
+// file, and a read-only connection cannot roll that change back. Such a connection is opened again
+// for reading and writing, so that SQLite recovers the file at the next statement. False when the
+// failure is another, or the file or its folder may not be written.
+bool reopenToRecover(QSqlDatabase& db, const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt();
+    if (code != kSqliteReadOnlyRollback && code != kSqliteReadOnlyRecovery)
+        return false;
+    QUrl url(db.databaseName());
+    if (url.query() != QLatin1String("mode=ro") || !DataFileWritable(url.toLocalFile()))
+        return false;
+    url.setQuery(QStringLiteral("mode=rw"));
+    db.close();
+    db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    if (!db.open())
+        return false;
+    AddTextFold(db);
+    return true;
 }
 
 // While it lives, the connection waits for a busy file and the busy indicator shows.
@@ -141,6 +165,12 @@ QSqlQuery DataSession::query(const QString& sql, const QVariantList& values) {
         return q.exec();
     };
     bool done = run();
+    if (!done && reopenToRecover(m_db, q.lastError())) {
+        q = QSqlQuery(m_db);
+        q.setForwardOnly(true);
+        done = run(); // SQLite rolls the unfinished change back first
+    }
+    m_open = m_db.isOpen();
     if (!done && isBusyError(q.lastError()) && m_busyWaitMs > 0) {
         BusyWait wait(m_db, m_busyWaitMs);
         done = run();
@@ -256,8 +286,9 @@ std::unique_ptr<DataSession> openPopQuery(AppContext& ctx, const QString& sql, c
     }
     auto session = std::make_unique<DataSession>(ctx.DataFilePath, DataSession::ReadOnly);
     query = session->query(sql, values);
-    if (!query.isActive() && session->failedBusy()) {
-        // In use by another program: a busy file is not a broken one.
+    if (!query.isActive() && (session->failedBusy() || session->failedReadOnly())) {
+        // In use by another program: a busy file is not a broken one. Nor is one with the journal of
+        // a program that ended in the middle of a change, which this user may not roll back.
         ReportBusyRead(ctx, *session);
         query = QSqlQuery();
         return nullptr;

@@ -2,14 +2,14 @@
 
 #include "app/AppContext.h"
 #include "app/Seams.h"
+#include "data/Backup.h"
+#include "data/DataFailures.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
-#include "data/DataFailures.h"
 #include "data/Schema.h"
 #include "data/SchemaObjects.h"
 #include "data/WriteResult.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QVector>
 #include <cmath>
@@ -99,29 +99,13 @@ void BackupBeforeConversion(AppContext& ctx, const QString& path) {
         SaveDataFileCopy(ctx, path, chosen);
 }
 
-bool IsSameFile(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
-void SaveDataFileCopy(AppContext& ctx, const QString& source, const QString& chosen) {
-    if (QFileInfo::exists(chosen)) {
-        if (!ctx.messages->question(chosen + QStringLiteral(" already exists.  Overwrite?"),
-                                    QStringLiteral("Overwrite File?")))
-            return;
-        if (IsSameFile(chosen, source) || !QFileInfo(source).isFile() || !QFile::remove(chosen))
-            return;
-    }
-    if (QFile::copy(source, chosen))
-        ctx.messages->information(QStringLiteral("Backup Complete."));
-}
-
 namespace {
 // Raise when the maintenance below changes, so that files marked by an earlier version get it again.
 // 2: qryAllTasks joins on the task's doubled project name, with an index on tblProjects(ProjectName).
 constexpr int kMaintenanceVersion = 2;
 
-const QString kNotPrepared = QStringLiteral("Orvane could not prepare the data file for use; it has been left as it was.");
+const QString kNotPrepared =
+    QStringLiteral("Orvane could not prepare the data file for use; it has been left as it was.");
 
 // Whether the user has to be asked before date columns are converted: some are missing or old.
 bool needsConversion(const QVector<DateColumn>& missing, const QVector<DateColumn>& old) {
@@ -140,27 +124,32 @@ QString repairCondition(const char* column) {
 // scans in a write transaction.
 bool markedAndClean(const QString& path) {
     DataSession session(path, DataSession::ReadOnly);
+    QVariantList values{MaintenanceMark()};
+    // Each index and stored query as the program defines it: another tool may have put one of its
+    // own in its place under the same name.
+    QStringList definitions;
+    for (const char* statement : SchemaObjects::kStatements) {
+        definitions << QStringLiteral("?");
+        values << StoredDefinition(statement);
+    }
+    values << int(SchemaObjects::kStatements.size());
     QStringList conditions;
-    QVariantList values{MaintenanceMark(), int(SchemaObjects::kNames.size())};
     for (const DateColumn& c : kDateColumns) {
         conditions << repairCondition(c.newName);
         values << ForeignDecimalSeparator();
     }
-    QStringList names;
-    for (const char* name : SchemaObjects::kNames)
-        names << QLatin1Char('\'') + str(name) + QLatin1Char('\'');
-    QSqlQuery q = session.query(
-        QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version) = ? "
-                       "AND (SELECT COUNT(*) FROM sqlite_master WHERE name IN (%1)) = ? "
-                       "AND NOT EXISTS (SELECT 1 FROM tblTasks WHERE %2)")
-            .arg(names.join(QLatin1Char(',')), conditions.join(QStringLiteral(" OR "))),
-        values);
+    QSqlQuery q = session.query(QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version) = ? "
+                                               "AND (SELECT COUNT(*) FROM sqlite_master WHERE sql IN (%1)) = ? "
+                                               "AND NOT EXISTS (SELECT 1 FROM tblTasks WHERE %2)")
+                                    .arg(definitions.join(QLatin1Char(',')), conditions.join(QStringLiteral(" OR "))),
+                                values);
     return q.next() && q.value(0).toBool();
 }
 
-// Converts the old date columns and adds the missing ones, whole or not at all.
-WriteResult convertDateColumns(const QString& path, const QVector<DateColumn>& missing,
-                               const QVector<DateColumn>& old, UpgradeProgress* progress) {
+// Converts the old date columns and adds the missing ones, whole or not at all. An old column goes
+// with the indexes that name it (DropColumn).
+WriteResult convertDateColumns(const QString& path, const QVector<DateColumn>& missing, const QVector<DateColumn>& old,
+                               UpgradeProgress* progress) {
     return WriteToDataFile(path, "converting the date columns", 0, [&](DataSession& session, QString&) {
         for (const DateColumn& c : missing) {
             if (!AddTextColumn(session, QStringLiteral("tblTasks"), str(c.newName), QStringLiteral("CHAR"), 100))
@@ -178,8 +167,9 @@ WriteResult convertDateColumns(const QString& path, const QVector<DateColumn>& m
     });
 }
 
-// The indexes and stored queries (those changed since earlier versions made again), the date strings rewritten with this machine's separator, the
-// empty ones given the no-date value, and the mark: in one transaction.
+// The indexes and stored queries (any whose text differs from the program's made again), the date
+// strings rewritten with this machine's separator, the empty ones given the no-date value, and the
+// mark: in one transaction.
 WriteResult repairAndMark(const QString& path) {
     const QString foreign = ForeignDecimalSeparator();
     const QString local = LocaleDecimalSeparator();
@@ -209,6 +199,9 @@ int MaintenanceMark() {
 }
 
 MaintenanceOutcome UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* progress) {
+    // A file that becomes the open one is a new start: its failure is told, whatever was told
+    // about the file before it.
+    ctx.DataWriteFailureShown = false;
     const QStringList columns = TableColumns(path, QStringLiteral("tblTasks"));
     if (columns.isEmpty())
         return MaintenanceOutcome::NotADataFile; // nothing to ask about, nothing to change

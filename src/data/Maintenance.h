@@ -2,7 +2,8 @@
 // The maintenance every data file gets when it becomes the open one: files of earlier versions
 // have their date columns converted to date strings, date strings written under another decimal
 // separator are rewritten, empty date strings get the no-date value, and missing indexes and
-// stored queries are added (those whose text changed since an earlier version are made again).
+// stored queries are added (those whose stored text differs from the program's are made again:
+// an earlier version's, or one another tool put in its place).
 //
 // A maintained file is marked: its user_version (SQLite's header field for the application's own
 // use) is set to MaintenanceMark(), which holds the maintenance's version and this machine's
@@ -23,7 +24,7 @@ public:
     // Called only when the whole percentage changes. Shown at once without handling events: it is
     // called inside the conversion's write transaction, where no timer may run.
     virtual void setPercent(int percent) = 0;
-    virtual void end() = 0;   // close what begin() opened
+    virtual void end() = 0; // close what begin() opened
 };
 
 inline const QString kDataFileFilter = QStringLiteral("Orvane Data File (*.ORV)|*.orv");
@@ -31,7 +32,8 @@ inline const QString kDataFileFilter = QStringLiteral("Orvane Data File (*.ORV)|
 enum class MaintenanceOutcome {
     Skipped,      // marked by this version under this separator and nothing to repair: unchanged
     Maintained,   // repaired as needed and marked
-    Failed,       // a write failed: the user was told once; the failed step changed nothing
+    Failed,       // a write failed: the user was told; the failed step changed nothing, and the file
+                  // is not to become the open one (its reads would fail)
     NotADataFile, // no task table to maintain: unchanged
 };
 // Maintains the data file at `path` (see above); a failure is reported through the messages.
@@ -43,13 +45,6 @@ bool ConvertDateColumn(DataSession& session, const QString& oldColumn, const QSt
                        UpgradeProgress* progress);
 // Offers to save a copy of the data file before its conversion; every failure skips it silently.
 void BackupBeforeConversion(AppContext& ctx, const QString& path);
-
-// Copies the data file to a path the user chose: asks before replacing an existing file
-// ("... already exists.  Overwrite?"), then copies and says "Backup Complete.". Every failure ends
-// it silently. The data file itself is never deleted to make room for its own copy, nor is an older
-// copy deleted when there is nothing to copy over it.
-void SaveDataFileCopy(AppContext& ctx, const QString& source, const QString& chosen);
-bool IsSameFile(const QString& a, const QString& b);
 
 // The foreign separator: "." when the locale's is not ".", else ",".
 QString ForeignDecimalSeparator();

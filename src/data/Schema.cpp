@@ -3,12 +3,14 @@
 #include "data/DataFailures.h"
 #include "data/DataSession.h"
 #include "data/SchemaObjects.h"
+#include "data/Task.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 // Table and column names cannot be bound as values, so only plain identifiers are accepted.
@@ -51,9 +53,43 @@ bool AddTextColumn(DataSession& session, const QString& table, const QString& co
                             .arg(length));
 }
 
+namespace {
+// The indexes of the table whose statement names the column: in its columns, an expression or its
+// condition. The test is on the statement's words, so an index that only mentions the name in a text
+// is taken as well; dropping an index loses no data.
+bool indexesNaming(DataSession& session, const QString& table, const QString& column, QStringList* names) {
+    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(column)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    QSqlQuery q = session.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' "
+                                               "AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL"),
+                                {table});
+    if (!q.isActive())
+        return false;
+    while (q.next()) {
+        if (word.match(q.value(1).toString()).hasMatch())
+            names->append(q.value(0).toString());
+    }
+    return true;
+}
+} // namespace
+
 bool DropColumn(DataSession& session, const QString& table, const QString& column) {
-    return isIdentifier(table) && isIdentifier(column) &&
-           session.exec(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(table, column));
+    if (!isIdentifier(table) || !isIdentifier(column))
+        return false;
+    QStringList indexes;
+    if (!indexesNaming(session, table, column, &indexes))
+        return false;
+    for (const QString& index : indexes) {
+        if (!session.exec(QStringLiteral("DROP INDEX ") + QuoteIdentifier(index)))
+            return false;
+    }
+    return session.exec(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(table, column));
+}
+
+QString QuoteIdentifier(const QString& name) {
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 bool EnsureSchemaObjects(DataSession& session) {
@@ -64,10 +100,23 @@ bool EnsureSchemaObjects(DataSession& session) {
     return true;
 }
 
+QString StoredDefinition(const char* statement) {
+    return QString::fromLatin1(statement).replace(QStringLiteral(" IF NOT EXISTS "), QStringLiteral(" "));
+}
+
 bool RenewSchemaObjects(DataSession& session) {
-    for (const char* view : SchemaObjects::kRenewedViews) {
-        // A view name cannot be bound; these are our own constants.
-        if (!session.exec(QStringLiteral("DROP VIEW IF EXISTS \"%1\"").arg(QLatin1String(view))))
+    for (std::size_t i = 0; i < SchemaObjects::kStatements.size(); ++i) {
+        const QString name = QLatin1String(SchemaObjects::kNames[i]);
+        QSqlQuery q = session.query(
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ? COLLATE NOCASE AND type <> 'trigger'"),
+            {name});
+        if (!q.isActive())
+            return false;
+        const bool differs = q.next() && q.value(0).toString() != StoredDefinition(SchemaObjects::kStatements[i]);
+        q.finish();
+        // "DROP VIEW" or "DROP INDEX", as the program makes it; SQLite refuses either on a table.
+        const QString kind = QString::fromLatin1(SchemaObjects::kStatements[i]).section(QLatin1Char(' '), 1, 1);
+        if (differs && !session.exec(QStringLiteral("DROP %1 %2").arg(kind, QuoteIdentifier(name))))
             return false;
     }
     return EnsureSchemaObjects(session);
@@ -140,10 +189,14 @@ QString DataFileProblem(const QString& path) {
         }
         return true;
     };
-    if (!hasAll(tasks, {"TaskID", "TaskName", "TaskCompleted", "TaskContext", "TaskAssignee", "TaskImportance",
-                        "TaskNotes", "ProjectName", "AlarmOnly", "AlarmYN"}) ||
-        !hasAll(projects, {"ProjectID", "ProjectName", "Archived"}) || !hasAll(contexts, {"ID", "ContextName"}) ||
-        !hasAll(assignees, {"ID", "AssigneeName"}))
+    // Every task column the program reads, but the three date strings, which the maintenance adds.
+    QStringList taskColumns = QString::fromLatin1(kTaskColumns).split(QStringLiteral(", "));
+    taskColumns.removeIf([](const QString& column) { return column.endsWith(QLatin1String("String")); });
+    const bool tasksComplete = std::all_of(taskColumns.cbegin(), taskColumns.cend(), [&](const QString& column) {
+        return tasks.contains(column, Qt::CaseInsensitive);
+    });
+    if (!tasksComplete || !hasAll(projects, {"ProjectID", "ProjectName", "Archived"}) ||
+        !hasAll(contexts, {"ID", "ContextName"}) || !hasAll(assignees, {"ID", "AssigneeName"}))
         return notOurs;
     return QString();
 }

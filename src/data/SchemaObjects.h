@@ -1,6 +1,7 @@
 #pragma once
 // The indexes and stored queries of a data file. The template build adds them after its script,
-// and the opening-time maintenance adds any that an older file lacks.
+// and the opening-time maintenance adds any that a file lacks and makes again any whose stored text
+// differs (CREATE ... IF NOT EXISTS alone would keep an earlier version's or another tool's).
 #include <array>
 
 namespace SchemaObjects {
@@ -39,9 +40,5 @@ inline constexpr std::array<const char*, 7> kStatements = {
 inline constexpr std::array<const char*, 7> kNames = {"ProjectID",     "idxProjectsName",    "idxTasksProject",
                                                       "idxTasksAlarm", "idxTasksQuickAlarm", "qryAllTasks",
                                                       "qryTaskAlarms"};
-
-// The stored queries that the maintenance drops and makes again, so that a file made by an earlier
-// version gets their current text (CREATE ... IF NOT EXISTS would keep the old one).
-inline constexpr std::array<const char*, 1> kRenewedViews = {"qryAllTasks"};
 
 } // namespace SchemaObjects

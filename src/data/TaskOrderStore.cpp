@@ -29,11 +29,14 @@ std::optional<QList<qint64>> ComposeProjectOrder(const QList<qint64>& stored, co
 TaskOrderStore::TaskOrderStore(AppContext& ctx) : m_ctx(ctx) {}
 
 namespace {
-// Every column of tblTasks but its key, so that a copied row keeps all the others, whatever they are.
+// Every column of tblTasks but its key, so that a copied row keeps all the others, whatever they are;
+// quoted, since another tool may have added one whose name is no plain identifier ("Due Time").
 bool copiedColumns(DataSession& session, QStringList* columns) {
     *columns = TableColumns(session, QStringLiteral("tblTasks"));
     columns->removeIf(
         [](const QString& name) { return name.compare(QLatin1String("TaskID"), Qt::CaseInsensitive) == 0; });
+    for (QString& name : *columns)
+        name = QuoteIdentifier(name);
     return !columns->isEmpty();
 }
 

@@ -11,7 +11,39 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
+// While it lives, no file this process writes may grow beyond `bytes` (none when negative): a write
+// past it fails as on a full disk, instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        if (bytes == RLIM_INFINITY)
+            return;
+        m_active = ::getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        m_active = m_active && ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        if (m_active)
+            ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        if (m_signal != SIG_ERR)
+            std::signal(SIGXFSZ, m_signal);
+    }
+    bool isActive() const { return m_active; }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+    void (*m_signal)(int) = SIG_ERR;
+};
+
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -114,9 +146,6 @@ private Q_SLOTS:
         TestEnv env;
         env.ctx.DataFilePath = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
         const QByteArray data = FileBytes(env.ctx.DataFilePath);
-        // A folder that does not exist.
-        env.fileDialogs.answers.enqueue(env.path(QStringLiteral("nowhere/Work_copy")));
-        BackUpToDisk(env.ctx);
         // The data file itself: it is not deleted to make room for its copy.
         env.fileDialogs.answers.enqueue(env.ctx.DataFilePath);
         env.messages.answers.enqueue(true);
@@ -135,6 +164,44 @@ private Q_SLOTS:
         QCOMPARE(env.messages.shown.size(), 2);
         QCOMPARE(env.messages.shown.last().kind, QStringLiteral("question"));
         QVERIFY(!QFile::exists(env.ctx.DataFilePath));
+    }
+
+    // A copy that cannot be written whole is reported, and an earlier backup it was to replace is
+    // kept as it was: the new copy is written beside it and replaces it only when complete.
+    void aCopyThatCannotBeWrittenIsReportedAndKeepsTheOlderOne_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("disk full over an older backup") << "full";
+        QTest::newRow("folder that does not exist") << "folder";
+    }
+    void aCopyThatCannotBeWrittenIsReportedAndKeepsTheOlderOne() {
+        QFETCH(QString, cause);
+        TestEnv env;
+        env.ctx.DataFilePath = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
+        const bool full = cause == QLatin1String("full");
+        const QString target =
+            full ? env.path(QStringLiteral("Work_5-3-2011")) : env.path(QStringLiteral("nowhere/Copy"));
+        if (full) {
+            writeBytes(target, "older backup");
+            env.messages.answers.enqueue(true); // replace it
+        }
+        const QStringList filesBefore = QDir(env.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        env.fileDialogs.answers.enqueue(target);
+        {
+            // No more room than 16 KB per file, as on a disk that is nearly full.
+            const FileSizeLimit limit(full ? 16 * 1024 : RLIM_INFINITY);
+            QCOMPARE(limit.isActive(), full);
+            QVERIFY(FileBytes(env.ctx.DataFilePath).size() > 16 * 1024);
+            BackUpToDisk(env.ctx);
+        }
+        if (full)
+            QCOMPARE(FileBytes(target), QByteArray("older backup"));
+        else
+            QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QDir(env.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+        QVERIFY(!env.messages.texts().contains(QStringLiteral("Backup Complete.")));
+        QCOMPARE(env.messages.shown.size(), full ? 2 : 1);
+        QCOMPARE(env.messages.shown.last().kind, QStringLiteral("warning"));
+        QVERIFY2(env.messages.shown.last().text.contains(target), qPrintable(env.messages.shown.last().text));
     }
 
     void emailHandsOverAFreshCopy() {

@@ -167,6 +167,11 @@ private Q_SLOTS:
         QTest::newRow("text file") << QByteArray("Shopping list\nmilk\n") << "" << "is not an Orvane data file";
         QTest::newRow("truncated data file") << QByteArray("template:4096") << "" << "is not an Orvane data file";
         QTest::newRow("another database") << QByteArray("other") << "" << "is not an Orvane data file";
+        // Columns every task read asks for, which no maintenance adds.
+        QTest::newRow("no TaskAttachments") << QByteArray("drop:TaskAttachments") << ""
+                                            << "is not an Orvane data file";
+        QTest::newRow("no SnoozeInterval") << QByteArray("drop:SnoozeInterval") << ""
+                                           << "is not an Orvane data file";
         QTest::newRow("read-only data file") << QByteArray("template") << "file" << "is read-only";
         // SQLite writes its journal beside the file.
         QTest::newRow("data file in a read-only folder") << QByteArray("template") << "folder"
@@ -188,6 +193,11 @@ private Q_SLOTS:
                 QFile f(path);
                 QVERIFY(f.resize(content.split(':').at(1).toInt()));
             }
+        } else if (content.startsWith("drop:")) {
+            MakeTemplateFile(env.dir.path(), QStringLiteral("Bad.orv"));
+            DataSession session(path);
+            QVERIFY(session.exec(QStringLiteral("ALTER TABLE tblTasks DROP COLUMN ") +
+                                 QString::fromLatin1(content.mid(5))));
         } else if (content == "other") {
             // an SQLite database with tables of its own
             QFile(path).open(QIODevice::WriteOnly);
@@ -270,6 +280,31 @@ private Q_SLOTS:
         QCOMPARE(QueryValue(copy, QStringLiteral("SELECT COUNT(*) FROM tblTasks WHERE TaskNotes LIKE 'interrupted%'"))
                      .toInt(),
                  0);
+        QCOMPARE(FileBytes(copy), FileBytes(path));
+    }
+
+    // Another window was killed in the middle of a change to the open data file: its journal is left
+    // beside the file. The next read rolls the change back instead of failing on a read-only
+    // connection, and the program goes on with every change committed before the kill.
+    void aReadRecoversTheJournalAnotherWindowLeft() {
+        TestEnv env;
+        const QString path = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
+        const QString copy = MakeInterruptedCopy(path, env.path(QStringLiteral("Shared.orv")));
+        QVERIFY(!copy.isEmpty());
+        env.ctx.DataFilePath = copy;
+        {
+            RecordSet rs = PopRS(env.ctx, QStringLiteral("SELECT COUNT(*) FROM tblTasks WHERE TaskNotes LIKE ?"),
+                                 {QStringLiteral("interrupted%")});
+            QVERIFY(rs.isOpen());
+            QCOMPARE(rs.value(0).toInt(), 0);
+        }
+        int tasks = 0;
+        QVERIFY(PopQuery(env.ctx, QStringLiteral("SELECT COUNT(*) FROM qryAllTasks"), {},
+                         [&](QSqlQuery& q) { tasks = q.next() ? q.value(0).toInt() : -1; }));
+        QCOMPARE(tasks, 46);
+        QCOMPARE(env.endProgramCalls, 0);
+        QVERIFY(env.messages.shown.isEmpty());
+        QVERIFY(!QFile::exists(copy + QStringLiteral("-journal")));
         QCOMPARE(FileBytes(copy), FileBytes(path));
     }
 

@@ -110,14 +110,30 @@ private Q_SLOTS:
         QTest::addColumn<int>("show");
         QTest::addColumn<QList<int>>("shown");    // indexes into alpha, new order
         QTest::addColumn<QList<int>>("expected"); // indexes into alpha, whole project
-        QTest::newRow("incomplete") << int(kShowIncomplete) << QList<int>{4, 2, 0} << QList<int>{4, 2, 0, 1, 3};
-        QTest::newRow("completed") << int(kShowCompleted) << QList<int>{3, 1} << QList<int>{0, 2, 4, 3, 1};
-        QTest::newRow("all tasks") << int(kShowAll) << QList<int>{2, 0, 4, 3, 1} << QList<int>{2, 0, 4, 3, 1};
+        QTest::addColumn<QStringList>("addedColumns"); // added to tblTasks by another tool first
+        QTest::newRow("incomplete") << int(kShowIncomplete) << QList<int>{4, 2, 0} << QList<int>{4, 2, 0, 1, 3}
+                                    << QStringList();
+        QTest::newRow("completed") << int(kShowCompleted) << QList<int>{3, 1} << QList<int>{0, 2, 4, 3, 1}
+                                   << QStringList();
+        QTest::newRow("all tasks") << int(kShowAll) << QList<int>{2, 0, 4, 3, 1} << QList<int>{2, 0, 4, 3, 1}
+                                   << QStringList();
+        // Names that are no plain identifiers: a space, a keyword, a double quote.
+        QTest::newRow("columns another tool added")
+            << int(kShowIncomplete) << QList<int>{4, 2, 0} << QList<int>{4, 2, 0, 1, 3}
+            << QStringList{QStringLiteral("Due Time"), QStringLiteral("Order"), QStringLiteral("say \"hi\"")};
     }
     void rewriteKeepsEveryColumnAndHiddenOrder() {
         QFETCH(int, show);
         QFETCH(QList<int>, shown);
         QFETCH(QList<int>, expected);
+        QFETCH(QStringList, addedColumns);
+        for (const QString& column : addedColumns) {
+            DataSession s(path);
+            QString quoted = column;
+            quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            QVERIFY(s.exec(QStringLiteral("ALTER TABLE tblTasks ADD COLUMN \"%1\" TEXT").arg(quoted)));
+            QVERIFY(s.exec(QStringLiteral("UPDATE tblTasks SET \"%1\" = TaskName || ?").arg(quoted), {column}));
+        }
         const QList<QVariantList> before = projectRows(path, QStringLiteral("Alpha"));
         const QList<QVariantList> beta = projectRows(path, QStringLiteral("Beta"));
         IdList shownIds;

@@ -181,6 +181,77 @@ private Q_SLOTS:
             QVERIFY(!ColumnExists(path, QStringLiteral("tblTasks"), QLatin1String(old)));
     }
 
+    // Another tool indexed an old date column. The index goes with the column it names; the
+    // file's other indexes stay, and the dates are converted.
+    void indexesOnOldDateColumnsGoWithThem_data() {
+        QTest::addColumn<QString>("index");
+        QTest::newRow("on the column") << "CREATE INDEX idxDue ON tblTasks(TaskDueDate)";
+        QTest::newRow("on two columns") << "CREATE INDEX \"idx Due\" ON tblTasks(ProjectName, [TaskDueDate] DESC)";
+        QTest::newRow("partial") << "CREATE INDEX idxAlarm ON tblTasks(TaskName) WHERE AlarmDateTime IS NOT NULL";
+        QTest::newRow("on an expression") << "CREATE INDEX idxDone ON tblTasks(round(TaskCompleteDate))";
+    }
+    void indexesOnOldDateColumnsGoWithThem() {
+        QFETCH(QString, index);
+        TestEnv env;
+        const QString path = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
+        env.ctx.DataFilePath = path;
+        QVERIFY(run(path, index));
+        QVERIFY(run(path, QStringLiteral("CREATE INDEX idxNames ON tblTasks(TaskName)")));
+        env.messages.answers.enqueue(false);
+        QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::Maintained);
+        QCOMPARE(env.messages.shown.size(), 1); // the question only
+        for (const char* old : {"TaskCompleteDate", "TaskDueDate", "AlarmDateTime"})
+            QVERIFY(!ColumnExists(path, QStringLiteral("tblTasks"), QLatin1String(old)));
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN "
+                                                 "('idxDue', 'idx Due', 'idxAlarm', 'idxDone')"))
+                     .toInt(),
+                 0);
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'idxNames'")).toInt(),
+                 1);
+        QCOMPARE(
+            DecodeDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Paint the fence"))),
+            QDateTime(QDate(2007, 10, 13), QTime(12, 0)));
+        QCOMPARE(DataFileProblem(path), QString());
+    }
+
+    // Another tool replaced a stored query or an index of a maintained file with one of its own
+    // under the same name. The next opening makes the program's own again, and then leaves the file
+    // alone.
+    void storedQueriesAnotherToolReplacedAreRenewed_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("qryAllTasks without the project columns") << "qryAllTasks"
+                                                                 << "CREATE VIEW qryAllTasks AS SELECT * FROM tblTasks";
+        QTest::newRow("qryAllTasks with other rows")
+            << "qryAllTasks"
+            << "CREATE VIEW qryAllTasks AS SELECT tblTasks.*, tblProjects.Archived, tblProjects.ProjectID "
+               "FROM tblTasks INNER JOIN tblProjects ON tblProjects.ProjectID = tblTasks.TaskID";
+        QTest::newRow("qryTaskAlarms") << "qryTaskAlarms"
+                                       << "CREATE VIEW qryTaskAlarms AS SELECT TaskName FROM tblTasks";
+        QTest::newRow("an index on another column") << "idxTasksProject"
+                                                    << "CREATE INDEX idxTasksProject ON tblTasks (TaskNotes)";
+    }
+    void storedQueriesAnotherToolReplacedAreRenewed() {
+        QFETCH(QString, name);
+        QFETCH(QString, replacement);
+        TestEnv env;
+        const QString path = MakeTemplateFile(env.dir.path());
+        env.ctx.DataFilePath = path;
+        QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::Maintained);
+        const QString definition = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?");
+        const QString own = QueryValue(path, definition, {name}).toString();
+        const QString kind = replacement.section(QLatin1Char(' '), 1, 1);
+        QVERIFY(run(path, QStringLiteral("DROP %1 %2").arg(kind, name)));
+        QVERIFY(run(path, replacement));
+
+        QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::Maintained);
+        QCOMPARE(QueryValue(path, definition, {name}).toString(), own);
+        QCOMPARE(allTasksRows(path).size(), 46);
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM qryTaskAlarms")).toInt(), 0);
+        QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::Skipped);
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
     // Only a readable data file is asked about; one that is not is left as it is.
     void unreadableFileIsNotAskedAbout() {
         TestEnv env;

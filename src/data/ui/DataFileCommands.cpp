@@ -9,8 +9,8 @@
 #include "data/Maintenance.h"
 #include "data/RecentFiles.h"
 #include "data/Schema.h"
-#include "data/ui/frmNewDataFile.h"
 #include "data/ui/SplashProgress.h"
+#include "data/ui/frmNewDataFile.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -84,12 +84,19 @@ void DataFileCommands::openDataFile() {
 }
 
 void DataFileCommands::switchTo(const QString& path) {
+    const QString previous = m_ctx.DataFilePath;
     SetDataFile(m_ctx, path);
     {
         const BusyGuard busy(m_window);
+        MaintenanceOutcome outcome;
         {
             SplashProgress progress;
-            UpgradeDataFile(m_ctx, path, &progress);
+            outcome = UpgradeDataFile(m_ctx, path, &progress);
+        }
+        if (outcome == MaintenanceOutcome::Failed) {
+            // Its reads would fail: the maintenance said why, and the open file stays open.
+            SetDataFile(m_ctx, previous);
+            return;
         }
         Q_EMIT dataFileSwitched();
     }

@@ -29,7 +29,8 @@ public:
     // " New Data File", modally.
     void newDataFile();
     // "Open Data File...": with DialogMessage "¤MRUOPEN¤" + path that file, else the one chosen in
-    // the open dialog. A file becomes the open data file only when it is a usable data file.
+    // the open dialog. A file becomes the open data file only when it is a usable data file and its
+    // opening-time maintenance succeeds.
     void openDataFile();
     // Recent-files entry i (0 to 2): the i-th path of the list.
     void openRecentFile(int index);
@@ -43,7 +44,8 @@ Q_SIGNALS:
     void recentFilesChanged();
 
 private:
-    // Makes the checked file the open data file and has the window reloaded.
+    // Makes the checked file the open data file and has the window reloaded; a file whose
+    // maintenance fails is refused and the open one kept.
     void switchTo(const QString& path);
 
     AppContext& m_ctx;

@@ -3,11 +3,13 @@
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
 #include "app/ui/HelpKey.h"
+#include "app/ui/frmSplash.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
 #include "data/Maintenance.h"
 #include "data/RecentFiles.h"
 #include "data/ui/DataFileDialogs.h"
+#include "data/ui/SplashProgress.h"
 #include "shell/ui/QtDesktop.h"
 #include "shell/ui/QtDialogs.h"
 #include "shell/ui/QtFileDialogs.h"
@@ -15,9 +17,7 @@
 #include "shell/ui/QtMessages.h"
 #include "shell/ui/QtSounds.h"
 #include "shell/ui/SingleInstance.h"
-#include "data/ui/SplashProgress.h"
 #include "shell/ui/frmMain.h"
-#include "app/ui/frmSplash.h"
 #include "shell/ui/frmTipOfTheDay.h"
 #include "views/ui/PreviewController.h"
 
@@ -99,7 +99,14 @@ std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks)
     splash.advance(3);
     {
         SplashProgress progress(&splash);
-        UpgradeDataFile(ctx, ctx.DataFilePath, &progress);
+        // A file whose maintenance failed (it said why) would fail the first read and end the
+        // program at every start: it is refused like one the check refused, with the same choices.
+        while (UpgradeDataFile(ctx, ctx.DataFilePath, &progress) == MaintenanceOutcome::Failed) {
+            splash.hide();
+            if (!ChooseAnotherStartupDataFile(ctx, hooks.askSampleData, hooks.askDataFileUnusable))
+                return nullptr;
+            splash.show();
+        }
     }
 
     auto window = std::make_unique<frmMain>(ctx);

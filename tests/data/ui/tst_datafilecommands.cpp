@@ -226,7 +226,7 @@ private Q_SLOTS:
     void filesThatAreNoDataFilesAreRefused_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("fromRecentList");
-        for (const char* kind : {"another database", "text file", "truncated data file"}) {
+        for (const char* kind : {"another database", "text file", "truncated data file", "no SnoozeInterval"}) {
             QTest::addRow("%s, open dialog", kind) << QString::fromLatin1(kind) << false;
             QTest::addRow("%s, recent files", kind) << QString::fromLatin1(kind) << true;
         }
@@ -245,6 +245,9 @@ private Q_SLOTS:
             QFile f(bad);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("Shopping list\nmilk\n");
+        } else if (kind == QLatin1String("no SnoozeInterval")) {
+            MakeTemplateFile(env.dir.path(), QStringLiteral("Bad.orv"));
+            QVERIFY(DataSession(bad).exec(QStringLiteral("ALTER TABLE tblTasks DROP COLUMN SnoozeInterval")));
         } else {
             MakeTemplateFile(env.dir.path(), QStringLiteral("Bad.orv"));
             QVERIFY(QFile(bad).resize(4096));
@@ -270,6 +273,30 @@ private Q_SLOTS:
         QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files), filesBefore);
         QCOMPARE(env.recentList(), env.current);
         QCOMPARE(rows(env.current, "tblTasks"), 46);
+    }
+
+    // A data file whose opening-time maintenance fails (here an old file whose date column a stored
+    // query of another tool reads, so the column cannot go) does not become the open one: the user
+    // is told, the file is left as it was, and the open file stays open.
+    void aFileThatCannotBePreparedIsNotOpened() {
+        CommandsEnv env;
+        const QString old = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
+        QVERIFY(
+            DataSession(old).exec(QStringLiteral("CREATE VIEW qryDue AS SELECT TaskName, TaskDueDate FROM tblTasks")));
+        const QByteArray before = FileBytes(old);
+        env.fileDialogs.answers << old;
+        env.messages.answers.enqueue(false); // no copy before the conversion
+        env.menus().mnuOpen->trigger();
+        QCOMPARE(env.messages.shown.size(), 2);
+        QCOMPARE(env.messages.shown[0].kind, QStringLiteral("question"));
+        QCOMPARE(env.messages.shown[1].kind, QStringLiteral("warning"));
+        QVERIFY2(env.messages.shown[1].text.contains(QStringLiteral("could not prepare the data file")),
+                 qPrintable(env.messages.shown[1].text));
+        QCOMPARE(env.endProgramCalls, 0);
+        env.checkCurrentStaysOpen();
+        QCOMPARE(env.recentList(), env.current);
+        QCOMPARE(FileBytes(old), before);
+        QVERIFY(env.window->workAreas()->grdSplitView->rowCount() > 0);
     }
 
     // Pipes, devices and paths SQLite cannot take are refused with a message that names the cause.

@@ -2,18 +2,20 @@
 #include "DialogAnswers.h"
 #include "FakeSeams.h"
 #include "app/DialogMarkers.h"
+#include "app/ui/PictureButton.h"
+#include "app/ui/cSplitter.h"
 #include "data/DataFileLifecycle.h"
+#include "data/DataSession.h"
+#include "data/Maintenance.h"
 #include "data/SampleData.h"
 #include "data/ui/DataFileDialogs.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/MainToolbar.h"
-#include "app/ui/PictureButton.h"
 #include "shell/ui/Startup.h"
 #include "shell/ui/TrayController.h"
-#include "views/ui/WorkAreas.h"
-#include "app/ui/cSplitter.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QAction>
 #include <QDir>
@@ -134,6 +136,96 @@ private Q_SLOTS:
             QCOMPARE(w->windowTitle(), QStringLiteral(" Orvane: ") + other);
             QVERIFY(w->workAreas()->grdSplitView->rowCount() > 0);
         }
+    }
+
+    // The first recent file is one whose opening-time maintenance fails: an old file whose date
+    // column a stored query of another tool reads, so the conversion cannot drop it. The file is
+    // refused and left as it was, with the choices; the program never ends on it.
+    void aDataFileThatCannotBePreparedIsRefused_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("exit") << "cmdExit";
+        QTest::newRow("browse") << "cmdBrowse";
+    }
+    void aDataFileThatCannotBePreparedIsRefused() {
+        QFETCH(QString, button);
+        StartupEnv env;
+        env.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
+        const QString old = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
+        QVERIFY(
+            DataSession(old).exec(QStringLiteral("CREATE VIEW qryDue AS SELECT TaskName, TaskDueDate FROM tblTasks")));
+        const QByteArray before = FileBytes(old);
+        env.settings->writeText(QStringLiteral("MRU List"), old);
+        env.messages.answers.enqueue(false); // no copy before the conversion
+        const QString other = MakeTemplateFile(env.dir.path(), QStringLiteral("Other.orv"));
+        env.fileDialogs.answers << other;
+        bool asked = false;
+        answerDialog<frmDataFileNotFound>(env.dialogs, [&](frmDataFileNotFound* choice) {
+            asked = true;
+            QTest::mouseClick(choice->findChild<PictureButton*>(button), Qt::LeftButton);
+        });
+        std::unique_ptr<frmMain> w = StartOrvane(env.ctx, DialogStartupHooks(env.ctx));
+        QVERIFY(asked);
+        QCOMPARE(env.endProgramCalls, 0);
+        QCOMPARE(env.messages.shown.size(), 2);
+        QCOMPARE(env.messages.shown[0].title, QStringLiteral("Save copy of original data file?"));
+        QCOMPARE(env.messages.shown[1].kind, QStringLiteral("warning"));
+        QVERIFY2(env.messages.shown[1].text.contains(QStringLiteral("could not prepare the data file")),
+                 qPrintable(env.messages.shown[1].text));
+        QCOMPARE(FileBytes(old), before);
+        if (button == QLatin1String("cmdExit")) {
+            QVERIFY(!w);
+        } else {
+            QVERIFY(w);
+            QCOMPARE(env.ctx.DataFilePath, other);
+            QCOMPARE(w->windowTitle(), QStringLiteral(" Orvane: ") + other);
+            QVERIFY(w->workAreas()->grdSplitView->rowCount() > 0);
+        }
+    }
+
+    // Files that other tools changed start and show their tasks in the view mode saved: an old file
+    // with an index on an old date column is converted, a stored query or an index replaced under
+    // its own name is made again.
+    void filesOtherToolsChangedStart_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("old file, index on a date column") << "index" << 0;
+        QTest::newRow("qryAllTasks replaced, ungrouped view")
+            << "CREATE VIEW qryAllTasks AS SELECT * FROM tblTasks" << 7;
+        QTest::newRow("qryAllTasks replaced, all tasks by project")
+            << "CREATE VIEW qryAllTasks AS SELECT * FROM tblTasks" << 2;
+    }
+    void filesOtherToolsChangedStart() {
+        QFETCH(QString, change);
+        QFETCH(int, mode);
+        StartupEnv env;
+        env.settings->writeBool(QStringLiteral("TipOfTheDay"), false);
+        env.settings->writeInt(QStringLiteral("Mode"), mode);
+        QString path;
+        if (change == QLatin1String("index")) {
+            path = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
+            QVERIFY(DataSession(path).exec(QStringLiteral("CREATE INDEX idxDue ON tblTasks(TaskDueDate)")));
+            env.messages.answers.enqueue(false); // no copy before the conversion
+        } else {
+            // Maintained by this version, then changed.
+            path = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
+            env.ctx.DataFilePath = path;
+            QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::Maintained);
+            DataSession session(path);
+            QVERIFY(session.exec(QStringLiteral("DROP VIEW ") + change.section(QLatin1Char(' '), 2, 2)));
+            QVERIFY(session.exec(change));
+        }
+        env.settings->writeText(QStringLiteral("MRU List"), path);
+        std::unique_ptr<frmMain> w = StartOrvane(env.ctx, env.hooks);
+        QVERIFY(w);
+        QCOMPARE(env.endProgramCalls, 0);
+        QCOMPARE(env.ctx.DataFilePath, path);
+        QCOMPARE(toInt(env.ctx.viewMode), mode);
+        QCOMPARE(env.messages.shown.size(), change == QLatin1String("index") ? 1 : 0); // the conversion question
+        TaskGrid* grid = mode == 0   ? w->workAreas()->grdSplitView
+                         : mode == 7 ? w->workAreas()->grdAllTasksATUG
+                                     : w->workAreas()->grdNA;
+        QVERIFY(grid->rowCount() > 0);
+        QVERIFY(env.order.isEmpty());
     }
 
     void storedViewAndSplitterAreRestored() {
