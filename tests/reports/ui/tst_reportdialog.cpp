@@ -298,6 +298,7 @@ void TestReportDialog::reportWithoutRowsSaysSo() {
     QVERIFY(env.ctx.DialogMessage.isEmpty());
 }
 
+namespace {
 // Every access key the window's captions mark (the letter after a single "&"), one entry per caption.
 QStringList accessKeys(const QWidget* window) {
     QStringList keys;
@@ -316,6 +317,7 @@ QStringList accessKeys(const QWidget* window) {
         add(g->title());
     return keys;
 }
+} // namespace
 
 void TestReportDialog::accessKeysAreUnique() {
     DialogEnv env;
