@@ -345,7 +345,7 @@ void TestReportDialog::accessKeysAreUnique() {
         QTest::mouseClick(v->cmdClose, Qt::LeftButton);
     });
     QTest::keyClick(d.get(), Qt::Key_R, Qt::AltModifier);
-    QCOMPARE(shown, QStringLiteral("Single Project Report"));
+    QTRY_COMPARE(shown, QStringLiteral("Single Project Report")); // a button's key clicks it shortly after
     QCOMPARE(d->cmdCancel->text(), QStringLiteral("&Done"));
 }
 
