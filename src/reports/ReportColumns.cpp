@@ -1,5 +1,6 @@
 #include "reports/ReportColumns.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -170,5 +171,40 @@ ColumnLayout ColumnLayoutFor(const ReportOptions& options) {
         return projectListColumns();
     default:
         return hasProjectColumn(options.kind) ? groupedColumns(options) : taskColumns(options);
+    }
+}
+
+void WidenColumnLeftwards(ColumnLayout& layout, ReportField field, int extra) {
+    QList<ReportColumn>& columns = layout.columns;
+    int index = -1;
+    for (int i = 1; i < columns.size(); ++i) {
+        if (columns.at(i).field == field)
+            index = i;
+    }
+    if (index < 0)
+        return;
+    ReportColumn& description = columns.first();
+    extra = std::min(extra, std::min(description.headerWidth, description.fieldWidth) - kLeastDescriptionWidth);
+    if (extra <= 0)
+        return;
+    const int left = columns.at(index).fieldX;
+    description.headerWidth -= extra;
+    description.fieldWidth -= extra;
+    for (int i = 1; i < columns.size(); ++i) {
+        ReportColumn& c = columns[i];
+        if (c.fieldX > left)
+            continue; // right of the widened column: stays
+        c.headerX -= extra;
+        c.fieldX -= extra;
+        if (i == index) {
+            c.headerWidth += extra;
+            c.fieldWidth += extra;
+        }
+    }
+    for (QList<int>* lines : {&layout.headerLines, &layout.detailLines}) {
+        for (int& x : *lines) {
+            if (x <= left)
+                x -= extra;
+        }
     }
 }

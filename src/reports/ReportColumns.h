@@ -45,3 +45,11 @@ inline constexpr int kColumnsRight = 10695;
 
 // The columns of the report the options choose.
 ColumnLayout ColumnLayoutFor(const ReportOptions& options);
+
+// The least width the description keeps when another column grows.
+inline constexpr int kLeastDescriptionWidth = 1500;
+
+// Widens the column of `field` by `extra` twips to its left: it and the columns between it and the
+// description move left with their separators, and the description gives up the room (down to
+// kLeastDescriptionWidth). A layout without that column, or one where it comes first, is left alone.
+void WidenColumnLeftwards(ColumnLayout& layout, ReportField field, int extra);

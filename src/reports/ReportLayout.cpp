@@ -41,6 +41,22 @@ ReportLayout::ReportLayout(ReportOptions options, ReportData data, const TextMea
       m_grouping(GroupingOf(m_options)), m_totals(ProjectListTotals(m_data.rows)) {
     m_doc.setup = setup;
     m_bodyBottom = setup.bottom() - m_measure.lineHeight(ReportFont::Footer) - kFooterGap;
+    fitDateColumns();
+}
+
+void ReportLayout::fitDateColumns() {
+    for (const ReportField field : {ReportField::DueDate, ReportField::CompleteDate}) {
+        const auto column = std::find_if(m_columns.columns.cbegin(), m_columns.columns.cend(),
+                                         [field](const ReportColumn& c) { return c.field == field; });
+        if (column == m_columns.columns.cend())
+            continue;
+        const int room = column->fieldWidth - kTextInset - kTextInsetRight;
+        int widest = 0;
+        for (const ReportRow& row : std::as_const(m_data.rows))
+            widest = std::max(widest, measured(fieldText(field, row), ReportFont::Body));
+        if (widest > room)
+            WidenColumnLeftwards(m_columns, field, widest - room);
+    }
 }
 
 ReportLayout::~ReportLayout() = default;

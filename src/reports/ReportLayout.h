@@ -39,6 +39,8 @@ public:
 
 private:
     struct PreparedRow;
+    // Widens each date column that is narrower than its widest date, so every date shows on one line.
+    void fitDateColumns();
     PreparedRow prepare(const ReportRow& row);
     void placeRow(const ReportRow& row);
     void startPage();

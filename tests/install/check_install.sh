@@ -16,6 +16,9 @@ for f in bin/orvane share/orvane/ORVATIPS.TXT share/orvane/click.wav "${help[@]}
          share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg; do
   [[ -e $root/$f ]] || { echo "missing after install: $f"; fail=1; }
 done
+# Beside the program only its own files: nothing hidden, nothing empty.
+stray=$(find "$root/share/orvane" \( -name '.*' -o -empty \) -print)
+[[ -z $stray ]] || { echo "stray files after install: $stray"; fail=1; }
 desktop-file-validate "$root/share/applications/org.orvane.Orvane.desktop" || fail=1
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/org.orvane.Orvane.metainfo.xml" || fail=1
 # The entry starts the program by name, with nothing read from the command line.

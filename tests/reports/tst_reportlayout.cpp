@@ -13,8 +13,12 @@ namespace {
 // Every character 100 twips wide; lines 200 high, the title 360.
 class FixedMeasure : public TextMeasure {
 public:
-    int textWidth(const QString& text, ReportFont) const override { return int(text.size()) * 100; }
+    explicit FixedMeasure(int charWidth = 100) : m_charWidth(charWidth) {}
+    int textWidth(const QString& text, ReportFont) const override { return int(text.size()) * m_charWidth; }
     int lineHeight(ReportFont font) const override { return font == ReportFont::Title ? 360 : 200; }
+
+private:
+    int m_charWidth;
 };
 
 ReportOptions optionsFor(ReportKind kind, OptionalColumns columns = {false, false, false, false}) {
@@ -64,8 +68,8 @@ QList<ReportRow> tasks(const QString& project, int count, int firstId = 1) {
     return rows;
 }
 
-ReportDocument layOut(const ReportOptions& options, const QList<ReportRow>& rows) {
-    FixedMeasure measure;
+ReportDocument layOut(const ReportOptions& options, const QList<ReportRow>& rows, int charWidth = 100) {
+    FixedMeasure measure(charWidth);
     ReportData data;
     data.rows = rows;
     data.projectOpenTasks = 5;
@@ -121,6 +125,7 @@ private Q_SLOTS:
     void pageHeaderCollapses();
     void rowCells();
     void longDescriptionWraps();
+    void datesNeverWrap();
     void projectListTotalsOnFirstPage();
     void groupTitleTexts_data();
     void groupTitleTexts();
@@ -279,6 +284,33 @@ void TestReportLayout::longDescriptionWraps() {
              (QStringList{"aaaaaaaaaa bbbbbbbbbb cccccccccc", "dddddddddd eeeeeeeeee ffffffff", "Task 2"}));
     QCOMPARE(WrapText(QStringLiteral("abcdefgh"), 300, ReportFont::Body, FixedMeasure()),
              (QStringList{"abc", "def", "gh"}));
+}
+
+void TestReportLayout::datesNeverWrap() {
+    QLocale::setDefault(QLocale::c());
+    const QDate due(2025, 12, 10);
+    const QString dueText = QLocale().toString(due, QLocale::ShortFormat); // "10 Dec 2025"
+    QList<ReportRow> rows = tasks(QStringLiteral("Alpha"), 3);
+    for (ReportRow& r : rows) {
+        r.due = EncodeDateString(due);
+        r.context = QStringLiteral("@Home");
+    }
+    // Characters of 130 twips: the date needs 11 x 130 = 1430, 290 more than the overdue report's due
+    // column holds. That column grows to the left, the context column and the separators with it.
+    const ReportDocument doc = layOut(optionsFor(ReportKind::Overdue, {true, false, false, false}), rows, 130);
+    QCOMPARE(columnTexts(doc, 9480 - 290 + 45), QStringList(3, dueText));
+    QCOMPARE(columnTexts(doc, 7980 - 290 + 45), QStringList(3, QStringLiteral("@Home")));
+    QCOMPARE(columnTexts(doc, 15 + 45), (QStringList{"Task 1", "Task 2", "Task 3"}));
+    QLocale::setDefault(QLocale::system());
+
+    // The widening itself: the columns left of the widened one up to the description move with it.
+    ColumnLayout layout = ColumnLayoutFor(optionsFor(ReportKind::AllTasksByProject, {true, false, true, true}));
+    WidenColumnLeftwards(layout, ReportField::DueDate, 100);
+    QCOMPARE(describe(layout), QStringLiteral("Task@15/6080:465/5630 Context@6095/1500:6095/1500 "
+                                              "Due@7595/1600:7595/1600 Who@9195/1500:9195/1500 | 9195,7595,6095"));
+    // The description keeps a width to read.
+    WidenColumnLeftwards(layout, ReportField::DueDate, 10000);
+    QCOMPARE(layout.columns.first().fieldWidth, kLeastDescriptionWidth);
 }
 
 void TestReportLayout::projectListTotalsOnFirstPage() {

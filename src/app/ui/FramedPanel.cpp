@@ -35,8 +35,15 @@ FramedPanel::FramedPanel(const QString& caption, QWidget* parent)
 void FramedPanel::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
+    const bool bandChanges = caption.isEmpty() != m_caption.isEmpty();
+    const QRect oldBand = headerRect();
     m_caption = caption;
-    update(headerRect());
+    if (bandChanges) {
+        updateMargins();
+        update();
+    } else {
+        update(oldBand);
+    }
 }
 
 void FramedPanel::setBodyColor(const QColor& color) {
@@ -54,8 +61,9 @@ QFont FramedPanel::captionFont() const {
     return f;
 }
 
+// A panel without a caption has no header band: an empty band would only look like a missing text.
 int FramedPanel::headerHeight() const {
-    return QFontMetrics(captionFont()).height() + 10;
+    return m_caption.isEmpty() ? 0 : QFontMetrics(captionFont()).height() + 10;
 }
 
 void FramedPanel::updateMargins() {
@@ -84,13 +92,15 @@ void FramedPanel::paintEvent(QPaintEvent*) {
     p.fillPath(outline, m_bodyColor);
 
     // Header band: the top of the rounded frame, in the highlight colour.
-    p.save();
-    p.setClipPath(outline);
     const QRect header = headerRect();
-    p.fillRect(header, highlight);
-    p.setPen(QPen(highlight.darker(125), 1));
-    p.drawLine(QPointF(0, header.bottom() + 0.5), QPointF(width(), header.bottom() + 0.5));
-    p.restore();
+    if (!header.isEmpty()) {
+        p.save();
+        p.setClipPath(outline);
+        p.fillRect(header, highlight);
+        p.setPen(QPen(highlight.darker(125), 1));
+        p.drawLine(QPointF(0, header.bottom() + 0.5), QPointF(width(), header.bottom() + 0.5));
+        p.restore();
+    }
 
     p.setPen(QPen(highlight.darker(135), 1));
     p.setBrush(Qt::NoBrush);

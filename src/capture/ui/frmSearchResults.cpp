@@ -245,6 +245,12 @@ void frmSearchResults::RefreshResultRow() {
         grid->setValue(row, kDueDate, DueDateCellValue(q.value(kDueDate).toString()));
         setRowStruck(grid, row, columnKeys(grid), IsTrueValue(q.value(kCompleted)));
     });
+    // The edit may have made a text longer than its column: fit the columns again, and the window
+    // to them, as when the window opened.
+    if (listed) {
+        grid->autoFitColumns();
+        fitWidthToColumns();
+    }
     // A task whose project no longer lists it stays as it was; one gone from the file leaves.
     if (!listed && !TaskStore(m_ctx).task(id))
         removeGoneRow(row);

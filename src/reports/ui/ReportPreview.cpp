@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr int kMargin = 12; // around and between the pages, in pixels
@@ -100,11 +102,32 @@ void ReportPreview::setCurrentPage(int index) {
     }
 }
 
+int ReportPreview::pageMostInView() const {
+    const int step = std::max(1, pageStep());
+    const int height = pageSize().height();
+    const int top = verticalScrollBar()->value();
+    const int bottom = top + viewport()->height();
+    const int first = std::clamp((top - kMargin) / step, 0, m_pageCount - 1);
+    int best = first;
+    int bestShown = -1;
+    // The earlier page wins a tie, so a page scrolled to the top stays current however many fit.
+    for (int i = first; i < m_pageCount; ++i) {
+        const int pageTop = kMargin + i * step;
+        if (pageTop >= bottom)
+            break;
+        const int shown = std::min(bottom, pageTop + height) - std::max(top, pageTop);
+        if (shown > bestShown) {
+            best = i;
+            bestShown = shown;
+        }
+    }
+    return best;
+}
+
 void ReportPreview::followScroll() {
     if (m_pageCount <= 0)
         return;
-    const int step = std::max(1, pageStep());
-    const int index = std::clamp((verticalScrollBar()->value() + step / 2) / step, 0, m_pageCount - 1);
+    const int index = pageMostInView();
     if (index != m_current) {
         m_current = index;
         emit currentPageChanged(m_current);
@@ -122,6 +145,8 @@ void ReportPreview::resizeEvent(QResizeEvent* event) {
     updateScrollBars();
     if (m_zoom < 0)
         setCurrentPage(page);
+    else
+        followScroll(); // a taller or shorter view may be filled most by another page
 }
 
 void ReportPreview::keyPressEvent(QKeyEvent* event) {
@@ -133,7 +158,33 @@ void ReportPreview::keyPressEvent(QKeyEvent* event) {
         setCurrentPage(m_pageCount - 1);
         return;
     }
+    // A page at a time, as the page buttons go, rather than a screenful.
+    if (event->key() == Qt::Key_PageDown && event->modifiers() == Qt::NoModifier) {
+        setCurrentPage(m_current + 1);
+        return;
+    }
+    if (event->key() == Qt::Key_PageUp && event->modifiers() == Qt::NoModifier) {
+        setCurrentPage(m_current - 1);
+        return;
+    }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+void ReportPreview::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        m_zoomWheel = 0;
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // A wheel notch is 120; a touchpad sends smaller turns that add up.
+    constexpr int kNotch = 120;
+    m_zoomWheel += event->angleDelta().y();
+    event->accept();
+    while (std::abs(m_zoomWheel) >= kNotch) {
+        const int step = m_zoomWheel > 0 ? 1 : -1;
+        m_zoomWheel -= step * kNotch;
+        emit zoomStepRequested(step);
+    }
 }
 
 void ReportPreview::paintEvent(QPaintEvent* event) {

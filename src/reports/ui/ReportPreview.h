@@ -1,8 +1,8 @@
 #pragma once
 // The preview of a laid-out report: its pages one under another on a grey ground, at a zoom
 // percentage or fitted to the width or to the whole page. Only the pages in view are painted, so a
-// report of thousands of pages shows at once. The current page is the one whose top lies nearest
-// the top of the view.
+// report of thousands of pages shows at once. The current page is the one that fills most of the
+// view; Page Down and Page Up go to the top of the next and the previous page.
 #include "reports/PageModel.h"
 #include "reports/ViewerRules.h"
 
@@ -34,21 +34,26 @@ public:
 
 Q_SIGNALS:
     void currentPageChanged(int index);
+    // Ctrl with the wheel: one step of the zoom list, +1 larger, -1 smaller.
+    void zoomStepRequested(int step);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QSize pageSize() const; // in pixels at the current zoom
     int pageStep() const;   // from one page's top to the next
     void updateScrollBars();
     void followScroll();
+    int pageMostInView() const;
 
     const ReportDocument* m_document = nullptr;
     int m_pageCount = 0;
     int m_zoom = 100;
     int m_current = 0;
+    int m_zoomWheel = 0; // wheel turn with Ctrl not yet a whole step
 };

@@ -122,8 +122,9 @@ void frmRPTViewer::buildUi() {
                QStringLiteral("Click to close the Print") + newline + QStringLiteral("Preview window."));
 
     connect(cboZoom, &QComboBox::activated, this, &frmRPTViewer::zoomChosen);
-    connect(cmdZoomOut, &PictureButton::clicked, this, [this] { zoomChosen(ZoomOutFrom(cboZoom->currentIndex())); });
-    connect(cmdZoomIn, &PictureButton::clicked, this, [this] { zoomChosen(ZoomInFrom(cboZoom->currentIndex())); });
+    connect(cmdZoomOut, &PictureButton::clicked, this, [this] { zoomStep(-1); });
+    connect(cmdZoomIn, &PictureButton::clicked, this, [this] { zoomStep(1); });
+    connect(ARV, &ReportPreview::zoomStepRequested, this, &frmRPTViewer::zoomStep);
     connect(cmdPreviousPage, &PictureButton::clicked, this, [this] {
         if (ARV->currentPage() > 0)
             ARV->setCurrentPage(ARV->currentPage() - 1);
@@ -229,6 +230,13 @@ void frmRPTViewer::zoomChosen(int index) {
     cmdZoomIn->setEnabled(ZoomInEnabled(index));
 }
 
+void frmRPTViewer::zoomStep(int step) {
+    if (step > 0 && cmdZoomIn->isEnabled())
+        zoomChosen(ZoomInFrom(cboZoom->currentIndex()));
+    else if (step < 0 && cmdZoomOut->isEnabled())
+        zoomChosen(ZoomOutFrom(cboZoom->currentIndex()));
+}
+
 void frmRPTViewer::printReport() {
     if (!m_layout)
         return;
@@ -279,6 +287,21 @@ void frmRPTViewer::done(int result) {
     m_balloon->closeBalloon();
     m_ctx.DialogMessage = Marker::DoneDone;
     QDialog::done(result);
+}
+
+void frmRPTViewer::keyPressEvent(QKeyEvent* event) {
+    // + and - (also on the keypad, and with Ctrl) zoom wherever the focus is but in the zoom list,
+    // which takes its own keys.
+    const bool zoomKey = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier));
+    if (zoomKey && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)) {
+        zoomStep(1);
+        return;
+    }
+    if (zoomKey && event->key() == Qt::Key_Minus) {
+        zoomStep(-1);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmRPTViewer::keyReleaseEvent(QKeyEvent* event) {

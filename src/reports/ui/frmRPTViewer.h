@@ -53,6 +53,7 @@ public:
 
 protected:
     void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
@@ -62,6 +63,9 @@ private:
     void layOutStep();
     void finishLayout();
     void zoomChosen(int index);
+    // One step of the zoom list as Zoom In (+1) or Zoom Out (-1) takes it, while that button is
+    // enabled.
+    void zoomStep(int step);
     void showPage(int index);
     void printReport();
     void exportReport();

@@ -86,7 +86,7 @@ void frmReports::buildUi() {
 
     auto* body = new QHBoxLayout;
     auto* listColumn = new QVBoxLayout;
-    auto* listLabel = new QLabel(QStringLiteral("&Reports:"), frame);
+    auto* listLabel = new QLabel(QStringLiteral("R&eports:"), frame);
     lstReports = new QListWidget(frame);
     lstReports->setObjectName(QStringLiteral("lstReports"));
     lstReports->setMinimumWidth(220);

@@ -19,14 +19,9 @@ QtHelp::~QtHelp() {
 void QtHelp::showHelp(int topic) {
     // A modal window blocks every window but its own: the help window joins the one open now,
     // otherwise it stands alone.
-    QWidget* owner = QApplication::activeModalWidget();
-    if (!m_window) {
-        m_window = new frmHelp(m_ctx, owner);
-    } else if (m_window->parentWidget() != owner) {
-        const QRect where = m_window->geometry();
-        m_window->setParent(owner, m_window->windowFlags());
-        m_window->setGeometry(where);
-    }
+    if (!m_window)
+        m_window = new frmHelp(m_ctx);
+    m_window->belongTo(QApplication::activeModalWidget());
     m_window->showPage(ProgramFiles::sharePath(HelpTopics::pagePath(topic)));
     m_window->show();
     m_window->raise();

@@ -1,6 +1,7 @@
 #pragma once
 // The help seam of the running program: each topic's page in the one help window. While a modal
-// window is open the help window belongs to it (a modal window blocks every other), and goes with it.
+// window is open the help window belongs to it (a modal window blocks every other); when that
+// window closes, the help window stays open.
 #include "app/Seams.h"
 
 #include <QPointer>

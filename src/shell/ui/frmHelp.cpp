@@ -6,6 +6,7 @@
 #include "shell/HelpTopics.h"
 #include "shell/ui/ProgramFiles.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -45,6 +46,7 @@ frmHelp::frmHelp(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window)
     connect(cmdContents, &QPushButton::clicked, this, [this] { showPage(m_contentsPath); });
     connect(cmdBack, &QPushButton::clicked, txtHelp, &QTextBrowser::backward);
     connect(cmdForward, &QPushButton::clicked, txtHelp, &QTextBrowser::forward);
+    connect(txtHelp, &QTextBrowser::sourceChanged, this, &frmHelp::updateTitle);
     connect(txtHelp, &QTextBrowser::backwardAvailable, cmdBack, &QWidget::setEnabled);
     connect(txtHelp, &QTextBrowser::forwardAvailable, cmdForward, &QWidget::setEnabled);
     connect(txtHelp, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
@@ -61,10 +63,42 @@ void frmHelp::showPage(const QString& filePath) {
         txtHelp->setHtml(QStringLiteral("<h2>Help page not found</h2><p>Orvane looked for its help pages in "
                                         "<code>%1</code>. Installing Orvane again puts them back.</p>")
                              .arg(QFileInfo(filePath).absolutePath().toHtmlEscaped()));
+        updateTitle();
         return;
     }
     txtHelp->setSource(QUrl::fromLocalFile(filePath));
-    setWindowTitle(QStringLiteral("Orvane Help - ") + txtHelp->documentTitle());
+}
+
+void frmHelp::updateTitle() {
+    const QString page = txtHelp->documentTitle();
+    setWindowTitle(page.isEmpty() ? QStringLiteral("Orvane Help") : QStringLiteral("Orvane Help - ") + page);
+}
+
+void frmHelp::belongTo(QWidget* owner) {
+    if (owner == this || isAncestorOf(owner))
+        owner = nullptr;
+    if (parentWidget() == owner)
+        return;
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    const QRect where = geometry();
+    const bool shown = isVisible();
+    setParent(owner, windowFlags()); // hides the window
+    setGeometry(where);
+    if (owner)
+        owner->installEventFilter(this);
+    if (shown)
+        show();
+}
+
+bool frmHelp::eventFilter(QObject* watched, QEvent* event) {
+    // The owner closing (also on its way to being deleted, which would take its child windows
+    // along): the help window moves on before that.
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !parentWidget()->isVisible()) {
+        QWidget* next = QApplication::activeModalWidget();
+        belongTo(next == watched ? nullptr : next);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString frmHelp::pageShown() const {

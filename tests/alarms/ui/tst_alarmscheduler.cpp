@@ -252,7 +252,8 @@ private Q_SLOTS:
         QCOMPARE(env.remindersShown(), 1);
     }
 
-    // A quick alarm: "Orvane Alarm", no Open Task, no description for "-"; dismissing deletes it.
+    // A quick alarm: "Orvane Alarm", no Open Task, no description (and no empty band) for "-";
+    // dismissing deletes it.
     // A name holding "¤" reaches the window whole.
     void quickAlarmsAndSeparatorsInNames() {
         AlarmEnv env;
@@ -264,8 +265,17 @@ private Q_SLOTS:
         SetReminder(env.path, task, env.clock.fixed.addSecs(-30));
         QList<ShownReminder> shown;
         AnswerReminder(env.dialogs, ReminderAnswer::Snooze, &shown);
-        AnswerReminder(env.dialogs, ReminderAnswer::Dismiss, &shown);
+        // Without a message the inner panel has no header band: its top shows the panel's body.
+        QStringList bandTop;
+        AnswerReminder(env.dialogs, ReminderAnswer::Dismiss, &shown, [&bandTop](frmReminder* w) {
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QImage image = w->frameDescription->grab().toImage();
+            for (int y = 3; y < 14; y += 5)
+                bandTop << image.pixelColor(image.width() / 2, y).name();
+            QVERIFY(w->lblSnooze->geometry().top() < 20);
+        });
         env.alarms->tick();
+        QCOMPARE(bandTop, QStringList(3, FramedPanel::defaultBodyColor().name()));
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[0].description, QStringLiteral("Call ¤ R&D ¤ 5"));
         QCOMPARE(shown[0].title, QStringLiteral("Project: ") + kProject);

@@ -221,6 +221,7 @@ private Q_SLOTS:
     // A double click, Enter on Open Task and the pop-up open the row's task; after an edit the
     // row shows the change. A task of an archived project opens with its project chosen.
     void openAndRefresh() {
+        const QString newName = QStringLiteral("Buy more tiles for the kitchen wall and the floor by the back door");
         WindowEnv env(prepareFile);
         answerQuery(env, QStringLiteral("tiles"), true);
         QStringList opened;
@@ -235,19 +236,22 @@ private Q_SLOTS:
             QWidget* viewport = grid->view()->viewport();
             waitForButtons(w);
             // Double click on the completed row: reopen it under a new name.
-            openedTask([](frmAddEditTask* t) {
+            openedTask([&newName](frmAddEditTask* t) {
                 QTest::mouseClick(t->ckCompleted, Qt::LeftButton);
                 t->txtTaskName->selectAll();
-                QTest::keyClicks(t->txtTaskName, QStringLiteral("Buy more tiles"));
+                QTest::keyClicks(t->txtTaskName, newName);
                 QTest::mouseClick(t->cmdSave, Qt::LeftButton);
             });
             QTest::mouseDClick(viewport, Qt::LeftButton, {}, cellCentre(grid, 2));
             if (QGuiApplication::mouseButtons() & Qt::LeftButton)
                 QTest::mouseRelease(viewport, Qt::LeftButton, {}, cellCentre(grid, 2));
             QCOMPARE(grid->currentRow(), 2);
-            QCOMPARE(grid->value(2, kName).toString(), QStringLiteral("Buy more tiles"));
+            QCOMPARE(grid->value(2, kName).toString(), newName);
             QVERIFY(!grid->isStrikeThrough(2, kName));
             QCOMPARE(grid->value(2, QStringLiteral("TaskCompleted")).toBool(), false);
+            // The longer description shows whole: its column and the window grew to it.
+            const int nameWidth = QFontMetrics(grid->gridFont()).horizontalAdvance(newName);
+            QVERIFY2(grid->columnWidth(kName) > nameWidth, qPrintable(QString::number(grid->columnWidth(kName))));
 
             // Enter opens the current row: the archived project's task, with its project chosen.
             openedTask([](frmAddEditTask* t) { QTest::mouseClick(t->cmdCancel, Qt::LeftButton); });
@@ -269,7 +273,7 @@ private Q_SLOTS:
         QCOMPARE(opened,
                  (QStringList{"Buy tiles|Kitchen", "Archived tiles|Old Stuff", "Call O'Brien about tiles|Kitchen"}));
         QCOMPARE(QueryValue(env.ctx.DataFilePath, QStringLiteral("SELECT TaskName FROM tblTasks WHERE TaskID = 2")),
-                 QVariant(QStringLiteral("Buy more tiles")));
+                 QVariant(newName));
     }
 
     // A task deleted behind the results, or while its dialog was open, leaves the results; it is

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void reversedDatesOpenNothing();
     void previewOpensTheChosenReport();
     void reportWithoutRowsSaysSo();
+    void accessKeysAreUnique();
     void helpKey();
 };
 
@@ -294,6 +296,57 @@ void TestReportDialog::reportWithoutRowsSaysSo() {
     QCOMPARE(env.dialogs.unanswered, 0); // no preview window opened
     QCOMPARE(d->cmdCancel->text(), QStringLiteral("&Done"));
     QVERIFY(env.ctx.DialogMessage.isEmpty());
+}
+
+namespace {
+// Every access key the window's captions mark (the letter after a single "&"), one entry per caption.
+QStringList accessKeys(const QWidget* window) {
+    QStringList keys;
+    const auto add = [&keys](const QString& caption) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty())
+            keys << key.toString();
+    };
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        add(b->text());
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->buddy())
+            add(l->text());
+    }
+    for (const QGroupBox* g : window->findChildren<QGroupBox*>())
+        add(g->title());
+    return keys;
+}
+} // namespace
+
+void TestReportDialog::accessKeysAreUnique() {
+    DialogEnv env;
+    auto d = env.open({{QStringLiteral("Laser")}, QStringLiteral("Laser")});
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    const QStringList keys = accessKeys(d.get());
+    QVERIFY2(QSet<QString>(keys.begin(), keys.end()).size() == keys.size(), qPrintable(keys.join(QLatin1Char(' '))));
+    // The list label's key takes the focus to the list.
+    QLabel* listLabel = nullptr;
+    for (QLabel* l : d->findChildren<QLabel*>()) {
+        if (l->buddy() == d->lstReports)
+            listLabel = l;
+    }
+    QVERIFY(listLabel);
+    const QKeySequence listKey = QKeySequence::mnemonic(listLabel->text());
+    QVERIFY(!listKey.isEmpty());
+    d->cboPrinters->setFocus();
+    QTest::keyClick(d.get(), Qt::Key(listKey[0].key()), listKey[0].keyboardModifiers());
+    QVERIFY(d->lstReports->hasFocus());
+    QCOMPARE(env.dialogs.unanswered, 0);
+    // Alt+R starts the preview of the chosen report.
+    QString shown;
+    answerDialog<frmRPTViewer>(env.dialogs, [&](frmRPTViewer* v) {
+        shown = v->ViewerReportName;
+        QTest::mouseClick(v->cmdClose, Qt::LeftButton);
+    });
+    QTest::keyClick(d.get(), Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(shown, QStringLiteral("Single Project Report")); // a button's key clicks it shortly after
+    QCOMPARE(d->cmdCancel->text(), QStringLiteral("&Done"));
 }
 
 void TestReportDialog::helpKey() {

@@ -9,6 +9,7 @@
 #include "app/ui/PictureButton.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
+#include "data/DateStrings.h"
 #include "reports/ui/ReportOutput.h"
 #include "reports/ui/ReportPreview.h"
 #include "reports/ui/frmRPTViewer.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -70,6 +73,30 @@ void chooseZoom(QComboBox* box, Qt::Key key) {
     box->setFocus();
     QTest::keyClick(box, key);
 }
+
+// A turn of the mouse wheel over the preview's pages, in notches (positive away from the user).
+void turnWheel(ReportPreview* preview, int notches, Qt::KeyboardModifiers modifiers) {
+    QWidget* viewport = preview->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+}
+
+// The page that covers most of the preview's view (the earlier one of two that cover as much).
+int pageMostInView(const ReportPreview* preview) {
+    const QRect view = preview->viewport()->rect();
+    int best = -1;
+    int bestShown = 0;
+    for (int i = 0; i < preview->pageCount(); ++i) {
+        const int shown = preview->pageRect(i).intersected(view).height();
+        if (shown > bestShown) {
+            best = i;
+            bestShown = shown;
+        }
+    }
+    return best;
+}
 } // namespace
 
 class TestReportViewer : public QObject {
@@ -78,7 +105,10 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void zoomButtonsAndList();
     void pagingOfAManyPageReport();
+    void pageKeysAndThePageInView();
+    void zoomByWheelAndKeys();
     void onePageReport();
+    void overdueDatesOnOneLine();
     void exportWritesThePdf();
     void exportAsksBeforeReplacing();
     void exportIntoReadOnlyFolderFails();
@@ -144,6 +174,81 @@ void TestReportViewer::pagingOfAManyPageReport() {
     });
 }
 
+void TestReportViewer::pageKeysAndThePageInView() {
+    ViewerEnv env;
+    env.preview(kAllTasks, [&](frmRPTViewer* v) {
+        ReportPreview* preview = v->ARV;
+        const int pages = preview->pageCount();
+        QVERIFY(pages >= 4);
+        // At 100% a page is taller than the view: Page Down and Page Up go from page top to page top.
+        QVERIFY(preview->pageRect(0).height() > preview->viewport()->height());
+        preview->setFocus();
+        QStringList labels;
+        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}) {
+            QTest::keyClick(preview, key);
+            QCOMPARE(preview->pageRect(preview->currentPage()).top(), 12);
+            labels << v->lblPage->text().left(6);
+        }
+        QCOMPARE(labels, (QStringList{"Page 2", "Page 3", "Page 2"}));
+        QTest::keyClick(preview, Qt::Key_Home);
+        QTest::keyClick(preview, Qt::Key_PageUp); // nothing before the first page
+        QCOMPARE(preview->currentPage(), 0);
+        QCOMPARE(preview->pageRect(0).top(), 12);
+        // Scrolled line by line through the first pages, the label names the page that fills most of
+        // the view.
+        for (int i = 0; i < 60 && preview->currentPage() < 2; ++i) {
+            QTest::keyClick(preview, Qt::Key_Down);
+            const int shown = pageMostInView(preview);
+            QCOMPARE(preview->currentPage(), shown);
+            QCOMPARE(v->lblPage->text(), QStringLiteral("Page %1 of %2").arg(shown + 1).arg(pages));
+        }
+        QCOMPARE(preview->currentPage(), 2);
+        // The same with the wheel at 50%, where more than one page shows.
+        chooseZoom(v->cboZoom, Qt::Key_Home);
+        QCOMPARE(v->cboZoom->currentText(), QStringLiteral("50%"));
+        for (int i = 0; i < 12; ++i) {
+            turnWheel(preview, -1, Qt::NoModifier);
+            QCOMPARE(preview->currentPage(), pageMostInView(preview));
+        }
+        QCOMPARE(v->cboZoom->currentText(), QStringLiteral("50%")); // the wheel alone never zooms
+    });
+}
+
+void TestReportViewer::zoomByWheelAndKeys() {
+    ViewerEnv env;
+    QStringList seen;
+    env.preview(kAllTasks, [&](frmRPTViewer* v) {
+        ReportPreview* preview = v->ARV;
+        const qreal full = preview->scale();
+        // Ctrl with the wheel steps through the zoom list as the zoom buttons do.
+        turnWheel(preview, 1, Qt::ControlModifier);
+        seen << v->cboZoom->currentText();
+        QCOMPARE(preview->scale(), full * 1.5);
+        QCOMPARE(preview->verticalScrollBar()->value(), 0); // zoomed, not scrolled
+        turnWheel(preview, 2, Qt::ControlModifier);
+        seen << v->cboZoom->currentText();
+        QVERIFY(!v->cmdZoomIn->isEnabled());
+        turnWheel(preview, -1, Qt::ControlModifier);
+        seen << v->cboZoom->currentText();
+        // + and - in the preview and on the buttons, with or without Ctrl, also from the keypad.
+        preview->setFocus();
+        QTest::keyClick(preview, Qt::Key_Minus);
+        seen << v->cboZoom->currentText();
+        QTest::keyClick(preview, Qt::Key_Minus, Qt::ControlModifier);
+        seen << v->cboZoom->currentText();
+        v->cmdClose->setFocus();
+        QTest::keyClick(v->cmdClose, Qt::Key_Minus, Qt::KeypadModifier);
+        seen << v->cboZoom->currentText();
+        QCOMPARE(preview->scale(), full / 2);
+        QTest::keyClick(v->cmdClose, Qt::Key_Minus); // Zoom Out is disabled at 50%: nothing changes
+        seen << v->cboZoom->currentText();
+        QTest::keyClick(preview, Qt::Key_Plus, Qt::ShiftModifier);
+        seen << v->cboZoom->currentText();
+        QVERIFY(v->isVisible());
+    });
+    QCOMPARE(seen, (QStringList{"150%", "200%", "150%", "100%", "75%", "50%", "50%", "75%"}));
+}
+
 void TestReportViewer::onePageReport() {
     ViewerEnv env;
     env.preview(QStringLiteral("Single Project Report"), [&](frmRPTViewer* v) {
@@ -152,6 +257,32 @@ void TestReportViewer::onePageReport() {
         QVERIFY(!v->cmdPreviousPage->isEnabled());
         QVERIFY(!v->cmdNextPage->isEnabled());
     });
+}
+
+void TestReportViewer::overdueDatesOnOneLine() {
+    ViewerEnv env;
+    QLocale::setDefault(QLocale::c()); // dates such as "10 Dec 2025"
+    const QDate due(2025, 12, 10);
+    const QString dueText = QLocale().toString(due, QLocale::ShortFormat);
+    DataSession s(env.ctx.DataFilePath);
+    QVERIFY(s.exec(QStringLiteral("UPDATE tblTasks SET TaskDueDateString = ? WHERE TaskName LIKE 'Item %'"),
+                   {EncodeDateString(due)}));
+    QStringList dates;
+    int rows = 0;
+    env.preview(QStringLiteral("Overdue Tasks Report"), [&](frmRPTViewer* v) {
+        const ReportPage& page = v->document()->pages.at(0);
+        for (const PageItem& item : page.items) {
+            if (item.kind != PageItem::Text || item.font != ReportFont::Body)
+                continue;
+            if (item.text.startsWith(QStringLiteral("Item ")))
+                ++rows;
+            else if (!item.text.isEmpty() && dueText.contains(item.text))
+                dates << item.text;
+        }
+    });
+    QLocale::setDefault(QLocale::system());
+    QVERIFY(rows > 10);
+    QCOMPARE(dates, QStringList(rows, dueText));
 }
 
 void TestReportViewer::exportWritesThePdf() {

@@ -1,5 +1,6 @@
 // Help: every topic a window asks for opens a page of its own in the help window, an unknown one the
-// contents; the pages link to each other; the help window answers while a modal window is open.
+// contents; the pages link to each other; the help window answers while a modal window is open and
+// stays open after it.
 // The Help menu (F1, the support mail, the web site) and the about box.
 #include "DialogAnswers.h"
 #include "MainWindowEnv.h"
@@ -150,9 +151,62 @@ private Q_SLOTS:
         });
         modal.exec();
         QVERIFY(clicked);
-        // The modal window took its help window along; the next request makes a new one.
+    }
+
+    // Back and Forward change the page, and the title with it.
+    void titleFollowsThePage() {
+        TestEnv env;
+        QtHelp help(env.ctx);
         help.showHelp(0);
-        QVERIFY(help.window() && help.window()->parentWidget() == nullptr);
+        frmHelp* w = help.window();
+        const QString contentsTitle = w->windowTitle();
+        help.showHelp(frmOptions::kHelpTopic);
+        const QString optionsTitle = w->windowTitle();
+        QVERIFY(optionsTitle.startsWith(QStringLiteral("Orvane Help - ")));
+        QVERIFY(optionsTitle != contentsTitle);
+        QStringList titles;
+        for (const char* button : {"cmdBack", "cmdForward", "cmdBack"}) {
+            QTest::mouseClick(w->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+            titles << w->windowTitle();
+        }
+        QCOMPARE(titles, (QStringList{contentsTitle, optionsTitle, contentsTitle}));
+        QCOMPARE(contentsTitle, QStringLiteral("Orvane Help - ") + w->browser()->documentTitle());
+    }
+
+    // Help asked for with F1 in a dialog stays open when the dialog closes; while a dialog under it
+    // is still open the help window belongs to that one, so the mouse still reaches it.
+    void helpOutlivesTheDialogItWasOpenedFrom() {
+        TestEnv env;
+        QtHelp help(env.ctx);
+        env.ctx.help = &help;
+        QDialog outer;
+        bool answeredUnderOuter = false;
+        QTimer::singleShot(0, &outer, [&] {
+            {
+                frmOptions options(env.ctx, {});
+                QTimer::singleShot(0, &options, [&] {
+                    QVERIFY(QTest::qWaitForWindowActive(&options));
+                    QTest::keyClick(&options, Qt::Key_F1);
+                    QVERIFY(help.window() && help.window()->isVisible());
+                    options.reject();
+                });
+                options.exec();
+            }
+            frmHelp* w = help.window();
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(pageName(w), QStringLiteral("options.html"));
+            QCOMPARE(w->parentWidget(), &outer);
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdContents")), Qt::LeftButton);
+            answeredUnderOuter = pageName(w) == QLatin1String("index.html");
+            outer.accept();
+        });
+        outer.exec();
+        QVERIFY(answeredUnderOuter);
+        frmHelp* w = help.window();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->parentWidget(), nullptr);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdBack")), Qt::LeftButton);
+        QCOMPARE(pageName(w), QStringLiteral("options.html"));
     }
 
     void helpMenu_data() {
