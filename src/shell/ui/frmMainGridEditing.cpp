@@ -19,7 +19,7 @@ void frmMain::connectGridEditing() {
         updateCommandStates();
     };
     m_gridEditing = new GridEditing(m_ctx,
-                                    {*m_areas, *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask, *tmrHSplit,
+                                    {*m_areas, *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask, *m_toolbar->cmdNewProject, *tmrHSplit,
                                      [this] { m_switcher->ReloadCurrentView(); },
                                      [this] { m_projectView->NumberOrderColumn(); }, afterChange},
                                     this);

@@ -149,8 +149,3 @@ int DescriptionRoom(const TaskGrid* grid) {
     return grid->columnRoom() - others - 1;
 }
 
-void FitDescriptionColumn(TaskGrid* grid) {
-    if (!grid->columnIndex(kDescription))
-        return;
-    grid->setColumnWidth(kDescription, qMax(150, DescriptionRoom(grid)));
-}
