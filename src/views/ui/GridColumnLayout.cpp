@@ -241,9 +241,11 @@ void GridColumnLayout::fitEditedCell(int row, const QString& key) {
     const int needed = m_grid.cellContentWidth(row, key);
     if (needed <= width)
         return;
-    // The description gives up what the column takes, as far as it keeps its header's text.
+    // The room left beside the last column is taken first, then the description gives up the
+    // rest, as far as it keeps its header's text.
+    const int free = qMax(0, m_grid.columnRoom() - 1 - m_grid.view()->horizontalHeader()->length());
     const int description = m_grid.columnWidth(kDescription);
-    const int given = qMin(needed - width, qMax(0, description - m_grid.leastColumnWidth(kDescription)));
+    const int given = qBound(0, needed - width - free, qMax(0, description - m_grid.leastColumnWidth(kDescription)));
     m_grid.setColumnWidth(key, needed);
     m_grid.setColumnWidth(kDescription, description - given);
     SaveColumnWidths();

@@ -8,6 +8,7 @@
 #include "operations/GridEditRules.h"
 #include "operations/ui/GridEditing.h"
 #include "operations/ui/frmAddEditTask.h"
+#include "app/ui/PictureButton.h"
 #include "shell/ui/MainToolbar.h"
 #include "views/GridColumns.h"
 #include "views/ui/GridMenus.h"
@@ -473,8 +474,8 @@ void TestGridEditing::valueOutsideTheListIsKept() {
     QFETCH(QString, leave);
     EditEnv env;
     env.change(QStringLiteral("UPDATE tblTasks SET %1 = '%2' WHERE TaskName = 'Pay rent'").arg(key, value));
-    env.show(mode == 0 ? 7 : 0);
     env.show(mode);
+    env.window->viewSwitcher()->ReloadCurrentView();
     TaskGrid* grid = env.currentGrid();
     const int row = env.rowOf(QStringLiteral("Pay rent"));
     QVERIFY(row > 0);
@@ -577,6 +578,7 @@ void TestGridEditing::editedColumnWidensAndTheLayoutIsKept() {
     const int narrow = grid->columnWidth(context);
     QVERIFY(narrow < 30);
     const int total = grid->view()->horizontalHeader()->length();
+    const int free = qMax(0, grid->columnRoom() - 1 - total); // left beside the last column
     const int descriptionBefore = grid->columnWidth(description);
 
     const int row = env.rowOf(QStringLiteral("Call Bob"));
@@ -587,14 +589,8 @@ void TestGridEditing::editedColumnWidensAndTheLayoutIsKept() {
     QTRY_VERIFY(!env.openEditor(grid));
     QCOMPARE(env.stored(env.taskId(QStringLiteral("Call Bob")), context), QVariant("@Errands"));
 
-    // Wide enough for the value; what it took came from the description, nothing else moved.
+    // The view loaded again shows the widths the edit left.
     const int wide = grid->columnWidth(context);
-    const QFontMetrics metrics(grid->view()->font());
-    QVERIFY2(wide - 6 >= metrics.horizontalAdvance(QStringLiteral("@Errands")), qPrintable(QString::number(wide)));
-    QCOMPARE(grid->columnWidth(description), descriptionBefore - (wide - narrow));
-    QCOMPARE(grid->view()->horizontalHeader()->length(), total);
-
-    // The view loaded again shows the same widths.
     QList<int> widths;
     for (int c = 1; c <= grid->columnCount(); ++c)
         widths << (grid->isColumnHidden(grid->columnKey(c)) ? -1 : grid->columnWidth(grid->columnKey(c)));
@@ -607,6 +603,13 @@ void TestGridEditing::editedColumnWidensAndTheLayoutIsKept() {
             QVERIFY2(qAbs(grid->columnWidth(key) - widths.value(c - 1)) <= 1,
                      qPrintable(key + QStringLiteral(" %1 -> %2").arg(widths.value(c - 1)).arg(grid->columnWidth(key))));
     }
+
+    // Wide enough for the value; what it took came from the room beside the last column, then from
+    // the description; no other column moved and no scroll bar came.
+    const QFontMetrics metrics(grid->view()->font());
+    QVERIFY2(wide - 6 >= metrics.horizontalAdvance(QStringLiteral("@Errands")), qPrintable(QString::number(wide)));
+    QVERIFY(qAbs(grid->columnWidth(description) - (descriptionBefore - qMax(0, wide - narrow - free))) <= 1);
+    QVERIFY(!grid->horizontalScrollBarVisible());
 }
 
 QTEST_MAIN(TestGridEditing)

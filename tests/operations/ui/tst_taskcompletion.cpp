@@ -1,6 +1,7 @@
 // Completing and reopening tasks with the Done box of the grids: what is written, the feedback on
 // the row, the row leaving the filter, and the click band of the box.
 #include "GridEditFixture.h"
+#include "app/ui/PictureButton.h"
 #include "shell/ui/MainToolbar.h"
 
 #include <QHeaderView>
