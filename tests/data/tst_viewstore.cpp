@@ -15,9 +15,9 @@ struct Row {
     int id;
     const char* project; // as tasks carry it; nullptr for a quick alarm
     bool completed;
-    const char* context; // nullptr for Null
+    const char* context;    // nullptr for Null
     const char* importance; // nullptr for Null
-    int dueDay; // 0: no due date, else a day of May 2026
+    int dueDay;             // 0: no due date, else a day of May 2026
     const char* assignee;
 };
 
@@ -31,7 +31,7 @@ const Row kRows[] = {
     {12, "Alpha", false, "R&D Lab", "3 - Low", 0, "bob"},
     {13, "Alpha", false, "@Nowhere", "1 - High", 1, ""},
     {14, "Alpha", false, "@Bärbel", "2 - Medium", 0, "ANN"}, // sorts between @BÜRO and @büro by NOCASE
-    {20, "R&D", false, "@PHONE", nullptr, 3, "Ann"}, // Null importance: one group with the empty ones
+    {20, "R&D", false, "@PHONE", nullptr, 3, "Ann"},         // Null importance: one group with the empty ones
     {21, "R&D", false, "@büro", "1 - High", 0, nullptr},
     {22, "R&D", true, "", "3 - Low", 1, "Ann"},
     {30, "Old", false, "@Phone", "1 - High", 0, ""},

@@ -5,11 +5,11 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
 #include "data/DataFileLifecycle.h"
-#include "views/ui/WorkAreas.h"
+#include "shell/ui/ViewSwitcher.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
-#include "shell/ui/ViewSwitcher.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QDialog>
 #include <QHeaderView>

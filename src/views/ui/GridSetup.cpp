@@ -148,4 +148,3 @@ int DescriptionRoom(const TaskGrid* grid) {
     // One pixel is the grid line after the last column.
     return grid->columnRoom() - others - 1;
 }
-

@@ -103,8 +103,8 @@ public:
     int leastColumnWidth(const QString& key) const;
     // The width the cell's value needs (0 for no such cell).
     int cellContentWidth(int row, const QString& key) const;
-    void clear();          // every row
-    void clearAll();       // every row and column; sort layout cleared
+    void clear();    // every row
+    void clearAll(); // every row and column; sort layout cleared
 
     // ---- Rows (1-based)
     int rowCount() const;

@@ -166,7 +166,8 @@ int TaskGrid::leastColumnWidth(const QString& key) const {
         const QLocale locale;
         int date = 0;
         for (int month = 1; month <= 12; ++month)
-            date = qMax(date, m_delegate->textWidth(option, locale.toString(QDate(2028, month, 28), QLocale::ShortFormat)));
+            date = qMax(date,
+                        m_delegate->textWidth(option, locale.toString(QDate(2028, month, 28), QLocale::ShortFormat)));
         width = qMax(width, date + (m_view->showGrid() ? 1 : 0));
     }
     return width;

@@ -5,10 +5,10 @@
 #include "GridEditFixture.h"
 #include "app/DialogMarkers.h"
 #include "app/SettingsKeys.h"
+#include "app/ui/PictureButton.h"
 #include "operations/GridEditRules.h"
 #include "operations/ui/GridEditing.h"
 #include "operations/ui/frmAddEditTask.h"
-#include "app/ui/PictureButton.h"
 #include "shell/ui/MainToolbar.h"
 #include "views/GridColumns.h"
 #include "views/ui/GridMenus.h"
@@ -120,11 +120,10 @@ void TestGridEditing::cellEdits_data() {
                                     << "TaskContext"
                                     << "pick" << QVariant("") << QVariant("") << ""
                                     << "";
-    QTest::newRow("assignee erased by mouse, by context")
-        << 3 << "Call Bob"
-        << "TaskAssignee"
-        << "click" << QVariant("") << QVariant("") << ""
-        << "@Phone";
+    QTest::newRow("assignee erased by mouse, by context") << 3 << "Call Bob"
+                                                          << "TaskAssignee"
+                                                          << "click" << QVariant("") << QVariant("") << ""
+                                                          << "@Phone";
     QTest::newRow("due date cleared") << 7 << "Write report"
                                       << "TaskDueDateString"
                                       << "date" << QVariant() << QVariant(kNoDate) << ""
@@ -600,8 +599,9 @@ void TestGridEditing::editedColumnWidensAndTheLayoutIsKept() {
     for (int c = 1; c <= grid->columnCount(); ++c) {
         const QString key = grid->columnKey(c);
         if (widths.value(c - 1) >= 0)
-            QVERIFY2(qAbs(grid->columnWidth(key) - widths.value(c - 1)) <= 1,
-                     qPrintable(key + QStringLiteral(" %1 -> %2").arg(widths.value(c - 1)).arg(grid->columnWidth(key))));
+            QVERIFY2(
+                qAbs(grid->columnWidth(key) - widths.value(c - 1)) <= 1,
+                qPrintable(key + QStringLiteral(" %1 -> %2").arg(widths.value(c - 1)).arg(grid->columnWidth(key))));
     }
 
     // Wide enough for the value; what it took came from the room beside the last column, then from

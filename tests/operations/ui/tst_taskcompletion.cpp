@@ -55,7 +55,8 @@ void TestTaskCompletion::completion_data() {
         << "space" << true << "Call Bob" << true << true << "bold struck" << false
         << QStringList{"Buy milk", "Pay rent", "Write report"};
     QTest::newRow("incomplete, click, next actions move up")
-        << 1 << 0 << "" << "click" << true << "Call Bob" << true << true << "bold struck" << false
+        << 1 << 0 << ""
+        << "click" << true << "Call Bob" << true << true << "bold struck" << false
         << QStringList{"Buy milk", "Pay rent", "Write report"};
     QTest::newRow("completed, reopened in the cell, last row")
         << 0 << 1 << "Alpha"
@@ -202,9 +203,8 @@ void TestTaskCompletion::lastTaskTakesItsGroupRow_data() {
                                        << "Call Bob" << QStringList{"@Errands", "@Home", "@Office"} << "Write report";
     QTest::newRow("by assignee, box") << 6 << "box"
                                       << "Call Bob" << QStringList{"[No \"Assignee\" Set]"} << "Write report";
-    QTest::newRow("group keeps its other tasks, click")
-        << 2 << "click"
-        << "Call Bob" << QStringList{"Alpha", "Beta"} << "Buy milk";
+    QTest::newRow("group keeps its other tasks, click") << 2 << "click"
+                                                        << "Call Bob" << QStringList{"Alpha", "Beta"} << "Buy milk";
 }
 
 void TestTaskCompletion::lastTaskTakesItsGroupRow() {

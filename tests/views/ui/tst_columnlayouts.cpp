@@ -278,7 +278,8 @@ private Q_SLOTS:
         }
         // The other short columns keep their header's text.
         for (const QString& key : shownOrder(grid))
-            if (key != QLatin1String("TaskName") && key != QLatin1String("Order") && key != QLatin1String("TaskCompleted"))
+            if (key != QLatin1String("TaskName") && key != QLatin1String("Order") &&
+                key != QLatin1String("TaskCompleted"))
                 QVERIFY2(grid->columnWidth(key) >= header(grid)->sectionSizeHint(grid->columnIndex(key) - 1),
                          qPrintable(key));
     }
