@@ -595,6 +595,7 @@ void TestGridEditing::editedColumnWidensAndTheLayoutIsKept() {
         widths << (grid->isColumnHidden(grid->columnKey(c)) ? -1 : grid->columnWidth(grid->columnKey(c)));
     env.show(mode == 7 ? 0 : 7);
     env.show(mode);
+    env.window->viewSwitcher()->ReloadCurrentView();
     QTRY_VERIFY(grid->isVisible());
     for (int c = 1; c <= grid->columnCount(); ++c) {
         const QString key = grid->columnKey(c);
