@@ -505,6 +505,7 @@ void TestGridEditing::dueDateEditorStartsAtToday_data() {
     QTest::newRow("Enter") << "Enter" << kToday << kToday;
     QTest::newRow("Up, Enter") << "Up Enter" << kToday.addDays(1) << kToday.addDays(1);
     QTest::newRow("Down, Enter") << "Down Enter" << kToday.addDays(-1) << kToday.addDays(-1);
+    QTest::newRow("18 typed, Enter") << "1 8 Enter" << QDate(2026, 3, 18) << QDate(2026, 3, 18);
     QTest::newRow("click elsewhere") << "Click" << kToday << QDate();
     QTest::newRow("emptied, Up, Enter") << "Delete Up Enter" << kToday << kToday;
     QTest::newRow("emptied, PageDown, Enter") << "Delete PageDown Enter" << kToday << kToday;
