@@ -16,12 +16,18 @@ const QStringList& writtenColumns() {
     return columns;
 }
 
+// Importance, context and assignee left blank are stored as empty text, never Null: the readers
+// of the file (views, reports, search, other tools) then see one "no value".
+QString blankAsEmpty(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QVariantList writtenValues(const Task& t) {
     return {t.name,
             StoredBool(t.completed),
-            t.context,
-            t.assignee,
-            t.importance,
+            blankAsEmpty(t.context),
+            blankAsEmpty(t.assignee),
+            blankAsEmpty(t.importance),
             t.notes,
             t.attachments,
             t.projectName,
@@ -243,7 +249,7 @@ WriteResult TaskStore::updateText(qint64 id, TaskTextField field, const QString&
         column = QStringLiteral("ProjectName");
         break;
     }
-    return updateColumns(id, "writing a task's field", {column}, {value},
+    return updateColumns(id, "writing a task's field", {column}, {blankAsEmpty(value)},
                          field == TaskTextField::Project ? std::optional<QString>(value) : std::nullopt);
 }
 

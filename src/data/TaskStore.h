@@ -8,6 +8,8 @@
 //   fail. Reads hand their rows to a callback and close when it returns; writes never read through
 //   a second connection while their transaction is open.
 // - Every value reaches SQL as a bound parameter.
+// - A blank importance, context or assignee is written as empty text, never as Null; readers take
+//   Null (left by older versions and other tools) and empty text alike.
 // - Reads follow the shared read's contract (PopRS): a missing file or a failing statement shows
 //   its message and ends the program. Writes return a WriteResult that the caller must use; each
 //   write is one transaction.

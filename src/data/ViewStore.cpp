@@ -67,18 +67,19 @@ ViewStatement allTasks(ViewMode mode, TasksToShow show, bool showingArchived) {
         break;
     // Contexts and assignees are typed by hand, so one may be spelled in several letter cases; the
     // order folds case in every alphabet (NOCASE folds only A to Z), so that the spellings of one
-    // name come together and form one group.
+    // name come together and form one group. Tasks without a value (empty text or Null) order as
+    // one value, so that they form one group in task order.
     case ViewMode::ByContext:
-        sql += QStringLiteral("orv_fold(TaskContext)");
+        sql += QStringLiteral("orv_fold(COALESCE(TaskContext, ''))");
         break;
     case ViewMode::ByImportance:
-        sql += QStringLiteral("TaskImportance");
+        sql += QStringLiteral("COALESCE(TaskImportance, '')");
         break;
     case ViewMode::ByDueDate:
         sql += QStringLiteral("TaskDueDateString");
         break;
     case ViewMode::ByAssignee:
-        sql += QStringLiteral("orv_fold(TaskAssignee)");
+        sql += QStringLiteral("orv_fold(COALESCE(TaskAssignee, ''))");
         break;
     default:
         sql += QStringLiteral("ProjectName");

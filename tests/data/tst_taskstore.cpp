@@ -172,6 +172,44 @@ private Q_SLOTS:
         QCOMPARE(env.endProgramCalls, 0);
     }
 
+    // A blank importance, context or assignee is stored as empty text, never Null: whether the task
+    // is added, rewritten or one of its cells erased.
+    void blankListFieldsAreEmptyText() {
+        TestEnv env;
+        env.ctx.DataFilePath = MakeTemplateFile(env.dir.path());
+        TaskStore store(env.ctx);
+        const auto blanks = [&](qint64 id) {
+            return QueryValue(env.ctx.DataFilePath,
+                              QStringLiteral("SELECT typeof(TaskContext) || ' ' || typeof(TaskAssignee) || ' ' || "
+                                             "typeof(TaskImportance) || ' ' || TaskContext || TaskAssignee || "
+                                             "TaskImportance FROM tblTasks WHERE TaskID = ?"),
+                              {id})
+                .toString();
+        };
+        const QString emptyTexts = QStringLiteral("text text text ");
+        Task task;
+        task.name = QStringLiteral("Nothing chosen");
+        task.projectName = QStringLiteral("Misc.");
+        const WriteResult added = store.insert(task);
+        QVERIFY(added.isOk());
+        task.id = added.insertedId();
+        QCOMPARE(blanks(task.id), emptyTexts);
+
+        task.context = QStringLiteral("@Home");
+        task.assignee = QStringLiteral("Dana");
+        task.importance = QStringLiteral("1 - High");
+        QVERIFY(store.update(task).isOk());
+        task.context = task.assignee = task.importance = QString();
+        QVERIFY(store.update(task).isOk());
+        QCOMPARE(blanks(task.id), emptyTexts);
+
+        for (TaskTextField field : {TaskTextField::Context, TaskTextField::Assignee, TaskTextField::Importance}) {
+            QVERIFY(store.updateText(task.id, field, QStringLiteral("x")).isOk());
+            QVERIFY(store.updateText(task.id, field, QString()).isOk());
+        }
+        QCOMPARE(blanks(task.id), emptyTexts);
+    }
+
     void datesToTheSecond() {
         // Milliseconds are not kept; "no date" given as a date is no date.
         QCOMPARE(TaskDate::at(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678))),

@@ -15,9 +15,9 @@ struct Row {
     int id;
     const char* project; // as tasks carry it; nullptr for a quick alarm
     bool completed;
-    const char* context; // nullptr for Null
-    const char* importance;
-    int dueDay; // 0: no due date, else a day of May 2026
+    const char* context;    // nullptr for Null
+    const char* importance; // nullptr for Null
+    int dueDay;             // 0: no due date, else a day of May 2026
     const char* assignee;
 };
 
@@ -31,7 +31,7 @@ const Row kRows[] = {
     {12, "Alpha", false, "R&D Lab", "3 - Low", 0, "bob"},
     {13, "Alpha", false, "@Nowhere", "1 - High", 1, ""},
     {14, "Alpha", false, "@Bärbel", "2 - Medium", 0, "ANN"}, // sorts between @BÜRO and @büro by NOCASE
-    {20, "R&D", false, "@PHONE", "", 3, "Ann"},
+    {20, "R&D", false, "@PHONE", nullptr, 3, "Ann"},         // Null importance: one group with the empty ones
     {21, "R&D", false, "@büro", "1 - High", 0, nullptr},
     {22, "R&D", true, "", "3 - Low", 1, "Ann"},
     {30, "Old", false, "@Phone", "1 - High", 0, ""},
@@ -59,7 +59,7 @@ QString makeViewFile(const QString& dir) {
                                            {"ProjectName", orNull(r.project)},
                                            {"TaskCompleted", StoredBool(r.completed)},
                                            {"TaskContext", orNull(r.context)},
-                                           {"TaskImportance", QString::fromUtf8(r.importance)},
+                                           {"TaskImportance", orNull(r.importance)},
                                            {"TaskDueDateString", due},
                                            {"TaskAssignee", orNull(r.assignee)},
                                            {"AlarmOnly", StoredBool(!r.project)},
@@ -159,7 +159,8 @@ private Q_SLOTS:
         QCOMPARE(viewRows(env.ctx, {ViewMode::NextActionsByContext, TasksToShow(show), false, count}, true), expected);
     }
 
-    // The grouped and ungrouped orders: empty values first, "no due date" last, open before completed
+    // The grouped and ungrouped orders: empty values first (empty text and Null alike, in task
+    // order), "no due date" last, open before completed
     // under "All Tasks", the archived list on its own. Contexts and assignees order without regard to
     // letter case in every alphabet, so the spellings of one name stay together (one group).
     void allTaskOrders_data() {
@@ -184,7 +185,7 @@ private Q_SLOTS:
         row("5 All Tasks", ViewMode::ByDueDate, kShowAll, false,
             ids({"9", "13", "22", "7", "20", "12", "14", "21", "8", "40"}));
         row("6 Incomplete", ViewMode::ByAssignee, kShowIncomplete, false,
-            ids({"21", "13", "9", "14", "20", "7", "12"}));
+            ids({"13", "21", "9", "14", "20", "7", "12"}));
         row("7 Incomplete", ViewMode::Ungrouped, kShowIncomplete, false, ids({"7", "9", "12", "13", "14", "20", "21"}));
         row("7 All Tasks", ViewMode::Ungrouped, kShowAll, false,
             ids({"7", "9", "12", "13", "14", "8", "40", "20", "21", "22"}));

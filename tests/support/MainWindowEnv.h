@@ -5,14 +5,16 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
 #include "data/DataFileLifecycle.h"
-#include "views/ui/WorkAreas.h"
+#include "shell/ui/ViewSwitcher.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
-#include "shell/ui/ViewSwitcher.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -31,6 +33,17 @@ public:
 private:
     Dialogs& m_answer;
 };
+
+// Drags the right edge of a column's header by dx pixels, as the user resizes a column.
+inline void DragColumnEdge(TaskGrid* grid, const QString& key, int dx) {
+    QHeaderView* h = grid->view()->horizontalHeader();
+    const int section = grid->columnIndex(key) - 1;
+    const QPoint edge(h->sectionViewportPosition(section) + h->sectionSize(section) - 1, h->height() / 2);
+    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(h->viewport(), edge + QPoint(dx / 2, 0));
+    QTest::mouseMove(h->viewport(), edge + QPoint(dx, 0));
+    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, edge + QPoint(dx, 0));
+}
 
 struct WindowEnv : TestEnv {
     RecordingDialogs recordedDialogs{dialogs};

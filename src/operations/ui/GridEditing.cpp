@@ -26,19 +26,6 @@ const QString kTaskId = QStringLiteral("TaskID");
 const QString kBlankName = QStringLiteral("Task Description can't be zero length (or all spaces.)");
 const QString kNotSaved = QStringLiteral("The task was not changed.");
 
-// A column too narrow for the value just written widens to show it (the description column takes
-// the room that is left, as at a load).
-void widenToFit(TaskGrid* grid, const QString& key) {
-    if (key == QLatin1String("TaskName"))
-        return;
-    const int before = grid->columnWidth(key);
-    grid->autoFitColumn(key);
-    if (grid->columnWidth(key) <= before)
-        grid->setColumnWidth(key, before);
-    else
-        FitDescriptionColumn(grid);
-}
-
 std::optional<qint64> taskIdOf(const TaskGrid* grid, int row) {
     bool isNumber = false;
     const qint64 id = grid->value(row, kTaskId).toLongLong(&isNumber);
@@ -92,6 +79,9 @@ void GridEditing::setListWindows(ListWindows windows) {
 }
 
 void GridEditing::beforeEdit(TaskGrid* grid, int row, const QString& key, bool* cancel) {
+    if (key == QLatin1String("ProjectName"))
+        grid->setDropDownEntryOffered(QStringLiteral("cboProject"), kNewProjectEntry,
+                                      m_listWindows.newProject && m_parts.newProjectButton.isEnabled());
     if (grid == m_parts.areas.grdSplitView && key == kOrder) {
         *cancel = true; // the position number is no value of the task
         return;
@@ -194,10 +184,8 @@ void GridEditing::afterEdit(TaskGrid* grid, int row, const QString& key) {
         grid->setValue(row, key, *text);
     if (key == kCompleted) {
         m_completion->afterInCellCommit(grid, row);
-    } else {
-        if (key == kDueDate)
-            MarkOverdueTaskRow(grid, row, m_ctx);
-        widenToFit(grid, key);
+    } else if (key == kDueDate) {
+        MarkOverdueTaskRow(grid, row, m_ctx);
     }
     afterChange(grid);
 }

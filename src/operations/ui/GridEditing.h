@@ -31,6 +31,7 @@ public:
         WorkAreas& areas;
         QComboBox& whichTasks;                   // "Tasks To Show"
         QWidget& newTaskButton;                  // cmdNewTask, which takes the focus from an emptied row
+        QWidget& newProjectButton;               // cmdNewProject, enabled where a project can be added
         QTimer& splitterTimer;                   // tmrHSplit, held while the deferred reload waits
         std::function<void()> reloadCurrentView; // reloads the view of the current mode, keeping its task
         std::function<void()> numberOrderColumn; // the project view's `#` cells
@@ -40,8 +41,10 @@ public:
     ~GridEditing() override;
 
     // The windows behind the drop-down entries "Edit List..." (contexts, assignees) and
-    // "New Project...". An entry is offered only while its window is given. Choosing it ends the
-    // edit with the cell's old value, then opens the window.
+    // "New Project...". An entry is offered only while its window is given, "New Project..." only
+    // while a project can be added (cmdNewProject enabled; not in the ungrouped view, nor while
+    // archived projects are shown). Choosing an entry ends the edit with the cell's old value, then
+    // opens the window.
     struct ListWindows {
         std::function<void()> editContexts;
         std::function<void()> editAssignees;

@@ -90,13 +90,41 @@ bool TaskCompletion::completeInCell(TaskGrid* grid, int row, bool completed) {
 bool TaskCompletion::removeIfLeft(TaskGrid* grid, int row) {
     if (!LeavesFilter(m_parts.whichTasks.currentIndex(), grid->value(row, kCompleted).toBool()))
         return false;
-    if (grid->rowCount() == 1)
-        grid->setRowCount(0);
-    else
-        grid->removeRow(row);
+    removeTaskRow(grid, row);
     if (grid == m_parts.projectGrid && m_parts.numberOrderColumn)
         m_parts.numberOrderColumn();
     return true;
+}
+
+void TaskCompletion::removeTaskRow(TaskGrid* grid, int row) {
+    const bool wasCurrent = grid->currentRow() == row;
+    // A group row whose last task leaves goes with it, as a load would leave it out.
+    const bool lastOfGroup =
+        row > 1 && grid->isGroupRow(row - 1) && (row == grid->rowCount() || grid->isGroupRow(row + 1));
+    const int first = lastOfGroup ? row - 1 : row;
+    for (int r = row; r >= first; --r) {
+        if (grid->rowCount() == 1)
+            grid->setRowCount(0);
+        else
+            grid->removeRow(r);
+    }
+    if (!wasCurrent || grid->rowCount() == 0 || !grid->isGroupRow(grid->currentRow()))
+        return;
+    // The task row that took the place of the gone one becomes current, else the one before it;
+    // never a group row or a task of a collapsed group.
+    const auto shownTask = [grid](int r) { return !grid->isGroupRow(r) && !grid->isRowHidden(r); };
+    for (int r = first; r <= grid->rowCount(); ++r) {
+        if (shownTask(r)) {
+            grid->setCurrentRow(r);
+            return;
+        }
+    }
+    for (int r = first - 1; r >= 1; --r) {
+        if (shownTask(r)) {
+            grid->setCurrentRow(r);
+            return;
+        }
+    }
 }
 
 void TaskCompletion::afterInCellCommit(TaskGrid* grid, int row) {

@@ -50,6 +50,9 @@ private:
     // Removes a row that no longer matches "Tasks To Show" (and numbers the project view's rows
     // again); false when the row stays.
     bool removeIfLeft(TaskGrid* grid, int row);
+    // Removes a task row, and the group row above it when it was the group's last task; a current
+    // row that went leaves the nearest shown task row current.
+    void removeTaskRow(TaskGrid* grid, int row);
     bool write(TaskGrid* grid, int row, bool completed, bool stampToday);
     void feedback(TaskGrid* grid, int row, bool reopening);
     void onMouseUp(TaskGrid* grid, Qt::MouseButton button, const QPoint& globalPos, int row, const QString& key);

@@ -36,6 +36,7 @@ GridColumnLayout::GridColumnLayout(AppContext& ctx, TaskGrid& grid, Grid which, 
         m_ctx.settings->writeBool(scrollBarKey(), m_grid.horizontalScrollBarVisible());
     });
     connect(&m_grid, &TaskGrid::gridResized, this, &GridColumnLayout::onResized);
+    connect(&m_grid, &TaskGrid::afterEdit, this, &GridColumnLayout::fitEditedCell);
     m_grid.installEventFilter(this);
 }
 
@@ -163,13 +164,14 @@ void GridColumnLayout::narrow(const QList<QString>& keys, int threshold, int ste
     QVector<int> widths;
     for (const QString& key : shown)
         widths << m_grid.columnWidth(key);
-    // The description gives up its room first; the others keep room for their header's text.
+    // The description gives up its room first; the others keep room for their header's text and,
+    // a date column, for any date.
     QList<Narrowing> columns;
     const QHeaderView* header = m_grid.view()->horizontalHeader();
     for (const QString& key : keys) {
         const bool description = key == kDescription;
         columns.append({int(shown.indexOf(key)), description ? descriptionStep : step,
-                        description ? 0 : header->sectionSizeHint(columnIndex(key) - 1)});
+                        description ? 0 : m_grid.leastColumnWidth(key)});
     }
     const int least = header->minimumSectionSize();
     if (!narrowToFit(widths, columns, qMax(threshold, least), m_grid.columnRoom()))
@@ -230,6 +232,24 @@ void GridColumnLayout::onResized() {
 
 void GridColumnLayout::roomChanged() {
     onResized();
+}
+
+void GridColumnLayout::fitEditedCell(int row, const QString& key) {
+    if (key == kDescription || !usable() || m_grid.isColumnHidden(key) || !columnIndex(kDescription))
+        return;
+    const int width = m_grid.columnWidth(key);
+    const int needed = m_grid.cellContentWidth(row, key);
+    if (needed <= width)
+        return;
+    // The room left beside the last column is taken first, then the description gives up the
+    // rest, as far as it keeps its header's text.
+    const int free = qMax(0, m_grid.columnRoom() - 1 - m_grid.view()->horizontalHeader()->length());
+    const int description = m_grid.columnWidth(kDescription);
+    const int given = qBound(0, needed - width - free, qMax(0, description - m_grid.leastColumnWidth(kDescription)));
+    m_grid.setColumnWidth(key, needed);
+    m_grid.setColumnWidth(kDescription, description - given);
+    SaveColumnWidths();
+    m_ctx.settings->writeBool(scrollBarKey(), m_grid.horizontalScrollBarVisible());
 }
 
 void GridColumnLayout::resetColumns() {

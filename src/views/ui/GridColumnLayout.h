@@ -37,6 +37,10 @@ public:
     void resetColumns();
     // The grid's room changed without a resize of the grid (a vertical scroll bar came or went).
     void roomChanged();
+    // After a value was edited into a cell: a column too narrow for it widens to show it, taking
+    // the room beside the last column, then the description's (down to its header's text), and
+    // the widths are saved.
+    void fitEditedCell(int row, const QString& key);
 
     // The settings names in use (for grdNA those of the current view mode).
     struct Keys {

@@ -148,9 +148,3 @@ int DescriptionRoom(const TaskGrid* grid) {
     // One pixel is the grid line after the last column.
     return grid->columnRoom() - others - 1;
 }
-
-void FitDescriptionColumn(TaskGrid* grid) {
-    if (!grid->columnIndex(kDescription))
-        return;
-    grid->setColumnWidth(kDescription, qMax(150, DescriptionRoom(grid)));
-}

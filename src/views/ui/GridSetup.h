@@ -20,9 +20,6 @@ void MarkTaskRows(TaskGrid* grid, AppContext& ctx, int tasksToShow);
 // The overdue colour of one task row as a load gives it, after its due date or completion changed.
 void MarkOverdueTaskRow(TaskGrid* grid, int row, AppContext& ctx);
 
-// After the columns were sized to their contents: the description column takes the room left in
-// the grid, or gives up room (down to 150 pixels) so the grid needs no horizontal scroll bar.
-void FitDescriptionColumn(TaskGrid* grid);
 // The width that would make the description column fill the grid: the room less the other shown
 // columns and the grid line after the last one.
 int DescriptionRoom(const TaskGrid* grid);

@@ -95,11 +95,16 @@ public:
     // Sets the width and keeps it when columns are fitted to their contents.
     void holdColumnWidth(const QString& key, int pixels);
     // Width fitted to the header and to the cells of the rows that fit in the grid from the top
-    // shown row (never every row). A held width stays.
+    // shown row (never every row), and never less than leastColumnWidth. A held width stays.
     void autoFitColumn(const QString& key);
     void autoFitColumns(); // every shown column
-    void clear();          // every row
-    void clearAll();       // every row and column; sort layout cleared
+    // The width a column needs whatever its rows hold: its header's text and, for a date column,
+    // the widest date in the grid's font (the short form of the 28th of each month).
+    int leastColumnWidth(const QString& key) const;
+    // The width the cell's value needs (0 for no such cell).
+    int cellContentWidth(int row, const QString& key) const;
+    void clear();    // every row
+    void clearAll(); // every row and column; sort layout cleared
 
     // ---- Rows (1-based)
     int rowCount() const;

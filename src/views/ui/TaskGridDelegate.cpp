@@ -22,7 +22,9 @@
 namespace {
 
 // Date editor whose value may be empty: the minimum date stands for "no date" and shows as blank.
-// Delete (or Backspace over the whole text) empties it; opening it while empty starts from today.
+// It opens on the cell's date, or on today for a cell without one. Delete (or Backspace over the
+// whole text) empties it; whatever the user does next in the empty editor (a step, a digit, a
+// click) starts again from today, never from the minimum date behind the blank.
 class TaskGridDateEdit : public QDateEdit {
 public:
     TaskGridDateEdit(QWidget* parent, const Clock& clock) : QDateEdit(parent), m_clock(clock) {
@@ -39,7 +41,16 @@ public:
     QVariant value() const { return isEmpty() ? QVariant() : QVariant(date()); }
     void setValue(const QVariant& value) {
         const QDate d = value.toDate();
-        setDate(d.isValid() && d > minimumDate() ? d : minimumDate());
+        setDate(d.isValid() && d > minimumDate() ? d : m_clock.today());
+    }
+
+    // Up, Down, Page Up, Page Down and the wheel: from an empty editor the first step shows today.
+    void stepBy(int steps) override {
+        if (isEmpty()) {
+            startFromToday();
+            return;
+        }
+        QDateEdit::stepBy(steps);
     }
 
 protected:
@@ -55,9 +66,10 @@ protected:
             event->accept();
             return;
         }
+        // A digit typed into the empty editor starts today's date and types over its first part.
         const bool digit = event->text().size() == 1 && event->text().at(0).isDigit();
         if (isEmpty() && digit)
-            setDate(m_clock.today());
+            startFromToday();
         QDateEdit::keyPressEvent(event);
     }
     void mousePressEvent(QMouseEvent* event) override {
@@ -67,6 +79,12 @@ protected:
     }
 
 private:
+    void startFromToday() {
+        setDate(m_clock.today());
+        setCurrentSectionIndex(0);
+        setSelectedSection(currentSection());
+    }
+
     const Clock& m_clock;
 };
 
@@ -228,6 +246,10 @@ QSize TaskGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     return QSize(width, height);
 }
 
+int TaskGridDelegate::textWidth(const QStyleOptionViewItem& option, const QString& text) const {
+    return 6 + QFontMetrics(option.font).horizontalAdvance(text);
+}
+
 QWidget* TaskGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
     QWidget* editor = newEditor(parent, index);
     if (editor) {
@@ -235,6 +257,7 @@ QWidget* TaskGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         connect(editor, &QObject::destroyed, this, [this](QObject* gone) {
             m_editorCells.remove(gone);
             m_refusedValues.remove(gone);
+            m_shownValues.remove(gone);
         });
     }
     return editor;
@@ -287,10 +310,19 @@ void TaskGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     if (auto* date = dynamic_cast<TaskGridDateEdit*>(editor)) {
         date->setValue(value);
     } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        combo->setCurrentIndex(combo->findText(TaskGridModel::formatValue(value), Qt::MatchFixedString));
+        // The stored text exactly as it is: a value the list does not hold (or holds in other
+        // letter case) is added to the list for this edit, so that it shows and stays.
+        const QString text = TaskGridModel::formatValue(value);
+        int index = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (index < 0 && !text.isEmpty()) {
+            combo->addItem(text);
+            index = combo->count() - 1;
+        }
+        combo->setCurrentIndex(index);
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         edit->setText(TaskGridModel::formatValue(value));
     }
+    m_shownValues.insert(editor, editorValue(editor));
 }
 
 QVariant TaskGridDelegate::editorValue(QWidget* editor) const {
@@ -305,6 +337,13 @@ QVariant TaskGridDelegate::editorValue(QWidget* editor) const {
 
 void TaskGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
     const QVariant value = editorValue(editor);
+    // An editor left (by a click elsewhere or a focus loss, not Enter, Tab or a chosen entry)
+    // still showing what it opened with: nothing was chosen, so nothing is committed.
+    const auto shown = m_shownValues.constFind(editor);
+    if (!m_committingChoice && shown != m_shownValues.constEnd() && *shown == value) {
+        m_refused = false;
+        return;
+    }
     // A value refused a moment ago is not offered again by the focus loss or the move to another
     // cell that follows its message: the user was told once.
     const auto refused = m_refusedValues.constFind(editor);
@@ -337,7 +376,10 @@ void TaskGridDelegate::commitAndClose(QWidget* editor, EndEditHint hint, bool by
     m_refused = false;
     // The view takes this delegate off the editor while the value is committed: a message shown
     // then, which takes the focus from the editor, starts no second commit.
-    Q_EMIT commitData(editor);
+    {
+        const QScopedValueRollback chosen(m_committingChoice, byUser);
+        Q_EMIT commitData(editor);
+    }
     // A handler that rebuilt the grid or removed the row has already cost the view this editor.
     if (!m_refused && m_editorCells.value(editor).isValid())
         Q_EMIT closeEditor(editor, hint);

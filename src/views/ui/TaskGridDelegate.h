@@ -1,8 +1,9 @@
 #pragma once
 // Paints TaskGrid cells (icons, check boxes, per-cell colours and fonts) and provides their editors:
-// a line edit for text, a combo box filled from the column's named list, and a date editor that can
-// be left empty. Every commit goes through the grid's validate step; a refused value keeps the
-// editor open.
+// a line edit for text, a combo box filled from the column's named list (and the cell's own value
+// when the list lacks it), and a date editor that can be left empty. Every commit goes through the
+// grid's validate step; a refused value keeps the editor open; an editor that loses the focus
+// still showing the value it opened with commits nothing.
 #include <QHash>
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
@@ -24,6 +25,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The width a plain text cell of this text needs: the text in the cell's font and its margins.
+    int textWidth(const QStyleOptionViewItem& option, const QString& text) const;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
@@ -53,7 +56,10 @@ private:
     TaskGridShownRows* m_shown;
     const Clock* m_clock;
     mutable bool m_refused = false;
+    bool m_committingChoice = false; // the commit under way was asked for by Enter, Tab or a choice
     mutable QHash<const QObject*, QVariant> m_refusedValues; // the value last refused, per editor
     // The cell of each open editor; invalid once the row went (the view then drops the editor).
     mutable QHash<const QObject*, QPersistentModelIndex> m_editorCells;
+    // What each editor showed when it opened; an editor left unchanged commits nothing.
+    mutable QHash<const QObject*, QVariant> m_shownValues;
 };

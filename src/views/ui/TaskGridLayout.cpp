@@ -5,7 +5,9 @@
 #include "views/ui/TaskGridShownRows.h"
 #include "views/ui/TaskGridView.h"
 
+#include <QDate>
 #include <QHeaderView>
+#include <QLocale>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -144,15 +146,43 @@ void TaskGrid::autoFitColumn(const QString& key) {
     }
     if (m_view->showGrid())
         width += 1;
+    setColumnWidth(key, qMax(width, leastColumnWidth(key)));
+}
+
+int TaskGrid::leastColumnWidth(const QString& key) const {
+    const int c = col0(key);
+    if (c < 0)
+        return 0;
     const QHeaderView* header = m_view->horizontalHeader();
-    int headerWidth = 0;
+    int width = 0;
     if (!m_model->column(c).hidden && c < header->count()) {
-        headerWidth = header->sectionSizeHint(c);
+        width = header->sectionSizeHint(c);
     } else {
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        headerWidth = QFontMetrics(header->font()).horizontalAdvance(m_model->column(c).header) + 2 * margin + 4;
+        width = QFontMetrics(header->font()).horizontalAdvance(m_model->column(c).header) + 2 * margin + 4;
     }
-    setColumnWidth(key, qMax(width, headerWidth));
+    if (m_model->column(c).kind == TaskGridCellKind::Date) {
+        const QStyleOptionViewItem option = m_view->itemOption();
+        const QLocale locale;
+        int date = 0;
+        for (int month = 1; month <= 12; ++month)
+            date = qMax(date,
+                        m_delegate->textWidth(option, locale.toString(QDate(2028, month, 28), QLocale::ShortFormat)));
+        width = qMax(width, date + (m_view->showGrid() ? 1 : 0));
+    }
+    return width;
+}
+
+int TaskGrid::cellContentWidth(int row, const QString& key) const {
+    const int c = col0(key);
+    if (c < 0 || row < 1 || row > m_model->rowCount())
+        return 0;
+    const int v = shownRow(row - 1);
+    if (v < 0)
+        return 0;
+    QStyleOptionViewItem option = m_view->itemOption();
+    option.rect = QRect(0, 0, 0, rowHeight(row));
+    return m_delegate->sizeHint(option, m_shown->index(v, c)).width() + (m_view->showGrid() ? 1 : 0);
 }
 
 void TaskGrid::autoFitColumns() {

@@ -5,6 +5,8 @@
 #include "GridEditFixture.h"
 #include "app/DialogMarkers.h"
 #include "app/SettingsKeys.h"
+#include "app/ui/PictureButton.h"
+#include "operations/GridEditRules.h"
 #include "operations/ui/GridEditing.h"
 #include "operations/ui/frmAddEditTask.h"
 #include "shell/ui/MainToolbar.h"
@@ -52,6 +54,12 @@ private Q_SLOTS:
     void listEntriesEndTheEditBeforeTheirWindow();
     void doubleClicks();
     void rightClickMenus();
+    void valueOutsideTheListIsKept_data();
+    void valueOutsideTheListIsKept();
+    void dueDateEditorStartsAtToday_data();
+    void dueDateEditorStartsAtToday();
+    void editedColumnWidensAndTheLayoutIsKept_data();
+    void editedColumnWidensAndTheLayoutIsKept();
 };
 
 void TestGridEditing::cellEdits_data() {
@@ -107,6 +115,15 @@ void TestGridEditing::cellEdits_data() {
         << "TaskImportance"
         << "pick" << QVariant("3 - Low") << QVariant("3 - Low") << "3 - Low"
         << "@Phone";
+    // An erased cell stores empty text, not Null.
+    QTest::newRow("context erased") << 0 << "Call Bob"
+                                    << "TaskContext"
+                                    << "pick" << QVariant("") << QVariant("") << ""
+                                    << "";
+    QTest::newRow("assignee erased by mouse, by context") << 3 << "Call Bob"
+                                                          << "TaskAssignee"
+                                                          << "click" << QVariant("") << QVariant("") << ""
+                                                          << "@Phone";
     QTest::newRow("due date cleared") << 7 << "Write report"
                                       << "TaskDueDateString"
                                       << "date" << QVariant() << QVariant(kNoDate) << ""
@@ -173,6 +190,8 @@ void TestGridEditing::cellEdits() {
         QCOMPARE(FileBytes(env.ctx.DataFilePath), before);
     } else {
         QCOMPARE(env.stored(id, key), stored);
+        if (TextFieldOfColumn(key))
+            QCOMPARE(env.stored(id, QStringLiteral("typeof(%1)").arg(key)), QVariant("text"));
     }
     QVERIFY(env.messages.shown.isEmpty());
     if (grid == env.areas()->grdNA) {
@@ -332,13 +351,28 @@ void TestGridEditing::listEntriesEndTheEditBeforeTheirWindow() {
     QVERIFY(combo);
     QCOMPARE(combo->findText(kEditListEntry), -1);
     QTest::keyClick(combo, Qt::Key_Escape);
+    // No project is added in the ungrouped view (its command is disabled there): its project
+    // cells do not offer "New Project...". A grouped view does.
+    QVERIFY(!env.window->toolbar()->cmdNewProject->isEnabled());
     env.doubleClickCell(grid, row, QStringLiteral("ProjectName"));
+    combo = env.editor<QComboBox>(grid);
+    QVERIFY(combo);
+    QCOMPARE(combo->findText(kNewProjectEntry), -1);
+    QCOMPARE(combo->itemText(0), QStringLiteral("Alpha"));
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QTRY_VERIFY(!env.openEditor(grid));
+
+    env.show(3);
+    grid = env.currentGrid();
+    const int grouped = env.rowOf(QStringLiteral("Call Bob"));
+    env.doubleClickCell(grid, grouped, QStringLiteral("ProjectName"));
+    QVERIFY(env.window->toolbar()->cmdNewProject->isEnabled());
     combo = env.editor<QComboBox>(grid);
     QVERIFY(combo);
     QCOMPARE(combo->itemText(0), kNewProjectEntry);
     env.pick(combo, kNewProjectEntry, false);
     QTRY_COMPARE(opened, (QStringList{"contexts", "project"}));
-    QCOMPARE(grid->value(row, QStringLiteral("ProjectName")), QVariant("Alpha"));
+    QCOMPARE(grid->value(grouped, QStringLiteral("ProjectName")), QVariant("Alpha"));
 }
 
 // The double-click table while the grids edit in their cells.
@@ -406,6 +440,178 @@ void TestGridEditing::rightClickMenus() {
     QVERIFY(all->rowCount() > 0);
     QTest::mouseClick(all->view()->viewport(), Qt::RightButton, {}, env.cellCenter(all, 1, QStringLiteral("TaskName")));
     QVERIFY(!popup.menu->isVisible());
+}
+
+// A drop-down cell opens on the stored value exactly as stored, also one its list lacks or holds in
+// other letter case; leaving it without a choice writes nothing and the cell keeps the value.
+void TestGridEditing::valueOutsideTheListIsKept_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value"); // stored in the file before the view loads
+    QTest::addColumn<QString>("leave"); // click (another cell), enter, tab
+    QTest::newRow("context outside the list, click elsewhere") << 0 << "TaskContext"
+                                                               << "@Garage"
+                                                               << "click";
+    QTest::newRow("context in other letter case, click elsewhere") << 7 << "TaskContext"
+                                                                   << "@home"
+                                                                   << "click";
+    QTest::newRow("assignee outside the list, Enter") << 3 << "TaskAssignee"
+                                                      << "Zed"
+                                                      << "enter";
+    QTest::newRow("importance outside the list, Tab") << 7 << "TaskImportance"
+                                                      << "4 - Someday"
+                                                      << "tab";
+    QTest::newRow("stored blank, click elsewhere") << 0 << "TaskImportance"
+                                                   << ""
+                                                   << "click";
+}
+
+void TestGridEditing::valueOutsideTheListIsKept() {
+    QFETCH(int, mode);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, leave);
+    EditEnv env;
+    env.change(QStringLiteral("UPDATE tblTasks SET %1 = '%2' WHERE TaskName = 'Pay rent'").arg(key, value));
+    env.show(mode);
+    env.window->viewSwitcher()->ReloadCurrentView();
+    TaskGrid* grid = env.currentGrid();
+    const int row = env.rowOf(QStringLiteral("Pay rent"));
+    QVERIFY(row > 0);
+    QCOMPARE(grid->displayText(row, key), value);
+    const QByteArray before = FileBytes(env.ctx.DataFilePath);
+
+    env.doubleClickCell(grid, row, key);
+    auto* combo = env.editor<QComboBox>(grid);
+    QVERIFY(combo);
+    QCOMPARE(combo->currentText(), value);
+    if (leave == QLatin1String("click"))
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                          env.cellCenter(grid, env.rowOf(QStringLiteral("Buy milk")), QStringLiteral("TaskName")));
+    else
+        QTest::keyClick(combo, leave == QLatin1String("tab") ? Qt::Key_Tab : Qt::Key_Return);
+    QTRY_VERIFY(env.openEditor(grid) != combo || !combo->isVisible());
+    QCOMPARE(FileBytes(env.ctx.DataFilePath), before);
+    QCOMPARE(grid->displayText(env.rowOf(QStringLiteral("Pay rent")), key), value);
+    QVERIFY(env.messages.shown.isEmpty());
+}
+
+// The due-date editor of a task without a due date opens on today; every date it stores is the
+// one it showed. Left without a choice it stores nothing.
+void TestGridEditing::dueDateEditorStartsAtToday_data() {
+    QTest::addColumn<QString>("keys"); // Enter commits; Click leaves for another cell
+    QTest::addColumn<QDate>("shownBefore");
+    QTest::addColumn<QDate>("stored"); // invalid: the file is untouched
+    QTest::newRow("Enter") << "Enter" << kToday << kToday;
+    QTest::newRow("Up, Enter") << "Up Enter" << kToday.addDays(1) << kToday.addDays(1);
+    QTest::newRow("Down, Enter") << "Down Enter" << kToday.addDays(-1) << kToday.addDays(-1);
+    QTest::newRow("18 typed, Enter") << "1 8 Enter" << QDate(2026, 3, 18) << QDate(2026, 3, 18);
+    QTest::newRow("click elsewhere") << "Click" << kToday << QDate();
+    QTest::newRow("emptied, Up, Enter") << "Delete Up Enter" << kToday << kToday;
+    QTest::newRow("emptied, PageDown, Enter") << "Delete PageDown Enter" << kToday << kToday;
+    QTest::newRow("emptied, 18 typed, Enter") << "Delete 1 8 Enter" << QDate(2026, 3, 18) << QDate(2026, 3, 18);
+    QTest::newRow("emptied, click elsewhere") << "Delete Click" << QDate() << QDate();
+}
+
+void TestGridEditing::dueDateEditorStartsAtToday() {
+    QFETCH(QString, keys);
+    QFETCH(QDate, shownBefore);
+    QFETCH(QDate, stored);
+    EditEnv env;
+    TaskGrid* grid = env.grid();
+    const QString key = QStringLiteral("TaskDueDateString");
+    const int row = env.rowOf(QStringLiteral("Buy milk"));
+    const qint64 id = env.taskId(QStringLiteral("Buy milk"));
+    const QByteArray before = FileBytes(env.ctx.DataFilePath);
+    env.doubleClickCell(grid, row, key);
+    auto* edit = env.editor<QDateEdit>(grid);
+    QVERIFY(edit);
+    QCOMPARE(edit->date(), kToday);
+    QCOMPARE(edit->text(), QLocale().toString(kToday, edit->displayFormat()));
+
+    QString shown; // the editor's text when the last key was pressed
+    for (const QString& k : keys.split(QLatin1Char(' '))) {
+        shown = edit->text().trimmed();
+        if (k == QLatin1String("Click")) {
+            QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                              env.cellCenter(grid, env.rowOf(QStringLiteral("Pay rent")), QStringLiteral("TaskName")));
+        } else if (k.size() == 1) {
+            QTest::keyClicks(edit, k);
+        } else {
+            static const QHash<QString, Qt::Key> named{{"Enter", Qt::Key_Return},
+                                                       {"Up", Qt::Key_Up},
+                                                       {"Down", Qt::Key_Down},
+                                                       {"PageDown", Qt::Key_PageDown},
+                                                       {"Delete", Qt::Key_Delete}};
+            QTest::keyClick(edit, named.value(k));
+        }
+    }
+    QCOMPARE(shown, shownBefore.isValid() ? QLocale().toString(shownBefore, edit->displayFormat()) : QString());
+    QTRY_VERIFY(!env.openEditor(grid));
+    if (!stored.isValid()) {
+        QCOMPARE(FileBytes(env.ctx.DataFilePath), before);
+        QCOMPARE(grid->displayText(row, key), QString());
+        return;
+    }
+    QCOMPARE(env.stored(id, key), DayDate(stored).toStored());
+    QCOMPARE(grid->value(row, key).toDate(), stored);
+    QCOMPARE(grid->foreColor(row, QStringLiteral("TaskName")), stored < kToday ? QColor(255, 0, 0) : QColor());
+}
+
+// A value edited into a column too narrow for it widens the column, the description giving up the
+// room; the widths are the layout's and come back as they are after the view loads again.
+void TestGridEditing::editedColumnWidensAndTheLayoutIsKept_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("project view") << 0;
+    QTest::newRow("by project") << 2;
+    QTest::newRow("ungrouped") << 7;
+}
+
+void TestGridEditing::editedColumnWidensAndTheLayoutIsKept() {
+    QFETCH(int, mode);
+    EditEnv env;
+    env.show(mode);
+    TaskGrid* grid = env.currentGrid();
+    const QString context = QStringLiteral("TaskContext");
+    const QString description = QStringLiteral("TaskName");
+    DragColumnEdge(grid, context, 24 - grid->columnWidth(context));
+    const int narrow = grid->columnWidth(context);
+    QVERIFY(narrow < 30);
+    const int total = grid->view()->horizontalHeader()->length();
+    const int free = qMax(0, grid->columnRoom() - 1 - total); // left beside the last column
+    const int descriptionBefore = grid->columnWidth(description);
+
+    const int row = env.rowOf(QStringLiteral("Call Bob"));
+    env.doubleClickCell(grid, row, context);
+    auto* combo = env.editor<QComboBox>(grid);
+    QVERIFY(combo);
+    env.pick(combo, QStringLiteral("@Errands"), false);
+    QTRY_VERIFY(!env.openEditor(grid));
+    QCOMPARE(env.stored(env.taskId(QStringLiteral("Call Bob")), context), QVariant("@Errands"));
+
+    // The view loaded again shows the widths the edit left.
+    const int wide = grid->columnWidth(context);
+    QList<int> widths;
+    for (int c = 1; c <= grid->columnCount(); ++c)
+        widths << (grid->isColumnHidden(grid->columnKey(c)) ? -1 : grid->columnWidth(grid->columnKey(c)));
+    env.show(mode == 7 ? 0 : 7);
+    env.show(mode);
+    env.window->viewSwitcher()->ReloadCurrentView();
+    QTRY_VERIFY(grid->isVisible());
+    for (int c = 1; c <= grid->columnCount(); ++c) {
+        const QString key = grid->columnKey(c);
+        if (widths.value(c - 1) >= 0)
+            QVERIFY2(
+                qAbs(grid->columnWidth(key) - widths.value(c - 1)) <= 1,
+                qPrintable(key + QStringLiteral(" %1 -> %2").arg(widths.value(c - 1)).arg(grid->columnWidth(key))));
+    }
+
+    // Wide enough for the value; what it took came from the room beside the last column, then from
+    // the description; no other column moved and no scroll bar came.
+    const QFontMetrics metrics(grid->view()->font());
+    QVERIFY2(wide - 6 >= metrics.horizontalAdvance(QStringLiteral("@Errands")), qPrintable(QString::number(wide)));
+    QVERIFY(qAbs(grid->columnWidth(description) - (descriptionBefore - qMax(0, wide - narrow - free))) <= 1);
+    QVERIFY(!grid->horizontalScrollBarVisible());
 }
 
 QTEST_MAIN(TestGridEditing)

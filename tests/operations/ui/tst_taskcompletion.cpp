@@ -1,6 +1,7 @@
 // Completing and reopening tasks with the Done box of the grids: what is written, the feedback on
 // the row, the row leaving the filter, and the click band of the box.
 #include "GridEditFixture.h"
+#include "app/ui/PictureButton.h"
 #include "shell/ui/MainToolbar.h"
 
 #include <QHeaderView>
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void completion_data();
     void completion();
     void clickBandFollowsTheCell();
+    void lastTaskTakesItsGroupRow_data();
+    void lastTaskTakesItsGroupRow();
 };
 
 void TestTaskCompletion::completion_data() {
@@ -52,7 +55,8 @@ void TestTaskCompletion::completion_data() {
         << "space" << true << "Call Bob" << true << true << "bold struck" << false
         << QStringList{"Buy milk", "Pay rent", "Write report"};
     QTest::newRow("incomplete, click, next actions move up")
-        << 1 << 0 << "" << "click" << true << "Call Bob" << true << true << "bold struck" << false
+        << 1 << 0 << ""
+        << "click" << true << "Call Bob" << true << true << "bold struck" << false
         << QStringList{"Buy milk", "Pay rent", "Write report"};
     QTest::newRow("completed, reopened in the cell, last row")
         << 0 << 1 << "Alpha"
@@ -181,6 +185,54 @@ void TestTaskCompletion::clickBandFollowsTheCell() {
     QTest::mouseClick(viewport, Qt::LeftButton, {}, center);
     QCOMPARE(env.stored(env.taskId(QStringLiteral("Buy milk")), QStringLiteral("TaskCompleted")).toInt(), -1);
     QCOMPARE(env.rowOf(QStringLiteral("Buy milk")), 0);
+}
+
+// In the grouped views a completed task leaves "Incomplete" at once; when it was the last task of
+// its group, the group's row goes with it, and a task row (never a group row) is current after.
+void TestTaskCompletion::lastTaskTakesItsGroupRow_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("path"); // click (in-cell editing off), box (in-cell editing on)
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QStringList>("groupsAfter");
+    QTest::addColumn<QString>("currentAfter");
+    QTest::newRow("first group, click") << 3 << "click"
+                                        << "Buy milk" << QStringList{"@Home", "@Office", "@Phone"} << "Pay rent";
+    QTest::newRow("middle group, click") << 3 << "click"
+                                         << "Write report" << QStringList{"@Errands", "@Home", "@Phone"} << "Call Bob";
+    QTest::newRow("last group, click") << 3 << "click"
+                                       << "Call Bob" << QStringList{"@Errands", "@Home", "@Office"} << "Write report";
+    QTest::newRow("by assignee, box") << 6 << "box"
+                                      << "Call Bob" << QStringList{"[No \"Assignee\" Set]"} << "Write report";
+    QTest::newRow("group keeps its other tasks, click") << 2 << "click"
+                                                        << "Call Bob" << QStringList{"Alpha", "Beta"} << "Buy milk";
+}
+
+void TestTaskCompletion::lastTaskTakesItsGroupRow() {
+    QFETCH(int, mode);
+    QFETCH(QString, path);
+    QFETCH(QString, task);
+    QFETCH(QStringList, groupsAfter);
+    QFETCH(QString, currentAfter);
+    EditEnv env([&](SettingsStore& s) { s.write(Key::InCellEditing, path == QLatin1String("box")); });
+    env.show(mode);
+    TaskGrid* grid = env.currentGrid();
+    const int row = env.rowOf(task);
+    QVERIFY(row > 0);
+    grid->setCurrentRow(row);
+    QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                      env.cellCenter(grid, row, QStringLiteral("TaskCompleted")));
+    QCOMPARE(env.stored(env.taskId(task), QStringLiteral("TaskCompleted")).toInt(), -1);
+    QTRY_VERIFY(!env.window->gridEditing()->tmrResetNA->isActive());
+    QCOMPARE(env.rowOf(task), 0);
+    QStringList groups;
+    for (int r = 1; r <= grid->rowCount(); ++r)
+        if (grid->isGroupRow(r))
+            groups << env.groupOf(r + 1);
+    QCOMPARE(groups, groupsAfter);
+    QVERIFY(!grid->isGroupRow(grid->currentRow()));
+    QCOMPARE(grid->value(grid->currentRow(), QStringLiteral("TaskName")).toString(), currentAfter);
+    // The task commands act on the current task.
+    QVERIFY(env.window->toolbar()->cmdEditTask->isEnabled());
 }
 
 QTEST_MAIN(TestTaskCompletion)

@@ -17,17 +17,6 @@ QHeaderView* header(TaskGrid* grid) {
     return grid->view()->horizontalHeader();
 }
 
-// Drags the right edge of a column's header by dx pixels.
-void resizeColumn(TaskGrid* grid, const QString& key, int dx) {
-    QHeaderView* h = header(grid);
-    const int section = grid->columnIndex(key) - 1;
-    const QPoint edge(h->sectionViewportPosition(section) + h->sectionSize(section) - 1, h->height() / 2);
-    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, edge);
-    QTest::mouseMove(h->viewport(), edge + QPoint(dx / 2, 0));
-    QTest::mouseMove(h->viewport(), edge + QPoint(dx, 0));
-    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, edge + QPoint(dx, 0));
-}
-
 // Drags a column's header onto the middle of another's.
 void moveColumn(TaskGrid* grid, const QString& key, const QString& ontoKey) {
     QHeaderView* h = header(grid);
@@ -53,6 +42,21 @@ QStringList shownOrder(TaskGrid* grid) {
             keys << grid->columnKey(logical + 1);
     }
     return keys;
+}
+
+// "Reset Columns" through the header's menu, as the user does it.
+void chooseResetColumns(TaskGrid* grid, int mode) {
+    QHeaderView* h = header(grid);
+    QTest::mouseClick(h->viewport(), Qt::RightButton, {}, QPoint(10, h->height() / 2));
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QCOMPARE(menu->objectName(), mode == 0 ? QStringLiteral("mnuColumnPopup") : QStringLiteral("mnuColumnPopup2"));
+    QAction* reset = menu->findChild<QAction*>(QStringLiteral("mnuResetColumns"));
+    QVERIFY(reset);
+    if (QAction* clearSort = menu->findChild<QAction*>(QStringLiteral("mnuClearSort")))
+        QCOMPARE(clearSort->isVisible(), mode != 1 && mode != 9);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reset).center());
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 struct LayoutEnv : WindowEnv {
@@ -99,7 +103,7 @@ private Q_SLOTS:
         moveColumn(grid, importance, assignee);
         const QStringList order = shownOrder(grid);
         QVERIFY(order != created);
-        resizeColumn(grid, assignee, 30);
+        DragColumnEdge(grid, assignee, 30);
         const int width = grid->columnWidth(assignee);
 
         env.restart();
@@ -162,7 +166,7 @@ private Q_SLOTS:
         TaskGrid* grid = env.grid();
         QTRY_VERIFY(grid->isVisible());
         const int description = grid->columnWidth(QStringLiteral("TaskName"));
-        resizeColumn(grid, QStringLiteral("Order"), 40);
+        DragColumnEdge(grid, QStringLiteral("Order"), 40);
         QCOMPARE(grid->columnWidth(QStringLiteral("Order")), 28);
         QCOMPARE(grid->columnWidth(QStringLiteral("TaskName")), description + 40);
         const int total = header(grid)->length();
@@ -182,7 +186,7 @@ private Q_SLOTS:
         moveColumn(grid, QStringLiteral("TaskImportance"), QStringLiteral("TaskAssignee"));
         const QStringList moved = shownOrder(grid);
         QVERIFY(moved != created);
-        resizeColumn(grid, QStringLiteral("TaskAssignee"), 40);
+        DragColumnEdge(grid, QStringLiteral("TaskAssignee"), 40);
         const int wide = grid->columnWidth(QStringLiteral("TaskAssignee"));
 
         env.window->SwitchView(4);
@@ -217,27 +221,13 @@ private Q_SLOTS:
                 w << grid->columnWidth(key);
             return w;
         };
-        // Through the header's menu, as the user does it.
-        const auto chooseReset = [&] {
-            QHeaderView* h = header(grid);
-            QTest::mouseClick(h->viewport(), Qt::RightButton, {}, QPoint(10, h->height() / 2));
-            QMenu* menu = nullptr;
-            QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-            QCOMPARE(menu->objectName(),
-                     mode == 0 ? QStringLiteral("mnuColumnPopup") : QStringLiteral("mnuColumnPopup2"));
-            QAction* reset = menu->findChild<QAction*>(QStringLiteral("mnuResetColumns"));
-            QVERIFY(reset);
-            if (QAction* clearSort = menu->findChild<QAction*>(QStringLiteral("mnuClearSort")))
-                QCOMPARE(clearSort->isVisible(), mode != 1 && mode != 9);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reset).center());
-            QTRY_VERIFY(!menu->isVisible());
-        };
+        const auto chooseReset = [&] { chooseResetColumns(grid, mode); };
         const QStringList created = shownOrder(grid);
         chooseReset(); // the default widths at this size
         const QList<int> defaults = widths();
 
         moveColumn(grid, QStringLiteral("TaskImportance"), QStringLiteral("TaskAssignee"));
-        resizeColumn(grid, QStringLiteral("TaskContext"), 50);
+        DragColumnEdge(grid, QStringLiteral("TaskContext"), 50);
         QVERIFY(shownOrder(grid) != created);
         env.sounds.played.clear();
         chooseReset();
@@ -250,6 +240,48 @@ private Q_SLOTS:
         QTRY_VERIFY(grid->isVisible());
         QCOMPARE(shownOrder(grid), created);
         QCOMPARE(widths(), defaults);
+    }
+
+    // The default widths show every date whole, whichever rows the first screen holds: at the
+    // first load and after "Reset Columns" (here after the user narrowed the due-date column).
+    void defaultWidthsShowWholeDates_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("project view") << 0 << false;
+        QTest::newRow("project view, reset") << 0 << true;
+        QTest::newRow("by importance") << 4 << false;
+        QTest::newRow("by importance, reset") << 4 << true;
+        QTest::newRow("ungrouped") << 7 << false;
+        QTest::newRow("ungrouped, reset") << 7 << true;
+    }
+    void defaultWidthsShowWholeDates() {
+        QFETCH(int, mode);
+        QFETCH(bool, reset);
+        LayoutEnv env(mode);
+        TaskGrid* grid = env.gridOf(mode);
+        QTRY_VERIFY(grid->isVisible());
+        const QString due = QStringLiteral("TaskDueDateString");
+        if (reset) {
+            DragColumnEdge(grid, due, 20 - grid->columnWidth(due));
+            QVERIFY(grid->columnWidth(due) < 40);
+            chooseResetColumns(grid, mode);
+        }
+        QVERIFY(!grid->horizontalScrollBarVisible());
+        // A cell shows its text whole when the text and the cell's margins (6 pixels with the grid
+        // line) fit in the column.
+        const QFontMetrics metrics(grid->view()->font());
+        const int room = grid->columnWidth(due) - 6;
+        for (int month = 1; month <= 12; ++month) {
+            const QString date = QLocale().toString(QDate(2026, month, 28), QLocale::ShortFormat);
+            QVERIFY2(metrics.horizontalAdvance(date) <= room,
+                     qPrintable(date + QStringLiteral(" in %1 pixels").arg(grid->columnWidth(due))));
+        }
+        // The other short columns keep their header's text.
+        for (const QString& key : shownOrder(grid))
+            if (key != QLatin1String("TaskName") && key != QLatin1String("Order") &&
+                key != QLatin1String("TaskCompleted"))
+                QVERIFY2(grid->columnWidth(key) >= header(grid)->sectionSizeHint(grid->columnIndex(key) - 1),
+                         qPrintable(key));
     }
 };
 
