@@ -97,7 +97,6 @@ bool TaskCompletion::removeIfLeft(TaskGrid* grid, int row) {
 }
 
 void TaskCompletion::removeTaskRow(TaskGrid* grid, int row) {
-    const bool wasCurrent = grid->currentRow() == row;
     // A group row whose last task leaves goes with it, as a load would leave it out.
     const bool lastOfGroup =
         row > 1 && grid->isGroupRow(row - 1) && (row == grid->rowCount() || grid->isGroupRow(row + 1));
@@ -108,7 +107,8 @@ void TaskCompletion::removeTaskRow(TaskGrid* grid, int row) {
         else
             grid->removeRow(r);
     }
-    if (!wasCurrent || grid->rowCount() == 0 || !grid->isGroupRow(grid->currentRow()))
+    // Whatever was current, a group row left current after the removal gives way to a task.
+    if (grid->rowCount() == 0 || !grid->isGroupRow(grid->currentRow()))
         return;
     // The task row that took the place of the gone one becomes current, else the one before it;
     // never a group row or a task of a collapsed group.

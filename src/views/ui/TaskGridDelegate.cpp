@@ -54,6 +54,10 @@ public:
     }
 
 protected:
+    // The empty editor sits at the minimum date, where Qt would refuse a step down.
+    StepEnabled stepEnabled() const override {
+        return isEmpty() ? (StepUpEnabled | StepDownEnabled) : QDateEdit::stepEnabled();
+    }
     void keyPressEvent(QKeyEvent* event) override {
         const bool wholeSelected = lineEdit()->selectedText() == lineEdit()->text();
         if (event->key() == Qt::Key_Delete || (event->key() == Qt::Key_Backspace && wholeSelected)) {

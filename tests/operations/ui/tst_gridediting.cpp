@@ -181,7 +181,8 @@ void TestGridEditing::cellEdits() {
         const bool projects = key == QLatin1String("ProjectName");
         const bool lists = key == QLatin1String("TaskContext") || key == QLatin1String("TaskAssignee");
         QCOMPARE(combo->findText(kEditListEntry) >= 0, lists);
-        QCOMPARE(combo->findText(kNewProjectEntry) >= 0, projects);
+        // The ungrouped view cannot add a project, so its Project cell leaves that entry out.
+        QCOMPARE(combo->findText(kNewProjectEntry) >= 0, projects && mode != 7);
         env.pick(combo, input.toString(), how == QLatin1String("click"));
     }
     QTRY_VERIFY(!env.openEditor(grid));

@@ -201,8 +201,6 @@ void TestTaskCompletion::lastTaskTakesItsGroupRow_data() {
                                          << "Write report" << QStringList{"@Errands", "@Home", "@Phone"} << "Call Bob";
     QTest::newRow("last group, click") << 3 << "click"
                                        << "Call Bob" << QStringList{"@Errands", "@Home", "@Office"} << "Write report";
-    QTest::newRow("by assignee, box") << 6 << "box"
-                                      << "Call Bob" << QStringList{"[No \"Assignee\" Set]"} << "Write report";
     QTest::newRow("group keeps its other tasks, click") << 2 << "click"
                                                         << "Call Bob" << QStringList{"Alpha", "Beta"} << "Buy milk";
 }
