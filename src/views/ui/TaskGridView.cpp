@@ -19,7 +19,7 @@
 #include <QScrollBar>
 
 namespace {
-constexpr int kDragImageWidth = 180; // at most, in pixels
+constexpr int kDragImageWidth = 120; // at most, in pixels
 constexpr int kDragImageOffset = 16; // from the pointer, right and down
 } // namespace
 
@@ -190,9 +190,14 @@ bool TaskGridView::isMenuKey(const QKeyEvent* event) {
 void TaskGridView::keyPressEvent(QKeyEvent* event) {
     m_grid->flushShown();
     if (state() != EditingState && isMenuKey(event)) {
+        // Under the current cell; under the current row's start when its column is not shown.
         const QModelIndex cell = currentIndex();
-        const QRect rect = cell.isValid() ? visualRect(cell).intersected(viewport()->rect()) : QRect();
-        const QPoint at = rect.isValid() ? rect.bottomLeft() : QPoint(0, 0);
+        QPoint at(0, 0);
+        if (cell.isValid()) {
+            const QRect rect = visualRect(cell).intersected(viewport()->rect());
+            at = rect.isValid() ? rect.bottomLeft()
+                                : QPoint(0, rowViewportPosition(cell.row()) + rowHeight(cell.row()) - 1);
+        }
         Q_EMIT m_grid->menuKeyPressed(viewport()->mapToGlobal(at));
         event->accept();
         return;

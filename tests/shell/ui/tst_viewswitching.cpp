@@ -1,4 +1,5 @@
 #include "MainWindowEnv.h"
+#include "app/DialogMarkers.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
@@ -182,6 +183,51 @@ private Q_SLOTS:
                                                               : area == 1 ? env.areas()->picPPHolder1
                                                                           : env.areas()->picPPHolder3);
         QCOMPARE(env.reminders(), mode == 9 ? QStringList{QStringLiteral("context")} : QStringList());
+    }
+
+    // Next actions by context reminds that tasks without a context do not show at the end of every
+    // load of the view, not only when it is switched to; a save that reloads asks to skip it once,
+    // and "Don't show this reminder in the future." ends it.
+    void contextReminderAfterEveryLoad() {
+        WindowEnv env({}, [](SettingsStore& s) { s.writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("0")); });
+        env.window->SwitchView(9);
+        QCOMPARE(env.reminders(), QStringList{QStringLiteral("context")});
+        env.window->viewSwitcher()->ReloadCurrentView();
+        QCOMPARE(env.reminders(), (QStringList{QStringLiteral("context"), QStringLiteral("context")}));
+        env.ctx.DialogMessage = Marker::NoNAContextReminder;
+        env.window->viewSwitcher()->ReloadCurrentView();
+        QCOMPARE(env.reminders().size(), 2);
+        QVERIFY(env.ctx.DialogMessage.isEmpty());
+        env.window->groupedView()->LoadNA();
+        QCOMPARE(env.reminders().size(), 3);
+        env.settings->writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("1"));
+        env.window->viewSwitcher()->ReloadCurrentView();
+        QCOMPARE(env.reminders().size(), 3);
+    }
+
+    // The view buttons show the captions of the views, wrapped by the button where they are too wide;
+    // only buttons 3, 5 and 6 break after "All Tasks by".
+    void viewButtonCaptions() {
+        WindowEnv env;
+        const QStringList captions{QStringLiteral("Project View (Order Tasks)"),
+                                   QStringLiteral("Next Actions by Project"),
+                                   QStringLiteral("All Tasks by Project"),
+                                   QStringLiteral("All Tasks by \n\"Context\""),
+                                   QStringLiteral("All Tasks by Importance"),
+                                   QStringLiteral("All Tasks by\nDue Date"),
+                                   QStringLiteral("All Tasks by \n\"Assignee\""),
+                                   QStringLiteral("All Tasks (Ungrouped)"),
+                                   QStringLiteral("Brain Dump...")};
+        for (int mode = 0; mode < captions.size(); ++mode) {
+            PictureButton* button = env.window->viewButtons()->button(mode);
+            QCOMPARE(button->text(), captions.at(mode));
+            QVERIFY(button->captionWraps());
+            // The wrapped caption fits beside the picture.
+            const int room = button->width() - 12 - button->iconSize().width() - 6;
+            const QRect text = button->fontMetrics().boundingRect(QRect(0, 0, room, 1000),
+                                                                  Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
+            QVERIFY2(text.height() <= button->height() - 4, qPrintable(button->text()));
+        }
     }
 
     void clickingTheCurrentViewReloadsNothing() {
