@@ -66,7 +66,7 @@ private Q_SLOTS:
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
             QTest::keyClick(w, Qt::Key_D, Qt::AltModifier);
-            QCOMPARE(env.messages.shown.size(), 1);
+            QTRY_COMPARE(env.messages.shown.size(), 1);
             QCOMPARE(env.messages.shown.last().title, u"Delete Context?"_s);
         });
     }
