@@ -81,7 +81,7 @@ private Q_SLOTS:
         inContextWindow(env, [&](frmListEntries* w) {
             QCOMPARE(w->windowTitle(), u" Add/Remove \"Context\" Entries"_s);
             QCOMPARE(ListEntries(w->list), (QStringList{u"@Home"_s, u"@Errands"_s, u"@Computer"_s, u"@Office"_s,
-                                                    u"@Phone"_s, u"@Waiting For"_s, u"@Anywhere"_s}));
+                                                        u"@Phone"_s, u"@Waiting For"_s, u"@Anywhere"_s}));
             QCOMPARE(w->list->currentRow(), 0);
 
             AnswerName(env.dialogs, u" @Garage "_s);

@@ -2,7 +2,7 @@
 // switch, the grids open their pop-ups from the Menu key and Shift+F10, and every menu entry has an
 // access key of its own.
 #include "MainWindowEnv.h"
-#include "ProjectTestHelpers.h"
+#include "operations/ui/ProjectListPopup.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/TrayController.h"
 #include "views/ui/GroupedView.h"
@@ -160,10 +160,9 @@ private Q_SLOTS:
     void everyMenuEntryHasItsOwnAccessKey() {
         QFETCH(QString, contextWord);
         QFETCH(QString, assigneeWord);
-        WindowEnv env({}, [&](SettingsStore& s) {
-            s.writeText(u"ContextColName"_s, contextWord);
-            s.writeText(u"AssigneeColName"_s, assigneeWord);
-        });
+        WindowEnv env;
+        // As the options window gives the menus new words.
+        env.window->menus().setColumnWords(contextWord, assigneeWord);
         QMenuBar* bar = env.window->menuBar();
         const auto verifyAll = [&] {
             QString titles;

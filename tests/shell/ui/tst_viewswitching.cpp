@@ -1,17 +1,17 @@
 #include "MainWindowEnv.h"
 #include "app/DialogMarkers.h"
+#include "app/ui/PictureButton.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
 #include "shell/ui/MainToolbar.h"
-#include "app/ui/PictureButton.h"
 #include "shell/ui/ViewButtons.h"
-#include "views/ui/WorkAreas.h"
+#include "shell/ui/ViewSwitcher.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
-#include "shell/ui/ViewSwitcher.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -189,7 +189,8 @@ private Q_SLOTS:
     // load of the view, not only when it is switched to; a save that reloads asks to skip it once,
     // and "Don't show this reminder in the future." ends it.
     void contextReminderAfterEveryLoad() {
-        WindowEnv env({}, [](SettingsStore& s) { s.writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("0")); });
+        WindowEnv env(
+            {}, [](SettingsStore& s) { s.writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("0")); });
         env.window->SwitchView(9);
         QCOMPARE(env.reminders(), QStringList{QStringLiteral("context")});
         env.window->viewSwitcher()->ReloadCurrentView();
@@ -224,8 +225,8 @@ private Q_SLOTS:
             QVERIFY(button->captionWraps());
             // The wrapped caption fits beside the picture.
             const int room = button->width() - 12 - button->iconSize().width() - 6;
-            const QRect text = button->fontMetrics().boundingRect(QRect(0, 0, room, 1000),
-                                                                  Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
+            const QRect text = button->fontMetrics().boundingRect(
+                QRect(0, 0, room, 1000), Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
             QVERIFY2(text.height() <= button->height() - 4, qPrintable(button->text()));
         }
     }
