@@ -1,5 +1,6 @@
 #include "MainWindowEnv.h"
 #include "app/DialogMarkers.h"
+#include "views/ui/GroupedView.h"
 #include "app/ui/PictureButton.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
@@ -295,7 +296,7 @@ private Q_SLOTS:
         toggle->click();
         QVERIFY(!env.areas()->picPPHolder0->isVisible());
         QCOMPARE(env.settings->readText(QStringLiteral("ShowPreviewPane"), QString()), QStringLiteral("False"));
-        QVERIFY(env.window->menus().mnuPreviewPane->text().startsWith(QStringLiteral("Show Preview Pane")));
+        QVERIFY(env.window->menus().mnuPreviewPane->text().startsWith(QStringLiteral("S&how Preview Pane")));
         // The next view keeps it hidden; showing it again brings the holder back.
         env.window->SwitchView(7);
         QVERIFY(!env.areas()->picPPHolder3->isVisible());
