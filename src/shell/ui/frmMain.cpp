@@ -80,10 +80,10 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     MarkImplemented(m_menus.mnuExit);
     connect(m_tray, &TrayController::exitRequested, this, &frmMain::exitProgram);
     // A failed read of the data file ends the program: on the way the window closes for good as
-    // Exit closes it, never to the tray.
+    // Exit closes it, never to the tray (no notes are offered to a file that cannot be read).
     m_endProgramBefore = ctx.endProgram;
     ctx.endProgram = [this] {
-        exitProgram();
+        closeProgram();
         if (m_endProgramBefore)
             m_endProgramBefore();
     };
@@ -447,6 +447,10 @@ void frmMain::exitProgram() {
     // Notes the file has not taken yet are never dropped without a word.
     if (!m_areas->picPreviewPane->settleUnsavedNotes())
         return;
+    closeProgram();
+}
+
+void frmMain::closeProgram() {
     // The window's own flag, not DialogMessage: a window that passes a mode or result through that
     // text can never turn an exit into a trip to the tray, nor the exit clobber its result.
     m_exitRequested = true;

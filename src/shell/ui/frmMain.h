@@ -101,6 +101,8 @@ private:
     void connectProjectCommands();
     void connectOptionsAndHelp();
     void tickHSplit();
+    // Exit once the notes are settled: every window closes, the program ends.
+    void closeProgram();
     void closeForGood();
     // What closing saves of the window's layout: the project list's splitter, and the bounds of a
     // window that shows.
