@@ -84,64 +84,65 @@ private Q_SLOTS:
         QCOMPARE(QueryValue(env.ctx.DataFilePath, QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskID = ?"),
                             {taskId}),
                  before);
-        void trayMenuOnlyWhileNoWindowShows() {
-            WindowEnv env;
-            TrayController* tray = env.window->tray();
-            tray->desktopHasTray = [] { return true; };
-            env.window->close(); // "ExitToTray": the close box hides the window in the tray
-            QVERIFY(tray->isInTray());
-            auto* icon = tray->findChild<QSystemTrayIcon*>();
-            QVERIFY(icon);
-            Q_EMIT icon->activated(QSystemTrayIcon::Context);
-            QTRY_VERIFY(tray->menu()->isVisible());
-            tray->menu()->close();
-            // A dialog opened from the tray (here: any modal window of the program) is on the screen.
-            QDialog dialog;
-            dialog.setWindowModality(Qt::ApplicationModal);
-            dialog.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-            Q_EMIT icon->activated(QSystemTrayIcon::Context);
-            QCoreApplication::processEvents();
-            QVERIFY(!tray->menu()->isVisible());
-            Q_EMIT icon->activated(QSystemTrayIcon::DoubleClick);
-            QVERIFY(!env.window->isVisible());
-        }
+    }
 
-        // Minimised to the tray (with "MinToTray"), the window is hidden; Exit from the tray stores the
-        // project list's splitter where the user left it.
-        void exitFromTheTraySavesTheSplitter() {
-            WindowEnv env({},
-                          [](SettingsStore& s) { s.writeText(QStringLiteral("MinToTray"), QStringLiteral("True")); });
-            TrayController* tray = env.window->tray();
-            tray->desktopHasTray = [] { return true; };
-            cSplitter* splitter = env.areas()->m_cSplitMain;
-            const int moved = splitter->position() + 60;
-            splitter->setPosition(moved);
-            QCOMPARE(splitter->position(), moved);
-            env.window->showMinimized();
-            QTRY_VERIFY(tray->isInTray() && !env.window->isVisible());
-            tray->mnuTrayExit->trigger();
-            QCOMPARE(env.settings->read(Key::SplitterVPosition), moved);
-            QVERIFY(!tray->isInTray());
-        }
+    void trayMenuOnlyWhileNoWindowShows() {
+        WindowEnv env;
+        TrayController* tray = env.window->tray();
+        tray->desktopHasTray = [] { return true; };
+        env.window->close(); // "ExitToTray": the close box hides the window in the tray
+        QVERIFY(tray->isInTray());
+        auto* icon = tray->findChild<QSystemTrayIcon*>();
+        QVERIFY(icon);
+        Q_EMIT icon->activated(QSystemTrayIcon::Context);
+        QTRY_VERIFY(tray->menu()->isVisible());
+        tray->menu()->close();
+        // A dialog opened from the tray (here: any modal window of the program) is on the screen.
+        QDialog dialog;
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Q_EMIT icon->activated(QSystemTrayIcon::Context);
+        QCoreApplication::processEvents();
+        QVERIFY(!tray->menu()->isVisible());
+        Q_EMIT icon->activated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(!env.window->isVisible());
+    }
 
-        // The data file went away under the running program: the next read tells so and ends the
-        // program, with the closing of Exit (the search and snooze choices reset), not a trip to the tray.
-        void failedReadEndsAsExitDoes() {
-            WindowEnv env;
-            env.window->tray()->desktopHasTray = [] { return true; };
-            env.settings->writeText(QStringLiteral("LastSearch"), QStringLiteral("report"));
-            env.settings->write(Key::LastSnoozeInterval, 3);
-            QVERIFY(QFile::remove(env.ctx.DataFilePath));
-            env.window->viewSwitcher()->ReloadCurrentView();
-            QVERIFY(env.endProgramCalls >= 1);
-            QVERIFY(env.messages.shown.first().text.contains(QStringLiteral("is no longer available")));
-            QCOMPARE(env.settings->readText(QStringLiteral("LastSearch"), QStringLiteral("?")), QString());
-            QCOMPARE(env.settings->read(Key::LastSnoozeInterval), 0);
-            QVERIFY(!env.window->isVisible());
-            QVERIFY(!env.window->tray()->isInTray());
-        }
-    };
+    // Minimised to the tray (with "MinToTray"), the window is hidden; Exit from the tray stores the
+    // project list's splitter where the user left it.
+    void exitFromTheTraySavesTheSplitter() {
+        WindowEnv env({}, [](SettingsStore& s) { s.writeText(QStringLiteral("MinToTray"), QStringLiteral("True")); });
+        TrayController* tray = env.window->tray();
+        tray->desktopHasTray = [] { return true; };
+        cSplitter* splitter = env.areas()->m_cSplitMain;
+        const int moved = splitter->position() + 60;
+        splitter->setPosition(moved);
+        QCOMPARE(splitter->position(), moved);
+        env.window->showMinimized();
+        QTRY_VERIFY(tray->isInTray() && !env.window->isVisible());
+        tray->mnuTrayExit->trigger();
+        QCOMPARE(env.settings->read(Key::SplitterVPosition), moved);
+        QVERIFY(!tray->isInTray());
+    }
 
-    QTEST_MAIN(TestTrayExit)
+    // The data file went away under the running program: the next read tells so and ends the
+    // program, with the closing of Exit (the search and snooze choices reset), not a trip to the tray.
+    void failedReadEndsAsExitDoes() {
+        WindowEnv env;
+        env.window->tray()->desktopHasTray = [] { return true; };
+        env.settings->writeText(QStringLiteral("LastSearch"), QStringLiteral("report"));
+        env.settings->write(Key::LastSnoozeInterval, 3);
+        QVERIFY(QFile::remove(env.ctx.DataFilePath));
+        env.window->viewSwitcher()->ReloadCurrentView();
+        QVERIFY(env.endProgramCalls >= 1);
+        QVERIFY(env.messages.shown.first().text.contains(QStringLiteral("is no longer available")));
+        QCOMPARE(env.settings->readText(QStringLiteral("LastSearch"), QStringLiteral("?")), QString());
+        QCOMPARE(env.settings->read(Key::LastSnoozeInterval), 0);
+        QVERIFY(!env.window->isVisible());
+        QVERIFY(!env.window->tray()->isInTray());
+    }
+};
+
+QTEST_MAIN(TestTrayExit)
 #include "tst_trayexit.moc"
