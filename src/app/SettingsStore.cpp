@@ -119,8 +119,8 @@ bool RegisterAutoStart(const QString& exeName, const QString& exePath) {
     quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
     const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=Orvane\n"
                                          "Comment=Task manager for getting things done\nExec=\"%1\"\n"
-                                         "Icon=orvane\nTerminal=false\nX-GNOME-Autostart-enabled=true\n")
-                              .arg(quoted);
+                                         "Icon=%2\nTerminal=false\nX-GNOME-Autostart-enabled=true\n")
+                              .arg(quoted, DesktopAppId());
     file.write(entry.toUtf8());
     return file.commit();
 }

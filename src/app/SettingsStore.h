@@ -59,7 +59,13 @@ private:
 // "¤" joins the lists kept in one setting.
 inline const QChar kListSeparator = QChar(0x00A4);
 
-// The start-with-the-system entry: an XDG autostart file named after the executable.
+// The name the desktop knows the program by: its desktop entry and its installed icon.
+inline QString DesktopAppId() {
+    return QStringLiteral("org.orvane.Orvane");
+}
+
+// The start-with-the-system entry: an XDG autostart file named after the executable, showing the
+// installed icon.
 QString AutoStartEntryPath(const QString& exeName);
 bool RegisterAutoStart(const QString& exeName, const QString& exePath);
 bool UnregisterAutoStart(const QString& exeName);

@@ -64,6 +64,6 @@ QList<GroupStart> GroupStarts(const QStringList& values, const QString& missingL
 }
 
 int NextActionCount(const SettingsStore& settings) {
-    const int stored = settings.readInt(Key::NANum.name, Key::NANum.defaultValue);
-    return std::clamp(stored, Key::NANum.minimum, Key::NANum.maximum);
+    // The same reading as the options dialog's, which shows the number the views use.
+    return settings.read(Key::NANum);
 }

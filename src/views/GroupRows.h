@@ -39,5 +39,5 @@ struct GroupStart {
 QList<GroupStart> GroupStarts(const QStringList& values, const QString& missingLabel);
 
 // "NANum": how many open tasks the next-actions views take per project or context, 1 to 3. A stored
-// number outside that range is read as the nearest bound; an absent or unreadable one as 2.
+// number outside that range, an absent or an unreadable one is read as 2.
 int NextActionCount(const SettingsStore& settings);

@@ -103,6 +103,8 @@ private Q_SLOTS:
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY(text.contains(QStringLiteral("Exec=\"/opt/My Apps/orvane\"")));
         QVERIFY(text.startsWith(QStringLiteral("[Desktop Entry]")));
+        // The icon the install puts in the icon theme (share/icons/hicolor/scalable/apps).
+        QVERIFY(text.contains(QStringLiteral("\nIcon=org.orvane.Orvane\n")));
         f.close();
         QVERIFY(UnregisterAutoStart(QStringLiteral("orvane")));
         QVERIFY(!QFile::exists(AutoStartEntryPath(QStringLiteral("orvane"))));

@@ -1,5 +1,6 @@
 #include "FakeSeams.h"
 #include "app/SettingsStore.h"
+#include "shell/OptionValues.h"
 #include "views/CollapsedGroups.h"
 #include "views/GroupRows.h"
 
@@ -152,16 +153,17 @@ private Q_SLOTS:
         QCOMPARE(Key::NextActionsSortOrder(ViewMode::ByDueDate), QStringLiteral("grdNA_SortOrder5"));
     }
 
-    // "NANum" is 1 to 3; a stored number outside is read as the nearest bound, none as 2.
+    // "NANum" is 1 to 3; a stored number outside, none or an unreadable one is read as 2, by the
+    // views as by the options window, which shows the number the views use.
     void nextActionCount_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("count");
         QTest::newRow("absent") << QString() << 2;
         QTest::newRow("1") << "1" << 1;
         QTest::newRow("3") << "3" << 3;
-        QTest::newRow("0") << "0" << 1;
-        QTest::newRow("-4") << "-4" << 1;
-        QTest::newRow("7") << "7" << 3;
+        QTest::newRow("0") << "0" << 2;
+        QTest::newRow("-4") << "-4" << 2;
+        QTest::newRow("7") << "7" << 2;
         QTest::newRow("not a number") << "many" << 2;
     }
     void nextActionCount() {
@@ -171,6 +173,7 @@ private Q_SLOTS:
         if (!stored.isNull())
             env.settings->writeText(QStringLiteral("NANum"), stored);
         QCOMPARE(NextActionCount(*env.settings), count);
+        QCOMPARE(ReadOptionValues(*env.settings).naNum, count);
     }
 };
 

@@ -38,10 +38,25 @@ void PictureButton::setPictureAbove(bool above) {
     update();
 }
 
+void PictureButton::setCaptionWraps(bool wraps) {
+    if (m_captionWraps == wraps)
+        return;
+    m_captionWraps = wraps;
+    updateGeometry();
+    update();
+}
+
 QSize PictureButton::textSize() const {
     if (text().isEmpty())
         return QSize(0, 0);
-    return fontMetrics().size(Qt::TextShowMnemonic, text());
+    if (!m_captionWraps || m_pictureAbove)
+        return fontMetrics().size(Qt::TextShowMnemonic, text());
+    // The room beside the picture, as the face lays it out.
+    const QSize i = shownIconSize();
+    const int room = qMax(1, width() - kPadX - i.width() - (i.isEmpty() ? 0 : kGap));
+    return fontMetrics()
+        .boundingRect(QRect(0, 0, room, 0xFFFF), Qt::TextShowMnemonic | Qt::TextWordWrap, text())
+        .size();
 }
 
 QSize PictureButton::shownIconSize() const {
@@ -168,8 +183,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
         p.setPen(pal.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) ? Qt::TextShowMnemonic
                                                                                              : Qt::TextHideMnemonic;
-        const int align =
-            (m_pictureAbove || i.isEmpty() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | mnemonic;
+        const int align = (m_pictureAbove || i.isEmpty() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter |
+                          mnemonic | (m_captionWraps ? Qt::TextWordWrap : 0);
         p.drawText(textRect, align, text());
     }
 }

@@ -21,6 +21,10 @@ public:
     bool pictureAbove() const { return m_pictureAbove; }
     void setPictureAbove(bool above);
 
+    // A caption too wide for the button beside its picture breaks between words (view bar buttons).
+    bool captionWraps() const { return m_captionWraps; }
+    void setCaptionWraps(bool wraps);
+
     bool isHovered() const { return m_hovered; }
 
     QSize sizeHint() const override;
@@ -41,5 +45,6 @@ private:
     QSize shownIconSize() const;
 
     bool m_pictureAbove = false;
+    bool m_captionWraps = false;
     bool m_hovered = false;
 };

@@ -28,6 +28,10 @@ GridClicks::GridClicks(AppContext& ctx, Parts parts, QObject* parent)
                     if (button == Qt::RightButton)
                         onRightClick(grid, globalPos, row);
                 });
+        QMenu* columns = grid == areas.grdSplitView ? m_parts.splitViewColumnMenu : m_parts.ungroupedColumnMenu;
+        connect(grid, &TaskGrid::menuKeyPressed, this, [this, grid, columns](const QPoint& globalPos) {
+            PopUpKeyMenu(*grid, {rowMenu(grid), columns}, globalPos);
+        });
     }
     connect(areas.grdNA, &TaskGrid::cellMouseDown, this,
             [this](Qt::MouseButton, const QPoint& globalPos, int, const QString&) { m_lastPress = globalPos; });
@@ -60,11 +64,19 @@ void GridClicks::onRightClick(TaskGrid* grid, const QPoint& globalPos, int row) 
     grid->setFocusToGrid();
     if (row > 0)
         grid->setCurrentRow(row);
+    if (QMenu* menu = rowMenu(grid))
+        menu->popup(globalPos);
+}
+
+QMenu* GridClicks::rowMenu(TaskGrid* grid) {
+    const bool projectView = grid == m_parts.areas.grdSplitView;
+    if (!projectView && grid->rowCount() == 0)
+        return nullptr;
+    m_parts.updateCommandStates();
     if (m_ctx.ShowingArchived)
-        return;
+        return projectView ? nullptr : m_parts.projectMenu();
     const TaskPopup& popup = m_parts.taskPopup;
     for (QAction* groupEntry : {popup.expandSeparator, popup.mnuExpandAll, popup.mnuCollapseAll})
         groupEntry->setVisible(false);
-    m_parts.updateCommandStates();
-    popup.menu->popup(globalPos);
+    return popup.menu;
 }

@@ -8,12 +8,17 @@
 //
 // Right click: the grid takes the focus and, in the project and ungrouped views, the row under the
 // pointer becomes current; then the task pop-up opens (grdNA opens it in GroupedView). Over the
-// ungrouped grid of the archived list the pop-up would be the project menu, whose commands are not
-// part of the program yet: nothing opens there.
+// ungrouped grid of the archived list the project menu opens instead (its "Unarchive Selected
+// Project" takes the current row's project); over the project view's grid of the archived list
+// nothing opens.
+//
+// The Menu key and Shift+F10 open, at the current cell, the entries of that pop-up followed by those
+// of the grid's header menu.
 #include <QObject>
 #include <QPoint>
 #include <functional>
 
+class QMenu;
 class TaskCommands;
 class TaskGrid;
 class WorkAreas;
@@ -28,12 +33,17 @@ public:
         TaskCommands& commands;
         const TaskPopup& taskPopup;                // mnuTaskPopup
         std::function<void()> updateCommandStates; // before the pop-up shows its entries
+        std::function<QMenu*()> projectMenu;       // mnuSplitViewProjectPopup, prepared for a grid
+        QMenu* splitViewColumnMenu;                // the header menus of grdSplitView and grdAllTasksATUG
+        QMenu* ungroupedColumnMenu;
     };
     GridClicks(AppContext& ctx, Parts parts, QObject* parent);
 
 private:
     void onDoubleClick(TaskGrid* grid, int row, const QString& key);
     void onRightClick(TaskGrid* grid, const QPoint& globalPos, int row);
+    // The menu a right click on the grid's current row opens, prepared; null when none opens.
+    QMenu* rowMenu(TaskGrid* grid);
 
     AppContext& m_ctx;
     Parts m_parts;

@@ -42,10 +42,10 @@ NameDialog::NameDialog(AppContext& ctx, const Texts& texts, const QString& start
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdOK = new PictureButton(QStringLiteral("OK"), fraPanel);
+    cmdOK = new PictureButton(QStringLiteral("&OK"), fraPanel);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new PictureButton(QStringLiteral("Cancel"), fraPanel);
+    cmdCancel = new PictureButton(QStringLiteral("&Cancel"), fraPanel);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     for (PictureButton* b : {cmdOK, cmdCancel}) {

@@ -1,12 +1,12 @@
 #include "operations/ui/ProjectListDrop.h"
 
 #include "app/AppContext.h"
-#include "app/ui/RowDragData.h"
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
 #include "app/ui/BusyGuard.h"
+#include "app/ui/RowDragData.h"
 #include "data/DataFailures.h"
 #include "data/ProjectStore.h"
 #include "data/TaskStore.h"
@@ -142,6 +142,7 @@ bool ProjectListDrop::reorderProjects() {
     if (!ReportWriteFailure(m_ctx, ProjectStore(m_ctx).reorder(m_ctx.ShowingArchived, names),
                             QStringLiteral("The projects keep their order.")))
         return false;
+    m_projects.listOrderChanged();
     m_ctx.sounds->playClick();
     return true;
 }

@@ -18,24 +18,34 @@ ProjectListPopup::ProjectListPopup(AppContext& ctx, QListWidget& list, ProjectVi
         connect(a, &QAction::triggered, twin, &QAction::trigger);
         return a;
     };
-    mnuPopupNewProject = entry("mnuPopupNewProject", QStringLiteral("New Project..."), twins.newProject);
+    mnuPopupNewProject = entry("mnuPopupNewProject", QStringLiteral("&New Project..."), twins.newProject);
     m_separators << menu->addSeparator();
     mnuPopupRenameProject =
-        entry("mnuPopupRenameProject", QStringLiteral("Rename Selected Project..."), twins.renameProject);
+        entry("mnuPopupRenameProject", QStringLiteral("Rena&me Selected Project..."), twins.renameProject);
     mnuPopupDeleteProject =
-        entry("mnuPopupDeleteProject", QStringLiteral("Delete Selected Project..."), twins.deleteProject);
+        entry("mnuPopupDeleteProject", QStringLiteral("&Delete Selected Project..."), twins.deleteProject);
     m_separators << menu->addSeparator();
     mnuPopupArchiveProject =
-        entry("mnuPopupArchiveProject", QStringLiteral("Archive Selected Project"), twins.archiveProject);
+        entry("mnuPopupArchiveProject", QStringLiteral("Arc&hive Selected Project"), twins.archiveProject);
     mnuPopupUnarchiveProject =
-        entry("mnuPopupUnarchiveProject", QStringLiteral("Unarchive Selected Project"), twins.unarchiveProject);
+        entry("mnuPopupUnarchiveProject", QStringLiteral("&Unarchive Selected Project"), twins.unarchiveProject);
     list.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&list, &QListWidget::customContextMenuRequested, this, &ProjectListPopup::open);
 }
 
 void ProjectListPopup::prepare() {
-    const bool any = m_list.count() > 0;
+    prepareEntries(m_list.count() > 0);
+}
+
+QMenu* ProjectListPopup::preparedForTaskGrid() {
+    prepareEntries(true);
+    return menu;
+}
+
+void ProjectListPopup::prepareEntries(bool any) {
     const bool archived = m_ctx.ShowingArchived;
+    // The archived list takes no new projects.
+    mnuPopupNewProject->setVisible(!archived);
     mnuPopupRenameProject->setVisible(any && !archived);
     mnuPopupDeleteProject->setVisible(any);
     for (QAction* separator : m_separators)

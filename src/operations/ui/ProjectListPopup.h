@@ -1,7 +1,8 @@
 #pragma once
 // The project list's pop-up menu (mnuSplitViewProjectPopup): a right click selects the project
 // under the pointer, gives the list the focus and opens the menu. Its entries follow the Actions
-// menu's project entries: shown and enabled as those are.
+// menu's project entries: shown and enabled as those are. The archived list's ungrouped grid opens
+// it too.
 #include <QObject>
 
 class QAction;
@@ -33,8 +34,12 @@ public:
     // Prepares the entries for the list as it is now (what the right click does before the menu
     // opens).
     void prepare();
+    // The menu prepared for a task grid with rows (the archived list's ungrouped view), whose
+    // entries act on the current row's project.
+    QMenu* preparedForTaskGrid();
 
 private:
+    void prepareEntries(bool any);
     void open(const QPoint& pos);
 
     AppContext& m_ctx;

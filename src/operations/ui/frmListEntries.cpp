@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Seams.h"
+#include "app/ui/CaptionText.h"
 #include "app/ui/CentreOnScreen.h"
 #include "app/ui/FramedPanel.h"
 #include "app/ui/HelpKey.h"
@@ -11,7 +12,9 @@
 #include "operations/ui/NameDialog.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -38,15 +41,26 @@ void frmListEntries::buildUi() {
     setWindowTitle(m_texts.caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    FramedPanel* panel = FillWithFramedText(this, wordOf(m_ctx, m_kind), m_texts.frameText, 340, 6);
-    panel->findChild<QLabel*>(QStringLiteral("lblText"))->setTextFormat(Qt::PlainText);
+    // The frame carries the sentence; the list's own label names the list.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new FramedPanel(AsCaption(m_texts.frameText), this);
+    panel->setObjectName(QStringLiteral("fraPanel"));
+    outer->addWidget(panel);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    // Wide enough for the frame's caption, which is bold.
+    QFont bold = panel->font();
+    bold.setBold(true);
+    panel->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(m_texts.frameText) + 40);
 
-    auto* label = new QLabel(m_texts.listLabel, panel);
+    // The label's access key takes a letter of the list word that the buttons leave free.
+    QString keys = QStringLiteral("ARDO");
+    auto* label = new QLabel(AsCaptionWithAccessKey(m_texts.listLabel, keys), panel);
     label->setObjectName(QStringLiteral("lblList"));
-    label->setTextFormat(Qt::PlainText);
     list = new QListWidget(panel);
     list->setObjectName(m_texts.listName);
     list->setMinimumHeight(170);
+    label->setBuddy(list);
     new ListDragOrder(list, [this](int, int) { return reorder(); });
 
     auto* side = new QVBoxLayout;
@@ -58,11 +72,11 @@ void frmListEntries::buildUi() {
         side->addWidget(b);
         return b;
     };
-    cmdAdd = button("cmdAdd", QStringLiteral("Add"));
-    cmdRename = button("cmdRename", QStringLiteral("Rename"));
-    cmdDelete = button("cmdDelete", QStringLiteral("Delete"));
+    cmdAdd = button("cmdAdd", QStringLiteral("&Add"));
+    cmdRename = button("cmdRename", QStringLiteral("&Rename"));
+    cmdDelete = button("cmdDelete", QStringLiteral("&Delete"));
     side->addStretch();
-    cmdOK = button("cmdOK", QStringLiteral("OK"));
+    cmdOK = button("cmdOK", QStringLiteral("&OK"));
     cmdOK->setDefault(true);
 
     auto* body = new QHBoxLayout;

@@ -85,6 +85,19 @@ StartupHooks DialogStartupHooks(AppContext& ctx) {
     return hooks;
 }
 
+void BringToFrontOnLaterStart(SingleInstance& instance, const std::function<frmMain*()>& mainWindow) {
+    QObject::connect(&instance, &SingleInstance::activateRequested, &instance, [mainWindow] {
+        if (frmMain* window = mainWindow())
+            window->bringBack();
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+            modal->show();
+            modal->raise();
+            modal->activateWindow();
+        }
+    });
+}
+
 std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks) {
     DeleteEmptyRecentFileList(ctx);
     if (ctx.settings->read(Key::TipOfTheDay))
@@ -121,7 +134,7 @@ int RunOrvane(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     // Ties the windows to the installed desktop entry (its icon and name in docks and task bars).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
+    QGuiApplication::setDesktopFileName(DesktopAppId());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     // The window may live in the tray; the program ends only through its own exit.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -158,9 +171,10 @@ int RunOrvane(int argc, char** argv) {
     };
 
     ShowBusyPointerWhileDataFileWaits();
-    std::unique_ptr<frmMain> window = StartOrvane(ctx, DialogStartupHooks(ctx));
+    std::unique_ptr<frmMain> window;
+    BringToFrontOnLaterStart(instance, [&window] { return window.get(); });
+    window = StartOrvane(ctx, DialogStartupHooks(ctx));
     if (!window)
         return 0;
-    QObject::connect(&instance, &SingleInstance::activateRequested, window.get(), &frmMain::bringBack);
     return app.exec();
 }

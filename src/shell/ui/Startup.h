@@ -7,6 +7,7 @@
 #include <memory>
 
 class QWidget;
+class SingleInstance;
 class frmMain;
 struct AppContext;
 
@@ -28,6 +29,11 @@ StartupHooks DialogStartupHooks(AppContext& ctx);
 // Returns the main window, loaded, shown and activated for the first time; null when the user chose
 // to end the program instead of picking a usable data file.
 std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks);
+
+// A later start of the program brings this one to the front: the main window once there is one,
+// and the modal window open then (the tip of the day or a question during start-up, a dialog over
+// the main window) in front of everything.
+void BringToFrontOnLaterStart(SingleInstance& instance, const std::function<frmMain*()>& mainWindow);
 
 // While the data file is busy, the busy pointer shows.
 void ShowBusyPointerWhileDataFileWaits();

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -19,12 +20,12 @@ constexpr int kBalloonRetryMs = 100;
 TrayController::TrayController(AppContext& ctx, QWidget* window) : QObject(window), m_ctx(ctx), m_window(window) {
     m_menu = new QMenu(window);
     m_menu->setObjectName(QStringLiteral("mnuTrayPopupMenu"));
-    mnuTrayNewTask = m_menu->addAction(QStringLiteral("Create New Task..."));
-    mnuTrayQuickAlarms = m_menu->addAction(QStringLiteral("Set/Manage Quick Alarms..."));
+    mnuTrayNewTask = m_menu->addAction(QStringLiteral("Create &New Task..."));
+    mnuTrayQuickAlarms = m_menu->addAction(QStringLiteral("Set/Manage &Quick Alarms..."));
     m_menu->addSeparator();
-    mnuTrayRestore = m_menu->addAction(QStringLiteral("Restore"));
+    mnuTrayRestore = m_menu->addAction(QStringLiteral("&Restore"));
     m_menu->addSeparator();
-    mnuTrayExit = m_menu->addAction(QStringLiteral("Exit"));
+    mnuTrayExit = m_menu->addAction(QStringLiteral("E&xit"));
     mnuTrayNewTask->setObjectName(QStringLiteral("mnuTrayNewTask"));
     mnuTrayQuickAlarms->setObjectName(QStringLiteral("mnuTrayQuickAlarms"));
     mnuTrayRestore->setObjectName(QStringLiteral("mnuTrayRestore"));
@@ -66,7 +67,7 @@ bool TrayController::sendToTray(Qt::WindowStates back) {
     if (!m_icon) {
         m_icon = new QSystemTrayIcon(m_window->windowIcon(), this);
         m_icon->setToolTip(QStringLiteral("Orvane"));
-        m_icon->setContextMenu(m_menu);
+        // The menu is not the icon's own context menu, which would open over an open dialog too.
         connect(m_icon, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) { activated(reason); });
     }
@@ -154,9 +155,13 @@ bool TrayController::anyWindowVisible() const {
 }
 
 void TrayController::activated(int reason) {
-    // With a dialog of the program open, a double-click does nothing. The right button opens the
-    // icon's menu (its context menu); a single left click does nothing, as a menu opened by it would
-    // take the second click of a double-click.
-    if (reason == QSystemTrayIcon::DoubleClick && !anyWindowVisible())
+    // With a window of the program open (a dialog opened from the tray) neither a double-click nor
+    // the right button does anything. A single left click does nothing either, as a menu opened by
+    // it would take the second click of a double-click.
+    if (anyWindowVisible())
+        return;
+    if (reason == QSystemTrayIcon::DoubleClick)
         restore();
+    else if (reason == QSystemTrayIcon::Context)
+        m_menu->popup(QCursor::pos());
 }

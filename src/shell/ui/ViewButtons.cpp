@@ -13,18 +13,19 @@ struct ButtonSpec {
     int yTwips;
     int heightTwips;
 };
-// Positions in twips from the window's top, as the window was designed.
+// Positions in twips from the window's top, as the window was designed. The buttons wrap their
+// captions; a line break is part of the caption only where it always breaks there.
 const ButtonSpec kSpecs[] = {
-    {"view_project", "Project View\n(Order Tasks)", 885, 660},
-    {"view_na_project", "Next Actions\nby Project", 1605, 660},
-    {"view_by_project", "All Tasks\nby Project", 2325, 660},
+    {"view_project", "Project View (Order Tasks)", 885, 660},
+    {"view_na_project", "Next Actions by Project", 1605, 660},
+    {"view_by_project", "All Tasks by Project", 2325, 660},
     {"view_by_context", "", 3045, 660},
-    {"view_by_importance", "All Tasks by\nImportance", 3765, 660},
+    {"view_by_importance", "All Tasks by Importance", 3765, 660},
     {"view_by_duedate", "All Tasks by\nDue Date", 4485, 660},
     {"view_by_assignee", "", 5205, 660},
-    {"view_ungrouped", "All Tasks\n(Ungrouped)", 5925, 660},
+    {"view_ungrouped", "All Tasks (Ungrouped)", 5925, 660},
     {"view_braindump", "Brain Dump...", 6810, 795},
-    {"view_na_project", "Next Actions\nby Context", 0, 660},
+    {"view_na_project", "Next Actions by Context", 0, 660},
     {"search", "Find Tasks", 0, 660},
 };
 constexpr int kToolbarTwips = 840; // the column starts under the toolbar
@@ -43,6 +44,7 @@ ViewButtons::ViewButtons(QWidget* parent) : QWidget(parent) {
         QFont f = b->font();
         f.setPointSizeF(7.5);
         b->setFont(f);
+        b->setCaptionWraps(true);
         b->setCheckable(mode != 8);
         b->setFocusPolicy(Qt::TabFocus);
         b->setGeometry(kX, TwipsToPixels(s.yTwips - kToolbarTwips), kWidth, TwipsToPixels(s.heightTwips));

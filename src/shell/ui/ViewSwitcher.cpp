@@ -4,21 +4,21 @@
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
-#include "shell/ui/MainToolbar.h"
 #include "app/ui/PictureButton.h"
-#include "shell/ui/ViewButtons.h"
-#include "views/ui/WorkAreas.h"
 #include "app/ui/cSplitter.h"
 #include "shell/ui/MainMenus.h"
+#include "shell/ui/MainToolbar.h"
+#include "shell/ui/ViewButtons.h"
 #include "views/ViewTitles.h"
 #include "views/ui/GroupedView.h"
 #include "views/ui/ProjectView.h"
-#include "views/ui/UngroupedView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TasksToShowBox.h"
 #include "views/ui/ViewGrid.h"
 #include "views/ui/ViewReadNotice.h"
+#include "views/ui/UngroupedView.h"
 #include "views/ui/ViewReminders.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -67,6 +67,9 @@ void ViewSwitcher::SwitchView(int n) {
     else
         m_ctx.messages->information(QStringLiteral("Warning 305b - Expand Select Statement."), QString());
     applyPreviewSetting();
+    // Whatever had the focus may have been hidden with the view left: the keys go to the new grid.
+    if (TaskGrid* grid = GridOfView(m_areas, m_ctx.viewMode))
+        grid->setFocusToGrid();
     m_modeApplied = true;
     Q_EMIT viewShown(toInt(m_ctx.viewMode));
 }
@@ -95,46 +98,25 @@ void ViewSwitcher::showNextActionArea(int mode) {
     WorkAreas* areas = &m_areas;
     if (mode != 9)
         checkViewItem(mode);
-    bool firstChoice = false;
     if (mode == 1 || mode == 9) {
         if (t->cboWhichTasks->currentIndex() != kShowIncomplete) {
             m_ctx.DialogMessage = Marker::NoComboClick;
             t->cboWhichTasks->setCurrentIndex(kShowIncomplete);
         }
     } else {
-        firstChoice = ChooseIncompleteWhenNone(*t->cboWhichTasks);
+        ChooseIncompleteWhenNone(*t->cboWhichTasks);
     }
     areas->showArea(1);
-    if (firstChoice)
-        areas->grdNA->setFocusToGrid();
-    areas->lblNATasksTitle->setText(
-        NextActionTitle(mode, qMax(0, t->cboWhichTasks->currentIndex()), m_ctx.ContextColName, m_ctx.AssigneeColName));
     m_grouped.LoadNA();
-    afterNextActionLoad();
     areas->placePreviewPane(1);
-}
-
-void ViewSwitcher::afterNextActionLoad() {
-    if (toInt(m_ctx.viewMode) != 9)
-        return;
-    if (m_ctx.DialogMessage == Marker::NoNAContextReminder) {
-        m_ctx.DialogMessage.clear();
-        return;
-    }
-    if (m_ctx.settings->read(Key::SkipNAContextReminder) == QLatin1String("0")) {
-        frmNAContextReminder reminder(m_ctx, m_toolbar.window());
-        m_ctx.dialogs->exec(reminder);
-    }
 }
 
 void ViewSwitcher::showUngroupedArea() {
     MainToolbar* t = &m_toolbar;
     WorkAreas* areas = &m_areas;
     checkViewItem(7);
-    const bool firstChoice = ChooseIncompleteWhenNone(*t->cboWhichTasks);
+    ChooseIncompleteWhenNone(*t->cboWhichTasks);
     areas->showArea(3);
-    if (firstChoice)
-        areas->grdAllTasksATUG->setFocusToGrid();
     areas->lblAllTasksTitle->setText(UngroupedTitle(qMax(0, t->cboWhichTasks->currentIndex())));
     m_ungrouped.LoadAllTasksATUG();
     areas->placePreviewPane(3);
@@ -168,8 +150,8 @@ void ViewSwitcher::setPreviewPaneShown(bool shown) {
     splitter->relayout();
     m_ctx.settings->write(Key::ShowPreviewPane, shown);
     m_toolbar.cmdPreviewPane->setChecked(shown);
-    m_menus.mnuPreviewPane->setText(shown ? QStringLiteral("Hide Preview Pane\tCTRL+SHIFT+P")
-                                                   : QStringLiteral("Show Preview Pane\tCTRL+SHIFT+P"));
+    m_menus.mnuPreviewPane->setText(shown ? QStringLiteral("&Hide Preview Pane\tCTRL+SHIFT+P")
+                                          : QStringLiteral("S&how Preview Pane\tCTRL+SHIFT+P"));
     Q_EMIT viewShown(toInt(m_ctx.viewMode));
 }
 
@@ -190,8 +172,6 @@ void ViewSwitcher::tasksToShowClick() {
         if (m_ctx.DialogMessage == Marker::NoRecurse) {
             m_ctx.DialogMessage.clear();
         } else {
-            areas->lblNATasksTitle->setText(NextActionTitle(mode, qMax(0, t->cboWhichTasks->currentIndex()),
-                                                            m_ctx.ContextColName, m_ctx.AssigneeColName));
             m_grouped.LoadNA();
             areas->grdNA->setFocusToGrid();
         }

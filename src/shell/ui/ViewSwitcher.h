@@ -55,7 +55,6 @@ private:
     void showUngroupedArea();
     void showProjectViewArea();
     void applyPreviewSetting();
-    void afterNextActionLoad();
 
     AppContext& m_ctx;
     MainMenus& m_menus;

@@ -8,24 +8,24 @@
 #include "app/Seams.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
+#include "app/ui/CaptionText.h"
+#include "app/ui/CommandState.h"
+#include "app/ui/PictureButton.h"
+#include "app/ui/cSplitter.h"
+#include "app/ui/frmSplash.h"
 #include "data/DataFailures.h"
 #include "data/DataFileLifecycle.h"
 #include "data/FileNames.h"
 #include "data/RecentFiles.h"
 #include "data/ui/DataFileCommands.h"
-#include "views/WorkAreaGeometry.h"
 #include "shell/WindowPlacement.h"
-#include "app/ui/CaptionText.h"
-#include "app/ui/CommandState.h"
 #include "shell/ui/CommandStateUpdate.h"
 #include "shell/ui/MainKeys.h"
 #include "shell/ui/MainToolbar.h"
-#include "app/ui/PictureButton.h"
 #include "shell/ui/TrayController.h"
 #include "shell/ui/ViewButtons.h"
-#include "views/ui/WorkAreas.h"
-#include "app/ui/cSplitter.h"
-#include "app/ui/frmSplash.h"
+#include "shell/ui/ViewSwitcher.h"
+#include "views/WorkAreaGeometry.h"
 #include "views/ui/GridSetup.h"
 #include "views/ui/GroupedView.h"
 #include "views/ui/PreviewController.h"
@@ -33,7 +33,7 @@
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/UngroupedView.h"
-#include "shell/ui/ViewSwitcher.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,6 +79,14 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     connect(m_menus.mnuExit, &QAction::triggered, this, &frmMain::exitProgram);
     MarkImplemented(m_menus.mnuExit);
     connect(m_tray, &TrayController::exitRequested, this, &frmMain::exitProgram);
+    // A failed read of the data file ends the program: on the way the window closes for good as
+    // Exit closes it, never to the tray (no notes are offered to a file that cannot be read).
+    m_endProgramBefore = ctx.endProgram;
+    ctx.endProgram = [this] {
+        closeProgram();
+        if (m_endProgramBefore)
+            m_endProgramBefore();
+    };
 
     // Commands whose windows are not part of the program yet stay disabled rather than pretend.
     for (QAction* a : menuBar()->actions()) {
@@ -112,6 +120,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
 
 frmMain::~frmMain() {
     SetDataStatusLine({});
+    m_ctx.endProgram = m_endProgramBefore;
 }
 
 void frmMain::buildStatusBar() {
@@ -198,7 +207,7 @@ void frmMain::SetMRUMenu() {
         const bool shown = i < m_recentFilePaths.size();
         entry->setVisible(shown);
         if (shown)
-            entry->setText(QStringLiteral("&%1 ").arg(i + 1) + AsCaption(ShortenPath(m_recentFilePaths[i], 60)));
+            entry->setText(AsCaption(ShortenPath(m_recentFilePaths[i], 60)));
     }
     setWindowTitle(QStringLiteral(" Orvane: ") + m_ctx.DataFilePath);
 }
@@ -209,7 +218,7 @@ void frmMain::SwitchView(int mode) {
 
 void frmMain::connectViewCommands() {
     m_projectView = new ProjectView(m_ctx, *m_areas, *m_toolbar->cboWhichTasks, this);
-    m_groupedView = new GroupedView(m_ctx, *m_areas->grdNA, *m_toolbar->cboWhichTasks, this);
+    m_groupedView = new GroupedView(m_ctx, *m_areas->grdNA, *m_toolbar->cboWhichTasks, *m_areas->lblNATasksTitle, this);
     m_ungroupedView = new UngroupedView(m_ctx, *m_areas->grdAllTasksATUG, *m_toolbar->cboWhichTasks, this);
     m_switcher = new ViewSwitcher(m_ctx, m_menus, *m_toolbar, *m_viewButtons, *m_areas,
                                   {*m_projectView, *m_groupedView, *m_ungroupedView}, this);
@@ -254,14 +263,14 @@ void frmMain::connectViewCommands() {
 }
 
 void frmMain::connectTaskCommands() {
-    m_taskCommands = new TaskCommands(
-        m_ctx, {*m_areas, *m_projectView, *m_groupedView, *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask, [this] { m_switcher->ReloadCurrentView(); }}, this,
-        this);
+    m_taskCommands = new TaskCommands(m_ctx,
+                                      {*m_areas, *m_projectView, *m_groupedView, *m_toolbar->cboWhichTasks,
+                                       *m_toolbar->cmdNewTask, [this] { m_switcher->ReloadCurrentView(); }},
+                                      this, this);
     const TaskPopup& popup = m_groupedView->taskPopup();
-    for (QObject* command : std::initializer_list<QObject*>{m_toolbar->cmdNewTask, m_toolbar->cmdEditTask,
-                                                            m_menus.mnuNewTask, m_menus.mnuEditTask,
-                                                            m_tray->mnuTrayNewTask, popup.mnuNewTask,
-                                                            popup.mnuEditTask})
+    for (QObject* command : std::initializer_list<QObject*>{
+             m_toolbar->cmdNewTask, m_toolbar->cmdEditTask, m_menus.mnuNewTask, m_menus.mnuEditTask,
+             m_tray->mnuTrayNewTask, popup.mnuNewTask, popup.mnuEditTask})
         MarkImplemented(command);
     m_tray->mnuTrayNewTask->setEnabled(true);
     connect(m_toolbar->cmdNewTask, &PictureButton::clicked, m_taskCommands, &TaskCommands::NewTaskCommand);
@@ -294,7 +303,8 @@ CommandInputs frmMain::commandInputs() const {
 }
 
 void frmMain::updateCommandStates() {
-    ApplyCommandStates(CommandStatesFor(commandInputs()), {m_menus, *m_toolbar, *m_viewButtons, m_groupedView->taskPopup()});
+    ApplyCommandStates(CommandStatesFor(commandInputs()),
+                       {m_menus, *m_toolbar, *m_viewButtons, m_groupedView->taskPopup()});
 }
 
 void frmMain::reloadDropDownLists() {
@@ -437,15 +447,22 @@ void frmMain::exitProgram() {
     // Notes the file has not taken yet are never dropped without a word.
     if (!m_areas->picPreviewPane->settleUnsavedNotes())
         return;
+    closeProgram();
+}
+
+void frmMain::closeProgram() {
     // The window's own flag, not DialogMessage: a window that passes a mode or result through that
     // text can never turn an exit into a trip to the tray, nor the exit clobber its result.
     m_exitRequested = true;
+    // A window hidden in the tray gets no close event: its layout is saved here.
+    if (!isVisible() && !m_closingForGood)
+        saveLayout();
     QApplication::closeAllWindows();
     if (!isVisible() || m_closingForGood)
         closeForGood();
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void frmMain::saveLayout() {
     m_ctx.settings->write(Key::SplitterVPosition, m_areas->m_cSplitMain->position());
     const WindowPlacement::WindowState state = isMinimized()   ? WindowPlacement::WindowState::Minimised
                                                : isMaximized() ? WindowPlacement::WindowState::Maximised
@@ -458,6 +475,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
             m_ctx.settings->write(Key::Height, bounds->height);
         }
     }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    saveLayout();
     const bool fromSystem = qApp->isSavingSession();
     if (!fromSystem && m_ctx.settings->read(Key::ExitToTray) && !m_exitRequested) {
         event->ignore();

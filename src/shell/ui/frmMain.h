@@ -7,6 +7,7 @@
 
 #include <QDeadlineTimer>
 #include <QMainWindow>
+#include <functional>
 #include <optional>
 
 class MainToolbar;
@@ -100,7 +101,12 @@ private:
     void connectProjectCommands();
     void connectOptionsAndHelp();
     void tickHSplit();
+    // Exit once the notes are settled: every window closes, the program ends.
+    void closeProgram();
     void closeForGood();
+    // What closing saves of the window's layout: the project list's splitter, and the bounds of a
+    // window that shows.
+    void saveLayout();
     QRect availableArea() const;
     QMargins frameMargins() const;
     void placeOnceFramed();
@@ -137,7 +143,8 @@ private:
     QWidget* m_client = nullptr;
     QStringList m_recentFilePaths;
     bool m_closingForGood = false;
-    bool m_exitRequested = false; // File, Exit or the tray's Exit: closing ends the program
+    bool m_exitRequested = false;             // File, Exit or the tray's Exit: closing ends the program
+    std::function<void()> m_endProgramBefore; // the program's end before this window took it over
     // The first placement happened before the desktop framed the window, so neither where the frame
     // went nor whether it fits the screen is known: placed again once the frame is there.
     std::optional<WindowPlacement::Bounds> m_placeOnceFramed;

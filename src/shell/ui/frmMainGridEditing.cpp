@@ -4,11 +4,13 @@
 #include "app/ui/PictureButton.h"
 #include "operations/ui/GridClicks.h"
 #include "operations/ui/GridEditing.h"
+#include "operations/ui/ProjectListPopup.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/ViewSwitcher.h"
 #include "views/ui/GroupedView.h"
 #include "views/ui/PreviewController.h"
 #include "views/ui/ProjectView.h"
+#include "views/ui/UngroupedView.h"
 #include "views/ui/WorkAreas.h"
 
 #include <QTimer>
@@ -23,6 +25,9 @@ void frmMain::connectGridEditing() {
                                      *m_toolbar->cmdNewProject, *tmrHSplit, [this] { m_switcher->ReloadCurrentView(); },
                                      [this] { m_projectView->NumberOrderColumn(); }, afterChange},
                                     this);
-    new GridClicks(m_ctx, {*m_areas, *m_taskCommands, m_groupedView->taskPopup(), [this] { updateCommandStates(); }},
+    new GridClicks(m_ctx,
+                   {*m_areas, *m_taskCommands, m_groupedView->taskPopup(), [this] { updateCommandStates(); },
+                    [this] { return m_projectListPopup->preparedForTaskGrid(); }, m_projectView->columnMenu(),
+                    m_ungroupedView->columnPopup().menu},
                    this);
 }

@@ -247,13 +247,21 @@ void frmOptions::save() {
         s.write(key, now);
         return true;
     };
+    // The saved options show in the current view. The next-actions-by-context reminder does not pop
+    // up for this reload; a reload that does not read the marker must not leave it behind.
+    const auto reload = [&] {
+        m_ctx.DialogMessage = Marker::NoNAContextReminder;
+        call(m_effects.reloadCurrentView);
+        if (m_ctx.DialogMessage == Marker::NoNAContextReminder)
+            m_ctx.DialogMessage.clear();
+    };
     // A changed column word: the captions that carry it and the current view follow.
     const auto columnWord = [&](const TextKey& key, const QString& now, const QString& before, QString& word) {
         if (!changed(key, now, before))
             return;
         word = now;
         call(m_effects.setColumnWords, m_ctx.ContextColName, m_ctx.AssigneeColName);
-        call(m_effects.reloadCurrentView);
+        reload();
     };
 
     changed(Key::FollowTasks, v.followTasks, was.followTasks);
@@ -267,20 +275,14 @@ void frmOptions::save() {
     if (changed(Key::CrossOut, v.crossOut, was.crossOut)) {
         m_ctx.CrossOut = v.crossOut;
         if (m_effects.currentGridHasRows && m_effects.currentGridHasRows())
-            call(m_effects.reloadCurrentView);
+            reload();
     }
     if (changed(Key::InCellEditing, v.inCellEditing, was.inCellEditing))
         call(m_effects.setInCellEditing, v.inCellEditing);
     if (changed(Key::ShowPopupInfo, v.showPopupInfo, was.showPopupInfo))
         m_ctx.ShowPopupInfo = v.showPopupInfo;
-    if (changed(Key::NANum, v.naNum, was.naNum) && isNextActions(m_ctx.viewMode)) {
-        // The view's explanation must not pop up for this reload; a reload that does not read the
-        // marker must not leave it behind for a later one.
-        m_ctx.DialogMessage = Marker::NoNAContextReminder;
-        call(m_effects.reloadCurrentView);
-        if (m_ctx.DialogMessage == Marker::NoNAContextReminder)
-            m_ctx.DialogMessage.clear();
-    }
+    if (changed(Key::NANum, v.naNum, was.naNum) && isNextActions(m_ctx.viewMode))
+        reload();
     changed(Key::Use24HourFormat, v.use24HourFormat, was.use24HourFormat);
     if (changed(Key::OverdueRed, v.overdueRed, was.overdueRed))
         call(m_effects.recolourOverdue, v.overdueRed);

@@ -2,6 +2,8 @@
 
 #include "app/ui/CommandState.h"
 
+#include "views/ui/TaskGrid.h"
+
 #include <QMenu>
 
 namespace {
@@ -16,15 +18,15 @@ TaskPopup MakeTaskPopup(QWidget* parent) {
     TaskPopup p;
     p.menu = new QMenu(parent);
     p.menu->setObjectName(QStringLiteral("mnuTaskPopup"));
-    p.mnuNewTask = entry(p.menu, "mnuPopupNewTask", QStringLiteral("New Task..."));
-    p.mnuEditTask = entry(p.menu, "mnuPopupEditTask", QStringLiteral("Edit Selected Task..."));
-    p.mnuDeleteTask = entry(p.menu, "mnuPopupDeleteTask", QStringLiteral("Delete Selected Task..."));
+    p.mnuNewTask = entry(p.menu, "mnuPopupNewTask", QStringLiteral("&New Task..."));
+    p.mnuEditTask = entry(p.menu, "mnuPopupEditTask", QStringLiteral("&Edit Selected Task..."));
+    p.mnuDeleteTask = entry(p.menu, "mnuPopupDeleteTask", QStringLiteral("&Delete Selected Task..."));
     // Disabled until the window's command rules enable them.
     for (QAction* a : {p.mnuNewTask, p.mnuEditTask, p.mnuDeleteTask})
         SetCommandEnabled(a, false);
     p.expandSeparator = p.menu->addSeparator();
-    p.mnuExpandAll = entry(p.menu, "mnuExpandAll", QStringLiteral("Expand All"));
-    p.mnuCollapseAll = entry(p.menu, "mnuCollapseAll", QStringLiteral("Collapse All"));
+    p.mnuExpandAll = entry(p.menu, "mnuExpandAll", QStringLiteral("E&xpand All"));
+    p.mnuCollapseAll = entry(p.menu, "mnuCollapseAll", QStringLiteral("&Collapse All"));
     return p;
 }
 
@@ -32,10 +34,30 @@ ColumnPopup MakeColumnPopup(QWidget* parent, bool withSort) {
     ColumnPopup p;
     p.menu = new QMenu(parent);
     p.menu->setObjectName(withSort ? QStringLiteral("mnuColumnPopup2") : QStringLiteral("mnuColumnPopup"));
-    p.mnuResetColumns = entry(p.menu, "mnuResetColumns", QStringLiteral("Reset Columns"));
+    p.mnuResetColumns = entry(p.menu, "mnuResetColumns", QStringLiteral("&Reset Columns"));
     if (withSort) {
         p.sortSeparator = p.menu->addSeparator();
-        p.mnuClearSort = entry(p.menu, "mnuClearSort", QStringLiteral("Clear Sort Settings"));
+        p.mnuClearSort = entry(p.menu, "mnuClearSort", QStringLiteral("Clear &Sort Settings"));
     }
     return p;
+}
+
+void PopUpKeyMenu(TaskGrid& grid, const QList<QMenu*>& parts, const QPoint& globalPos) {
+    const QString name = QStringLiteral("mnuGridKeyPopup");
+    auto* menu = grid.findChild<QMenu*>(name, Qt::FindDirectChildrenOnly);
+    if (!menu) {
+        menu = new QMenu(&grid);
+        menu->setObjectName(name);
+    }
+    // The entries stay the parts' own: each keeps its command, state and visibility.
+    menu->clear();
+    for (QMenu* part : parts) {
+        if (!part || part->isEmpty())
+            continue;
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        menu->addActions(part->actions());
+    }
+    if (!menu->isEmpty())
+        menu->popup(globalPos);
 }

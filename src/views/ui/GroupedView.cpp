@@ -9,15 +9,18 @@
 #include "views/CollapsedGroups.h"
 #include "views/GridColumns.h"
 #include "views/GroupRows.h"
+#include "views/ViewTitles.h"
 #include "views/ui/GridColumnLayout.h"
 #include "views/ui/GridSetup.h"
 #include "views/ui/GroupRowPainter.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TasksToShowBox.h"
 #include "views/ui/ViewReadNotice.h"
+#include "views/ui/ViewReminders.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -34,9 +37,9 @@ const QStringList kGroupColumns{QStringLiteral("ProjectName"), QStringLiteral("T
                                 QStringLiteral("TaskAssignee")};
 } // namespace
 
-GroupedView::GroupedView(AppContext& ctx, TaskGrid& grid, QComboBox& whichTasks, QObject* parent)
-    : QObject(parent), m_ctx(ctx), m_grid(grid), m_whichTasks(whichTasks), m_taskPopup(MakeTaskPopup(&grid)),
-      m_columnPopup(MakeColumnPopup(&grid)) {
+GroupedView::GroupedView(AppContext& ctx, TaskGrid& grid, QComboBox& whichTasks, QLabel& title, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_grid(grid), m_whichTasks(whichTasks), m_title(title),
+      m_taskPopup(MakeTaskPopup(&grid)), m_columnPopup(MakeColumnPopup(&grid)) {
     connect(m_taskPopup.mnuExpandAll, &QAction::triggered, this, &GroupedView::expandAll);
     connect(m_taskPopup.mnuCollapseAll, &QAction::triggered, this, &GroupedView::collapseAll);
     connect(m_columnPopup.mnuClearSort, &QAction::triggered, this, &GroupedView::clearSortSettings);
@@ -58,15 +61,23 @@ GroupedView::GroupedView(AppContext& ctx, TaskGrid& grid, QComboBox& whichTasks,
     connect(&m_grid, &TaskGrid::cellDoubleClicked, this, [this](int row, const QString&) { onDoubleClick(row); });
     connect(&m_grid, &TaskGrid::keyDown, this, &GroupedView::onKeyDown);
     connect(&m_grid, &TaskGrid::headerClicked, this, [this](const QString&, bool* cancel) { onHeaderClicked(cancel); });
-    connect(&m_grid, &TaskGrid::sortChanged, this, [this] {
-        m_ctx.settings->writeText(Key::NextActionsSortOrder(m_ctx.viewMode), m_grid.sortLayoutText());
-    });
+    connect(&m_grid, &TaskGrid::sortChanged, this,
+            [this] { m_ctx.settings->writeText(Key::NextActionsSortOrder(m_ctx.viewMode), m_grid.sortLayoutText()); });
     // The next-actions views keep their own order of tasks: their header menu only resets columns.
-    connect(&m_grid, &TaskGrid::headerRightClicked, this, [this](const QString&, const QPoint& globalPos) {
+    const auto prepareColumnPopup = [this] {
         const bool sorts = isAllTasksGrouped(m_ctx.viewMode);
         m_columnPopup.sortSeparator->setVisible(sorts);
         m_columnPopup.mnuClearSort->setVisible(sorts);
-        m_columnPopup.menu->popup(globalPos);
+    };
+    connect(&m_grid, &TaskGrid::headerRightClicked, this,
+            [this, prepareColumnPopup](const QString&, const QPoint& globalPos) {
+                prepareColumnPopup();
+                m_columnPopup.menu->popup(globalPos);
+            });
+    connect(&m_grid, &TaskGrid::menuKeyPressed, this, [this, prepareColumnPopup](const QPoint& globalPos) {
+        prepareColumnPopup();
+        QMenu* rows = m_grid.rowCount() > 0 ? preparedTaskPopup() : nullptr;
+        PopUpKeyMenu(m_grid, {rows, m_columnPopup.menu}, globalPos);
     });
     m_layout = new GridColumnLayout(m_ctx, m_grid, GridColumnLayout::Grid::NextActions, this);
     connect(m_columnPopup.mnuResetColumns, &QAction::triggered, m_layout, &GridColumnLayout::resetColumns);
@@ -84,6 +95,7 @@ void GroupedView::LoadNA() {
     m_grid.suspendRedraw();
     ChooseIncompleteWhenNone(m_whichTasks);
     const int show = m_whichTasks.currentIndex();
+    m_title.setText(NextActionTitle(toInt(mode), show, m_ctx.ContextColName, m_ctx.AssigneeColName));
     for (const QString& key : kGroupColumns) {
         if (m_grid.columnIndex(key))
             m_grid.setColumnHidden(key, false);
@@ -105,6 +117,23 @@ void GroupedView::LoadNA() {
     m_layout->restoreAfterLoad();
     chooseCurrentRow();
     Q_EMIT loaded();
+    remindOfContextsAfterLoad();
+}
+
+void GroupedView::remindOfContextsAfterLoad() {
+    if (m_ctx.viewMode != ViewMode::NextActionsByContext || m_reminderOpen)
+        return;
+    // A save that reloads the view asks once to skip the reminder.
+    if (m_ctx.DialogMessage == Marker::NoNAContextReminder) {
+        m_ctx.DialogMessage.clear();
+        return;
+    }
+    if (m_ctx.settings->read(Key::SkipNAContextReminder) != QLatin1String("0"))
+        return;
+    m_reminderOpen = true;
+    frmNAContextReminder reminder(m_ctx, m_grid.window());
+    m_ctx.dialogs->exec(reminder);
+    m_reminderOpen = false;
 }
 
 void GroupedView::addGroupRows() {
@@ -231,12 +260,16 @@ void GroupedView::onMouseUp(Qt::MouseButton button, const QPoint& globalPos, int
         ToggleGroup(row);
     if (button == Qt::RightButton && m_grid.rowCount() > 0) {
         m_grid.setFocusToGrid();
-        const bool grouped = isGrouped(m_ctx.viewMode);
-        m_taskPopup.expandSeparator->setVisible(grouped);
-        m_taskPopup.mnuExpandAll->setVisible(grouped);
-        m_taskPopup.mnuCollapseAll->setVisible(grouped);
-        m_taskPopup.menu->popup(globalPos);
+        preparedTaskPopup()->popup(globalPos);
     }
+}
+
+QMenu* GroupedView::preparedTaskPopup() {
+    const bool grouped = isGrouped(m_ctx.viewMode);
+    m_taskPopup.expandSeparator->setVisible(grouped);
+    m_taskPopup.mnuExpandAll->setVisible(grouped);
+    m_taskPopup.mnuCollapseAll->setVisible(grouped);
+    return m_taskPopup.menu;
 }
 
 void GroupedView::onDoubleClick(int row) {

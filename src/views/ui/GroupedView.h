@@ -9,18 +9,22 @@
 #include <QString>
 
 class QComboBox;
+class QLabel;
 class TaskGrid;
 class GridColumnLayout;
+class QMenu;
 struct AppContext;
 
 class GroupedView : public QObject {
     Q_OBJECT
 public:
-    GroupedView(AppContext& ctx, TaskGrid& grid, QComboBox& whichTasks, QObject* parent);
+    // `title` is the label above the grid that names the view.
+    GroupedView(AppContext& ctx, TaskGrid& grid, QComboBox& whichTasks, QLabel& title, QObject* parent);
 
-    // Reloads the grid for the current mode, "Tasks To Show" and project list: filled, marked,
-    // grouped, sorted by the mode's stored sort (not mode 1), the stored groups collapsed, and the
-    // first shown task row current.
+    // Reloads the grid and its title for the current mode, "Tasks To Show" and project list:
+    // filled, marked, grouped, sorted by the mode's stored sort (not mode 1), the stored groups
+    // collapsed, and the first shown task row current. In mode 9 the reminder that tasks without a
+    // context do not show follows (unless the user turned it off or a save asked to skip it).
     void LoadNA();
     // Flips the group of a group row, with the click sound, and stores the collapsed groups.
     void ToggleGroup(int row);
@@ -57,12 +61,17 @@ private:
     void onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled);
     void onHeaderClicked(bool* cancel);
     bool inMarkerArea(const QPoint& globalPos) const;
+    // The task pop-up with the group entries of the mode.
+    QMenu* preparedTaskPopup();
+    void remindOfContextsAfterLoad();
 
     AppContext& m_ctx;
     TaskGrid& m_grid;
     QComboBox& m_whichTasks;
+    QLabel& m_title;
     TaskPopup m_taskPopup;
     ColumnPopup m_columnPopup;
     GridColumnLayout* m_layout = nullptr;
     QPoint m_lastPress; // global position of the last button press on the grid
+    bool m_reminderOpen = false;
 };

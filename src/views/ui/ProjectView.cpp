@@ -3,10 +3,9 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
+#include "app/ui/BusyGuard.h"
 #include "data/ProjectStore.h"
 #include "data/TaskStore.h"
-#include "app/ui/BusyGuard.h"
-#include "views/ui/WorkAreas.h"
 #include "views/GridColumns.h"
 #include "views/ViewTitles.h"
 #include "views/ui/GridColumnLayout.h"
@@ -15,12 +14,13 @@
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TasksToShowBox.h"
 #include "views/ui/ViewReadNotice.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -55,6 +55,7 @@ ProjectView::ProjectView(AppContext& ctx, WorkAreas& areas, QComboBox& whichTask
     m_layout = new GridColumnLayout(m_ctx, *m_areas.grdSplitView, GridColumnLayout::Grid::SplitView, this);
     const ColumnPopup popup = MakeColumnPopup(m_areas.grdSplitView, false);
     connect(popup.mnuResetColumns, &QAction::triggered, m_layout, &GridColumnLayout::resetColumns);
+    m_columnMenu = popup.menu;
     connect(m_areas.grdSplitView, &TaskGrid::headerRightClicked, popup.menu,
             [menu = popup.menu](const QString&, const QPoint& globalPos) { menu->popup(globalPos); });
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class QComboBox;
+class QMenu;
 class QTimer;
 class GridColumnLayout;
 class TaskGrid;
@@ -22,6 +23,11 @@ public:
     // A drag that began with a press on the list has ended (the drag took the button's release):
     // the entry chosen now is clicked.
     void listPressEnded();
+    // The header menu of grdSplitView (mnuColumnPopup).
+    QMenu* columnMenu() const { return m_columnMenu; }
+    // The entries were dragged into a new order: the index remembered for the shown project may
+    // now hold another one, so the entry selected when the press ends is loaded whichever it is.
+    void listOrderChanged() { m_rememberedIndex = -2; }
     // Reloads grdSplitView for the selected project and "Tasks To Show".
     void LoadSplitView();
     // Writes 1, 2, 3 ... into the `#` cells.
@@ -53,6 +59,7 @@ private:
     AppContext& m_ctx;
     WorkAreas& m_areas;
     GridColumnLayout* m_layout = nullptr;
+    QMenu* m_columnMenu = nullptr;
     QComboBox& m_whichTasks;
     int m_rememberedIndex = -2; // no load yet
     bool m_listPressed = false; // the left button went down on the project list

@@ -201,6 +201,9 @@ Q_SIGNALS:
     void cellMouseMove(const QPoint& globalPos, int row, const QString& colKey);
     void cellMouseLeave(int row, const QString& colKey);
     void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled);
+    // The Menu key or Shift+F10 asks for the grid's pop-up; globalPos is the current cell's lower
+    // left corner (the grid's top left without one).
+    void menuKeyPressed(const QPoint& globalPos);
     void headerClicked(const QString& colKey, bool* cancel);
     void headerRightClicked(const QString& colKey, const QPoint& globalPos);
     void columnOrderChanged();                      // the user dragged a column

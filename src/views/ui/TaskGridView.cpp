@@ -8,7 +8,6 @@
 #include "views/ui/TaskGridShownRows.h"
 
 #include <QApplication>
-#include <QScrollBar>
 #include <QCursor>
 #include <QDrag>
 #include <QHeaderView>
@@ -17,6 +16,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPersistentModelIndex>
+#include <QScrollBar>
+
+namespace {
+constexpr int kDragImageWidth = 120; // at most, in pixels
+constexpr int kDragImageOffset = 16; // from the pointer, right and down
+} // namespace
 
 TaskGridView::TaskGridView(TaskGrid* grid, TaskGridModel* model, TaskGridShownRows* shown)
     : QTableView(grid), m_grid(grid), m_model(model), m_shown(shown) {
@@ -176,8 +181,27 @@ void TaskGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
 }
 
+bool TaskGridView::isMenuKey(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+           (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
 void TaskGridView::keyPressEvent(QKeyEvent* event) {
     m_grid->flushShown();
+    if (state() != EditingState && isMenuKey(event)) {
+        // Under the current cell; under the current row's start when its column is not shown.
+        const QModelIndex cell = currentIndex();
+        QPoint at(0, 0);
+        if (cell.isValid()) {
+            const QRect rect = visualRect(cell).intersected(viewport()->rect());
+            at = rect.isValid() ? rect.bottomLeft()
+                                : QPoint(0, rowViewportPosition(cell.row()) + rowHeight(cell.row()) - 1);
+        }
+        Q_EMIT m_grid->menuKeyPressed(viewport()->mapToGlobal(at));
+        event->accept();
+        return;
+    }
     bool handled = false;
     Q_EMIT m_grid->keyDown(event->key(), event->modifiers(), &handled);
     if (handled) {
@@ -260,10 +284,16 @@ void TaskGridView::startRowDrag() {
     }
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    const QRect rect = rowRect(v).intersected(viewport()->rect());
-    if (!rect.isEmpty()) {
-        drag->setPixmap(viewport()->grab(rect));
-        drag->setHotSpot(m_pressPos - rect.topLeft());
+    // A small picture of the task's description beside the pointer, below and to the right of it,
+    // so that the pointer's target (a project of the list, a row of the grid) stays in sight.
+    const int nameColumn = m_model->columnOf(QStringLiteral("TaskName"));
+    const int column = nameColumn >= 0 && !isColumnHidden(nameColumn) ? nameColumn : m_pressCol;
+    QRect cell = column >= 0 ? visualRect(model()->index(v, column)) : rowRect(v);
+    cell.setWidth(qMin(cell.width(), kDragImageWidth));
+    cell = cell.intersected(viewport()->rect());
+    if (!cell.isEmpty()) {
+        drag->setPixmap(viewport()->grab(cell));
+        drag->setHotSpot(QPoint(-kDragImageOffset, -kDragImageOffset));
     }
     Qt::DropAction action = Qt::IgnoreAction;
     {

@@ -27,11 +27,11 @@ void ViewReminderDialog::build(const QString& heading, const QString& note, cons
         panel->contentLayout()->insertWidget(0, noteLabel);
     }
     auto* row = new QHBoxLayout;
-    m_check = new QCheckBox(QStringLiteral("Don't show this reminder in the future."), panel);
+    m_check = new QCheckBox(QStringLiteral("&Don't show this reminder in the future."), panel);
     m_check->setObjectName(QStringLiteral("ckDontShow"));
     row->addWidget(m_check);
     row->addStretch();
-    auto* ok = new PictureButton(QStringLiteral("OK"), panel);
+    auto* ok = new PictureButton(QStringLiteral("&OK"), panel);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setMinimumWidth(90);
     ok->setDefault(true);

@@ -3,6 +3,7 @@
 // "New Project..." and "Edit List..." entries.
 #include "MainWindowEnv.h"
 #include "ProjectTestHelpers.h"
+#include "app/ui/FramedPanel.h"
 #include "app/ui/PictureButton.h"
 #include "data/DataSession.h"
 #include "operations/ui/ListDragOrder.h"
@@ -47,6 +48,29 @@ void inContextWindow(WindowEnv& env, const std::function<void(frmListEntries*)>&
 class TestListWindows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The frame carries the window's sentence, the label above the list names the list. The buttons
+    // and the label have access keys of their own; the label's leads to the list.
+    void frameTextAndAccessKeys() {
+        WindowEnv env;
+        env.messages.defaultAnswer = false;
+        inContextWindow(env, [&](frmListEntries* w) {
+            auto* panel = w->findChild<FramedPanel*>(u"fraPanel"_s);
+            QVERIFY(panel);
+            QCOMPARE(panel->caption(), u"Use this dialog to add, rename, or delete items from the \"Context\" list."_s);
+            QVERIFY(!w->findChild<QLabel*>(u"lblText"_s));
+            auto* label = w->findChild<QLabel*>(u"lblList"_s);
+            QCOMPARE(label->text(), u"&Context:"_s);
+            QCOMPARE(label->buddy(), w->list);
+            QCOMPARE((QStringList{w->cmdAdd->text(), w->cmdRename->text(), w->cmdDelete->text(), w->cmdOK->text()}),
+                     (QStringList{u"&Add"_s, u"&Rename"_s, u"&Delete"_s, u"&OK"_s}));
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::keyClick(w, Qt::Key_D, Qt::AltModifier);
+            QTRY_COMPARE(env.messages.shown.size(), 1);
+            QCOMPARE(env.messages.shown.last().title, u"Delete Context?"_s);
+        });
+    }
+
     void contexts() {
         WindowEnv env;
         const QString path = env.ctx.DataFilePath;
@@ -57,7 +81,7 @@ private Q_SLOTS:
         inContextWindow(env, [&](frmListEntries* w) {
             QCOMPARE(w->windowTitle(), u" Add/Remove \"Context\" Entries"_s);
             QCOMPARE(ListEntries(w->list), (QStringList{u"@Home"_s, u"@Errands"_s, u"@Computer"_s, u"@Office"_s,
-                                                    u"@Phone"_s, u"@Waiting For"_s, u"@Anywhere"_s}));
+                                                        u"@Phone"_s, u"@Waiting For"_s, u"@Anywhere"_s}));
             QCOMPARE(w->list->currentRow(), 0);
 
             AnswerName(env.dialogs, u" @Garage "_s);

@@ -351,6 +351,36 @@ private Q_SLOTS:
         QCOMPARE(StoredProjects(path, false), QStringList{project});
     }
 
+    // A right click on a task of the archived list's ungrouped view opens the project menu; its
+    // "Unarchive Selected Project" restores the project of the row clicked.
+    void archivedUngroupedGridOpensTheProjectMenu() {
+        WindowEnv env;
+        const QString path = env.ctx.DataFilePath;
+        const QStringList archived = StoredProjects(path, true);
+        QVERIFY(!archived.isEmpty());
+        env.window->SwitchView(7);
+        env.window->menus().mnuSwitchToArchived->trigger();
+        QCOMPARE(toInt(env.ctx.viewMode), 7);
+        TaskGrid* grid = env.areas()->grdAllTasksATUG;
+        QVERIFY(grid->rowCount() >= 2);
+        QWidget* viewport = grid->view()->viewport();
+        const QPoint at = viewport->mapFromGlobal(grid->cellRect(2, u"TaskName"_s).center());
+        QTest::mouseClick(viewport, Qt::RightButton, {}, at);
+        ProjectListPopup* popup = env.window->projectListPopup();
+        QTRY_VERIFY(popup->menu->isVisible());
+        QCOMPARE(grid->currentRow(), 2);
+        QVERIFY(!popup->mnuPopupArchiveProject->isVisible());
+        QVERIFY(popup->mnuPopupUnarchiveProject->isVisible() && popup->mnuPopupUnarchiveProject->isEnabled());
+        const QString project = grid->value(2, u"ProjectName"_s).toString();
+        env.messages.defaultAnswer = true;
+        popup->mnuPopupUnarchiveProject->trigger();
+        popup->menu->close();
+        QCOMPARE(env.messages.shown.last().text,
+                 u"Are you sure you want to move \""_s + project + u"\" back to the Active Projects List?"_s);
+        QVERIFY(StoredProjects(path, false).contains(project));
+        QVERIFY(!StoredProjects(path, true).contains(project));
+    }
+
     // The list's pop-up: the project under the pointer is chosen; the entries follow the list.
     void projectListPopup() {
         WindowEnv env;

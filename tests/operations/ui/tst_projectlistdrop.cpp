@@ -10,6 +10,7 @@
 #include "shell/ui/MainToolbar.h"
 #include "views/ui/GroupedView.h"
 
+#include <QDrag>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -225,6 +226,64 @@ private Q_SLOTS:
         TaskGrid* na = env.areas()->grdNA;
         QVERIFY(na->isGroupRow(1));
         QVERIFY(na->groupRowText(1).contains(u"Get to know ORVA"_s));
+    }
+
+    // A project dragged to another place is the one shown afterwards: the list's choice and the
+    // grid agree, and Ctrl+Delete asks about the project the grid shows.
+    void reorderedProjectIsTheShownOne() {
+        WindowEnv env;
+        QListWidget* list = env.areas()->DList1;
+        QCOMPARE(env.window->projectView()->selectedProject(), u"Get to know ORVA"_s);
+        const int misc = list->row(env.project(u"Misc."_s));
+        // The press that starts the drag chooses the entry; the drop comes before its release.
+        const QPoint from = entryCentre(list, u"Misc."_s);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+        QMimeData data;
+        data.setData(ListDragOrder::kMimeType, "DList1\n" + QByteArray::number(misc));
+        QVERIFY(dragOnto(list, data, list->visualItemRect(list->item(0)).center()));
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCOMPARE(StoredProjects(env.ctx.DataFilePath, false).first(), u"Misc."_s);
+        QCOMPARE(list->item(0)->text(), u"Misc."_s);
+        QCOMPARE(env.window->projectView()->selectedProject(), u"Misc."_s);
+        QCOMPARE(env.areas()->lblTasks->text(), u"Misc. - Incomplete Tasks"_s);
+        QCOMPARE(env.grid()->rowCount(),
+                 QueryValue(env.ctx.DataFilePath,
+                            u"SELECT COUNT(*) FROM tblTasks WHERE ProjectName = 'Misc.' AND TaskCompleted = 0"_s)
+                     .toInt());
+        env.messages.defaultAnswer = false;
+        QTest::keyClick(env.grid()->view(), Qt::Key_Delete, Qt::ControlModifier);
+        QVERIFY(env.messages.shown.last().text.contains(u"\"Misc.\""_s));
+    }
+
+    // The picture dragged with a task is small and sits beside the pointer, below and to the right
+    // of it, so that the project under the pointer stays in sight.
+    void dragImageLeavesTheListInSight() {
+        WindowEnv env;
+        TaskGrid* grid = env.grid();
+        QWidget* viewport = grid->view()->viewport();
+        QPixmap image;
+        QPoint hotSpot;
+        bool completed = false;
+        // The drag object lives until the events after its end are handled.
+        QObject::connect(grid, &TaskGrid::dragCompleted, grid, [&] {
+            const QList<QDrag*> drags = grid->view()->findChildren<QDrag*>();
+            QVERIFY(!drags.isEmpty());
+            image = drags.last()->pixmap();
+            hotSpot = drags.last()->hotSpot();
+            completed = true;
+        });
+        const QPoint start = viewport->mapFromGlobal(grid->cellRect(2, u"TaskName"_s).center());
+        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+        QTest::mouseMove(viewport, start + QPoint(0, 8));
+        QTest::mouseMove(viewport, start + QPoint(0, QApplication::startDragDistance() + 20));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(0, 40));
+        QTRY_VERIFY(completed);
+        QVERIFY(!image.isNull());
+        const QRect picture(-hotSpot, image.deviceIndependentSize().toSize());
+        QVERIFY2(!picture.contains(QPoint(0, 0)), "the picture covers the pointer");
+        QVERIFY(picture.left() > 0 && picture.top() > 0);
+        QVERIFY(picture.width() <= env.areas()->DList1->width());
+        QVERIFY(picture.height() <= grid->rowHeight(2));
     }
 
     void reorderThatFailsPutsTheEntryBack() {

@@ -362,7 +362,7 @@ private Q_SLOTS:
         QVERIFY(!toggle->isChecked());
         QVERIFY(!env.areas()->picPPHolder0->isVisible());
         QCOMPARE(env.settings->readBool(QStringLiteral("ShowPreviewPane"), true), false);
-        QVERIFY(env.window->menus().mnuPreviewPane->text().startsWith(QStringLiteral("Show Preview Pane")));
+        QVERIFY(env.window->menus().mnuPreviewPane->text().startsWith(QStringLiteral("S&how Preview Pane")));
         QTest::keyClick(env.areas()->DList1, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(toggle->isChecked());
         QVERIFY(env.areas()->picPPHolder0->isVisible());

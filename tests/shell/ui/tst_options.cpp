@@ -153,11 +153,11 @@ private Q_SLOTS:
                                      << ""
                                      << "OverdueRed"
                                      << "False";
-        QTest::newRow("assignee word with &") << 0 << "txtAssigneeColName"
+        QTest::newRow("assignee word with &") << 6 << "txtAssigneeColName"
                                               << "Time&Cost"
                                               << "AssigneeColName"
                                               << "Time&Cost";
-        QTest::newRow("context word") << 0 << "txtContextColName"
+        QTest::newRow("context word") << 3 << "txtContextColName"
                                       << "Where"
                                       << "ContextColName"
                                       << "Where";
@@ -227,13 +227,16 @@ private Q_SLOTS:
         if (key == "AssigneeColName") {
             QCOMPARE(env.ctx.AssigneeColName, QStringLiteral("Time&Cost"));
             QCOMPARE(env.window->viewButtons()->button(6)->text(), QStringLiteral("All Tasks by \n\"Time&&Cost\""));
-            QCOMPARE(env.window->menus().mnuViewMode[6]->text(), QStringLiteral("All Tasks - By Time&&Cost"));
-            QCOMPARE(env.window->menus().mnuEditAssignees->text(), QStringLiteral("Edit \"Time&&Cost\" List..."));
+            QCOMPARE(env.window->menus().mnuViewMode[6]->text(), QStringLiteral("All Tasks - By &Time&&Cost"));
+            QCOMPARE(env.window->menus().mnuEditAssignees->text(), QStringLiteral("Edit \"T&ime&&Cost\" List..."));
+            // The view grouped by the word names it at once.
+            QCOMPARE(env.areas()->lblNATasksTitle->text(), QStringLiteral("Tasks by Time&Cost (Incomplete)"));
         }
         if (key == "ContextColName") {
             QCOMPARE(env.ctx.ContextColName, QStringLiteral("Where"));
             QCOMPARE(env.window->viewButtons()->button(3)->text(), QStringLiteral("All Tasks by \n\"Where\""));
-            QCOMPARE(env.window->menus().mnuViewMode[3]->text(), QStringLiteral("All Tasks - By Where"));
+            QCOMPARE(env.window->menus().mnuViewMode[3]->text(), QStringLiteral("All Tasks - By &Where"));
+            QCOMPARE(env.areas()->lblNATasksTitle->text(), QStringLiteral("Tasks by Where (Incomplete)"));
         }
     }
 
@@ -284,7 +287,7 @@ private Q_SLOTS:
             clickSave(w);
         });
         QCOMPARE(env.settings->read(Key::ContextColName), QStringLiteral("Context"));
-        QCOMPARE(env.window->menus().mnuViewMode[3]->text(), QStringLiteral("All Tasks - By Context"));
+        QCOMPARE(env.window->menus().mnuViewMode[3]->text(), QStringLiteral("All Tasks - By &Context"));
     }
 
     // The arrows (and the Up and Down keys) keep the count within 1 to 3.

@@ -2,6 +2,10 @@
 // name is freed when the first ends, also when it left a dead socket behind; another session runs
 // its own.
 #include "shell/ui/SingleInstance.h"
+#include "shell/ui/Startup.h"
+
+#include <QApplication>
+#include <QDialog>
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +34,7 @@ private Q_SLOTS:
     void nameIsPerUser();
     void nameIsPerSession();
     void anotherSessionStartsItsOwn();
+    void laterStartBringsTheStartUpWindowToTheFront();
 
 private:
     QString m_name;
@@ -151,6 +156,25 @@ void TestSingleInstance::anotherSessionStartsItsOwn() {
     QVERIFY(!againInA.tryBecomePrimary());
     QVERIFY(activated.wait(5000));
     qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+// Before the main window exists (the tip of the day, the sample-data question), a later start brings
+// the window on the screen back and to the front.
+void TestSingleInstance::laterStartBringsTheStartUpWindowToTheFront() {
+    SingleInstance first(m_name);
+    QVERIFY(first.tryBecomePrimary());
+    BringToFrontOnLaterStart(first, [] { return nullptr; });
+    QDialog tip;
+    tip.setWindowModality(Qt::ApplicationModal);
+    tip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tip));
+    tip.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(tip.isMinimized());
+    SingleInstance second(m_name);
+    QVERIFY(!second.tryBecomePrimary());
+    QTRY_VERIFY(!tip.isMinimized());
+    QVERIFY(tip.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &tip);
 }
 
 QTEST_MAIN(TestSingleInstance)

@@ -1,16 +1,18 @@
 #include "MainWindowEnv.h"
+#include "app/DialogMarkers.h"
+#include "views/ui/GroupedView.h"
+#include "app/ui/PictureButton.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
 #include "shell/ui/MainToolbar.h"
-#include "app/ui/PictureButton.h"
 #include "shell/ui/ViewButtons.h"
-#include "views/ui/WorkAreas.h"
+#include "shell/ui/ViewSwitcher.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
-#include "shell/ui/ViewSwitcher.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -184,6 +186,52 @@ private Q_SLOTS:
         QCOMPARE(env.reminders(), mode == 9 ? QStringList{QStringLiteral("context")} : QStringList());
     }
 
+    // Next actions by context reminds that tasks without a context do not show at the end of every
+    // load of the view, not only when it is switched to; a save that reloads asks to skip it once,
+    // and "Don't show this reminder in the future." ends it.
+    void contextReminderAfterEveryLoad() {
+        WindowEnv env(
+            {}, [](SettingsStore& s) { s.writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("0")); });
+        env.window->SwitchView(9);
+        QCOMPARE(env.reminders(), QStringList{QStringLiteral("context")});
+        env.window->viewSwitcher()->ReloadCurrentView();
+        QCOMPARE(env.reminders(), (QStringList{QStringLiteral("context"), QStringLiteral("context")}));
+        env.ctx.DialogMessage = Marker::NoNAContextReminder;
+        env.window->viewSwitcher()->ReloadCurrentView();
+        QCOMPARE(env.reminders().size(), 2);
+        QVERIFY(env.ctx.DialogMessage.isEmpty());
+        env.window->groupedView()->LoadNA();
+        QCOMPARE(env.reminders().size(), 3);
+        env.settings->writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("1"));
+        env.window->viewSwitcher()->ReloadCurrentView();
+        QCOMPARE(env.reminders().size(), 3);
+    }
+
+    // The view buttons show the captions of the views, wrapped by the button where they are too wide;
+    // only buttons 3, 5 and 6 break after "All Tasks by".
+    void viewButtonCaptions() {
+        WindowEnv env;
+        const QStringList captions{QStringLiteral("Project View (Order Tasks)"),
+                                   QStringLiteral("Next Actions by Project"),
+                                   QStringLiteral("All Tasks by Project"),
+                                   QStringLiteral("All Tasks by \n\"Context\""),
+                                   QStringLiteral("All Tasks by Importance"),
+                                   QStringLiteral("All Tasks by\nDue Date"),
+                                   QStringLiteral("All Tasks by \n\"Assignee\""),
+                                   QStringLiteral("All Tasks (Ungrouped)"),
+                                   QStringLiteral("Brain Dump...")};
+        for (int mode = 0; mode < captions.size(); ++mode) {
+            PictureButton* button = env.window->viewButtons()->button(mode);
+            QCOMPARE(button->text(), captions.at(mode));
+            QVERIFY(button->captionWraps());
+            // The wrapped caption fits beside the picture.
+            const int room = button->width() - 12 - button->iconSize().width() - 6;
+            const QRect text = button->fontMetrics().boundingRect(
+                QRect(0, 0, room, 1000), Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
+            QVERIFY2(text.height() <= button->height() - 4, qPrintable(button->text()));
+        }
+    }
+
     void clickingTheCurrentViewReloadsNothing() {
         WindowEnv env;
         QSignalSpy loads(env.window->projectView(), &ProjectView::tasksLoaded);
@@ -248,7 +296,7 @@ private Q_SLOTS:
         toggle->click();
         QVERIFY(!env.areas()->picPPHolder0->isVisible());
         QCOMPARE(env.settings->readText(QStringLiteral("ShowPreviewPane"), QString()), QStringLiteral("False"));
-        QVERIFY(env.window->menus().mnuPreviewPane->text().startsWith(QStringLiteral("Show Preview Pane")));
+        QVERIFY(env.window->menus().mnuPreviewPane->text().startsWith(QStringLiteral("S&how Preview Pane")));
         // The next view keeps it hidden; showing it again brings the holder back.
         env.window->SwitchView(7);
         QVERIFY(!env.areas()->picPPHolder3->isVisible());

@@ -35,6 +35,19 @@ private Q_SLOTS:
         QCOMPARE(env.settings->read(Key::SkipArchiveReminder), QStringLiteral("1"));
     }
 
+    // From the keyboard: Alt+D ticks the box (stored at once), Alt+O closes the window.
+    void accessKeys() {
+        TestEnv env;
+        frmNAContextReminder w(env.ctx);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(w.checkBox()->isChecked());
+        QTRY_COMPARE(env.settings->read(Key::SkipNAContextReminder), QStringLiteral("1"));
+        QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(!w.isVisible());
+    }
+
     // F1, also with Ctrl, asks for the reminder's help topic; Shift+F1 does not.
     void f1AsksForHelp() {
         TestEnv env;
