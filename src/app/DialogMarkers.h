@@ -51,7 +51,7 @@ inline const QString Add = QStringLiteral("Add");
 inline const QString Edit = QStringLiteral("Edit");
 // Written by the brain dump's Next before each task dialog, followed by the captured line.
 inline const QString AddBD = QStringLiteral("AddBD:");
-inline const QString Open = QStringLiteral("Open:");   // followed by a TaskID; read by the edit command
+inline const QString Open = QStringLiteral("Open:"); // followed by a TaskID; read by the edit command
 // (The task dialog leaves DialogMessage empty when it closes. Keys are dispatched on their press,
 // and the press of the Enter that closes a dialog goes to that dialog, so no marker has to keep
 // it from opening the task again.)

@@ -48,8 +48,8 @@ QString WriteFailureReason(const QString& path, const WriteResult& result) {
 }
 
 void ReportBusyRead(AppContext& ctx, const DataSession& session) {
-    qCWarning(lcData).noquote() << "data file busy, read given up:" << ctx.DataFilePath << "-"
-                                    << session.errorNumber() << session.errorText();
+    qCWarning(lcData).noquote() << "data file busy, read given up:" << ctx.DataFilePath << "-" << session.errorNumber()
+                                << session.errorText();
     const QString text = DataFileInUseText(ctx.DataFilePath);
     tellStatusLine(text);
     if (ctx.DataReadFailureShown)

@@ -1,9 +1,9 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
 #include "data/DataQueries.h"
-#include "data/ProjectStore.h"
 #include "data/DataSession.h"
 #include "data/Names.h"
+#include "data/ProjectStore.h"
 #include "data/Schema.h"
 
 #include <QDir>
@@ -26,7 +26,8 @@ private Q_SLOTS:
         }
         QVERIFY(!QFile::exists(missingHere));
         QVERIFY(!ColumnExists(missing, QStringLiteral("tblTasks"), QStringLiteral("TaskID")));
-        QVERIFY(!AddTextColumn(missingHere, QStringLiteral("tblTasks"), QStringLiteral("X"), QStringLiteral("CHAR"), 10));
+        QVERIFY(
+            !AddTextColumn(missingHere, QStringLiteral("tblTasks"), QStringLiteral("X"), QStringLiteral("CHAR"), 10));
         QVERIFY(!DeleteAllData(missingHere).isOk());
         QVERIFY(!QFile::exists(missingHere));
         QVERIFY(!QDir(env.path(QStringLiteral("nowhere"))).exists());
@@ -103,15 +104,18 @@ private Q_SLOTS:
                                  {name, name}));
             QVERIFY(session.lastInsertId() > 46);
         }
-        QCOMPARE(QueryValue(path, QStringLiteral("SELECT TaskName FROM tblTasks WHERE TaskName = ?"), {name}).toString(),
-                 name);
-        QCOMPARE(ToShownName(QueryValue(path, QStringLiteral("SELECT ProjectName FROM tblProjects WHERE ProjectName = ?"),
-                                        {ToStoredName(name)})
-                                 .toString()),
-                 name);
+        QCOMPARE(
+            QueryValue(path, QStringLiteral("SELECT TaskName FROM tblTasks WHERE TaskName = ?"), {name}).toString(),
+            name);
+        QCOMPARE(
+            ToShownName(QueryValue(path, QStringLiteral("SELECT ProjectName FROM tblProjects WHERE ProjectName = ?"),
+                                   {ToStoredName(name)})
+                            .toString()),
+            name);
         // The task reaches the all-tasks query through its project.
-        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM qryAllTasks WHERE ProjectName = ?"), {name}).toInt(),
-                 1);
+        QCOMPARE(
+            QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM qryAllTasks WHERE ProjectName = ?"), {name}).toInt(),
+            1);
         QVERIFY(ProjectStore(env.ctx).isArchived(name));
         QCOMPARE(ProjectStore(env.ctx).taskCounts(name).completed, 1);
         QCOMPARE(ProjectStore(env.ctx).taskCounts(name).open, 0);
@@ -163,23 +167,32 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("readOnly"); // "file", "folder" or ""
         QTest::addColumn<QString>("expected");
-        QTest::newRow("zero bytes") << QByteArray() << "" << "is not an Orvane data file";
-        QTest::newRow("text file") << QByteArray("Shopping list\nmilk\n") << "" << "is not an Orvane data file";
-        QTest::newRow("truncated data file") << QByteArray("template:4096") << "" << "is not an Orvane data file";
-        QTest::newRow("another database") << QByteArray("other") << "" << "is not an Orvane data file";
+        QTest::newRow("zero bytes") << QByteArray() << ""
+                                    << "is not an Orvane data file";
+        QTest::newRow("text file") << QByteArray("Shopping list\nmilk\n") << ""
+                                   << "is not an Orvane data file";
+        QTest::newRow("truncated data file") << QByteArray("template:4096") << ""
+                                             << "is not an Orvane data file";
+        QTest::newRow("another database") << QByteArray("other") << ""
+                                          << "is not an Orvane data file";
         // Columns every task read asks for, which no maintenance adds.
         QTest::newRow("no TaskAttachments") << QByteArray("drop:TaskAttachments") << ""
                                             << "is not an Orvane data file";
         QTest::newRow("no SnoozeInterval") << QByteArray("drop:SnoozeInterval") << ""
                                            << "is not an Orvane data file";
-        QTest::newRow("read-only data file") << QByteArray("template") << "file" << "is read-only";
+        QTest::newRow("read-only data file") << QByteArray("template") << "file"
+                                             << "is read-only";
         // SQLite writes its journal beside the file.
         QTest::newRow("data file in a read-only folder") << QByteArray("template") << "folder"
                                                          << "The folder of the data file";
-        QTest::newRow("missing") << QByteArray("missing") << "" << "cannot be found";
-        QTest::newRow("a folder") << QByteArray("folder") << "" << "is a folder";
-        QTest::newRow("a pipe") << QByteArray("fifo") << "" << "is a special file";
-        QTest::newRow("a device") << QByteArray("device") << "" << "is a special file";
+        QTest::newRow("missing") << QByteArray("missing") << ""
+                                 << "cannot be found";
+        QTest::newRow("a folder") << QByteArray("folder") << ""
+                                  << "is a folder";
+        QTest::newRow("a pipe") << QByteArray("fifo") << ""
+                                << "is a special file";
+        QTest::newRow("a device") << QByteArray("device") << ""
+                                  << "is a special file";
     }
     void badFilesAreRefusedAndLeftAlone() {
         QFETCH(QByteArray, content);

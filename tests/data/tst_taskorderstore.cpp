@@ -108,8 +108,8 @@ private Q_SLOTS:
     // Alpha holds O1, C1, O2, C2, O3 (indexes 0 to 4).
     void rewriteKeepsEveryColumnAndHiddenOrder_data() {
         QTest::addColumn<int>("show");
-        QTest::addColumn<QList<int>>("shown");    // indexes into alpha, new order
-        QTest::addColumn<QList<int>>("expected"); // indexes into alpha, whole project
+        QTest::addColumn<QList<int>>("shown");         // indexes into alpha, new order
+        QTest::addColumn<QList<int>>("expected");      // indexes into alpha, whole project
         QTest::addColumn<QStringList>("addedColumns"); // added to tblTasks by another tool first
         QTest::newRow("incomplete") << int(kShowIncomplete) << QList<int>{4, 2, 0} << QList<int>{4, 2, 0, 1, 3}
                                     << QStringList();

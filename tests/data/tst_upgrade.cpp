@@ -6,11 +6,11 @@
 #include "data/Schema.h"
 
 #include <QFile>
-#include <functional>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
+#include <functional>
 
 namespace {
 class RecordingProgress : public UpgradeProgress {
@@ -76,7 +76,8 @@ bool run(const QString& path, const QString& sql) {
 }
 
 QString taskDate(const QString& path, const QString& column, const QString& task) {
-    return QueryValue(path, QStringLiteral("SELECT %1 FROM tblTasks WHERE TaskName = ?").arg(column), {task}).toString();
+    return QueryValue(path, QStringLiteral("SELECT %1 FROM tblTasks WHERE TaskName = ?").arg(column), {task})
+        .toString();
 }
 } // namespace
 
@@ -91,7 +92,7 @@ private Q_SLOTS:
         const QString path = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
         QVERIFY(!path.isEmpty());
         env.ctx.DataFilePath = path;
-        env.messages.answers.enqueue(true);                       // save a copy first
+        env.messages.answers.enqueue(true); // save a copy first
         env.fileDialogs.answers.enqueue(env.path(QStringLiteral("Copy.orv")));
         RecordingProgress progress;
         QCOMPARE(UpgradeDataFile(env.ctx, path, &progress), MaintenanceOutcome::Maintained);
@@ -105,7 +106,8 @@ private Q_SLOTS:
         QCOMPARE(env.fileDialogs.asked.size(), 1);
         QCOMPARE(env.fileDialogs.asked[0].proposedName, QStringLiteral("Old-original-v1-datafile.orv"));
         QCOMPARE(env.fileDialogs.asked[0].filter, QStringLiteral("Orvane Data File (*.ORV)|*.orv"));
-        QVERIFY(ColumnExists(env.path(QStringLiteral("Copy.orv")), QStringLiteral("tblTasks"), QStringLiteral("TaskDueDate")));
+        QVERIFY(ColumnExists(env.path(QStringLiteral("Copy.orv")), QStringLiteral("tblTasks"),
+                             QStringLiteral("TaskDueDate")));
         QCOMPARE(progress.events,
                  (QStringList{QStringLiteral("begin"), QStringLiteral("Converting Dates -> TaskCompleteDateString"),
                               QStringLiteral("100%"), QStringLiteral("Converting Dates -> TaskDueDateString"),
@@ -120,11 +122,13 @@ private Q_SLOTS:
                  QDateTime(QDate(2007, 10, 13), QTime(12, 0)));
         QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("TaskCompleteDateString"), fence)),
                  QDateTime(QDate(2007, 10, 1), QTime(8, 15, 30)));
-        QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("AlarmDateTimeString"), QStringLiteral("Call the plumber"))),
-                 QDateTime(QDate(2008, 1, 2), QTime(18, 45, 10)));
+        QCOMPARE(
+            DecodeDateString(taskDate(path, QStringLiteral("AlarmDateTimeString"), QStringLiteral("Call the plumber"))),
+            QDateTime(QDate(2008, 1, 2), QTime(18, 45, 10)));
         // Values that were empty got the no-date value, the quick alarm included.
         QVERIFY(IsNoDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Tea is ready"))));
-        QVERIFY(IsNoDateString(taskDate(path, QStringLiteral("TaskCompleteDateString"), QStringLiteral("Tea is ready"))));
+        QVERIFY(
+            IsNoDateString(taskDate(path, QStringLiteral("TaskCompleteDateString"), QStringLiteral("Tea is ready"))));
         // The stored queries were added: R&D's task joins its doubled project name; the quick alarm
         // is only among the alarms.
         QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM qryAllTasks")).toInt(), 3);
@@ -146,8 +150,9 @@ private Q_SLOTS:
         UpgradeDataFile(env.ctx, path);
         QVERIFY(env.fileDialogs.asked.isEmpty());
         QVERIFY(!ColumnExists(path, QStringLiteral("tblTasks"), QStringLiteral("TaskDueDate")));
-        QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Prototype"))).date(),
-                 QDate(2007, 11, 14));
+        QCOMPARE(
+            DecodeDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Prototype"))).date(),
+            QDate(2007, 11, 14));
     }
 
     // A program ended at the question of an earlier version left the new columns added and the old
@@ -158,7 +163,8 @@ private Q_SLOTS:
         const QString path = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
         env.ctx.DataFilePath = path;
         for (const char* column : {"TaskCompleteDateString", "TaskDueDateString", "AlarmDateTimeString"})
-            QVERIFY(AddTextColumn(path, QStringLiteral("tblTasks"), QLatin1String(column), QStringLiteral("CHAR"), 100));
+            QVERIFY(
+                AddTextColumn(path, QStringLiteral("tblTasks"), QLatin1String(column), QStringLiteral("CHAR"), 100));
         const QByteArray before = FileBytes(path);
         QByteArray atTheQuestion;
         struct SnapshotMessages : FakeMessages {
@@ -175,8 +181,9 @@ private Q_SLOTS:
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].title, QStringLiteral("Save copy of original data file?"));
         QCOMPARE(atTheQuestion, before);
-        QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Paint the fence"))),
-                 QDateTime(QDate(2007, 10, 13), QTime(12, 0)));
+        QCOMPARE(
+            DecodeDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Paint the fence"))),
+            QDateTime(QDate(2007, 10, 13), QTime(12, 0)));
         for (const char* old : {"TaskCompleteDate", "TaskDueDate", "AlarmDateTime"})
             QVERIFY(!ColumnExists(path, QStringLiteral("tblTasks"), QLatin1String(old)));
     }
@@ -293,8 +300,10 @@ private Q_SLOTS:
     void foreignSeparatorIsRewritten_data() {
         QTest::addColumn<QString>("writtenUnder");
         QTest::addColumn<QString>("readUnder");
-        QTest::newRow("comma file on a dot machine") << "de_DE" << "en_US";
-        QTest::newRow("dot file on a comma machine") << "en_US" << "de_DE";
+        QTest::newRow("comma file on a dot machine") << "de_DE"
+                                                     << "en_US";
+        QTest::newRow("dot file on a comma machine") << "en_US"
+                                                     << "de_DE";
     }
     void foreignSeparatorIsRewritten() {
         QFETCH(QString, writtenUnder);
@@ -315,12 +324,14 @@ private Q_SLOTS:
         const QString sep = LocaleDecimalSeparator();
         const QString foreign = ForeignDecimalSeparator();
         const QVariantList withForeign = QueryColumn(
-            path, QStringLiteral("SELECT TaskID FROM tblTasks WHERE TaskDueDateString LIKE ? OR TaskCompleteDateString "
-                                 "LIKE ? OR AlarmDateTimeString LIKE ?"),
+            path,
+            QStringLiteral("SELECT TaskID FROM tblTasks WHERE TaskDueDateString LIKE ? OR TaskCompleteDateString "
+                           "LIKE ? OR AlarmDateTimeString LIKE ?"),
             {QStringLiteral("%") + foreign + QStringLiteral("%"), QStringLiteral("%") + foreign + QStringLiteral("%"),
              QStringLiteral("%") + foreign + QStringLiteral("%")});
         QVERIFY(withForeign.isEmpty());
-        const QString stored = taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Decide on format for report"));
+        const QString stored =
+            taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Decide on format for report"));
         QVERIFY(stored.contains(sep));
         QCOMPARE(DecodeDateString(stored), due);
         QVERIFY(env.messages.shown.isEmpty());
@@ -330,9 +341,10 @@ private Q_SLOTS:
         TestEnv env;
         const QString path = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
         env.ctx.DataFilePath = path;
-        QVERIFY(run(path, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
-                                         "INSERT INTO tblTasks (TaskName, ProjectName, TaskDueDate) "
-                                         "SELECT 'Row ' || i, 'Misc.', 39000.5 FROM n")));
+        QVERIFY(
+            run(path, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
+                                     "INSERT INTO tblTasks (TaskName, ProjectName, TaskDueDate) "
+                                     "SELECT 'Row ' || i, 'Misc.', 39000.5 FROM n")));
         env.messages.answers.enqueue(false);
         PercentProgress progress;
         QCOMPARE(UpgradeDataFile(env.ctx, path, &progress), MaintenanceOutcome::Maintained);
@@ -356,16 +368,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("markedUnder");
         QTest::addColumn<QString>("afterwards");
         QTest::addColumn<bool>("skipped");
-        QTest::newRow("nothing since") << "en_US" << "" << true;
-        QTest::newRow("marked under another separator") << "de_DE" << "" << false;
-        QTest::newRow("never marked") << "en_US" << "PRAGMA user_version = 0" << false;
+        QTest::newRow("nothing since") << "en_US"
+                                       << "" << true;
+        QTest::newRow("marked under another separator") << "de_DE"
+                                                        << "" << false;
+        QTest::newRow("never marked") << "en_US"
+                                      << "PRAGMA user_version = 0" << false;
         QTest::newRow("edited: foreign separator")
-            << "en_US" << "UPDATE tblTasks SET TaskDueDateString = '45000,25' WHERE TaskID = (SELECT MIN(TaskID) FROM tblTasks)"
+            << "en_US"
+            << "UPDATE tblTasks SET TaskDueDateString = '45000,25' WHERE TaskID = (SELECT MIN(TaskID) FROM tblTasks)"
             << false;
         QTest::newRow("edited: empty date")
-            << "en_US" << "UPDATE tblTasks SET AlarmDateTimeString = NULL WHERE TaskID = (SELECT MAX(TaskID) FROM tblTasks)"
+            << "en_US"
+            << "UPDATE tblTasks SET AlarmDateTimeString = NULL WHERE TaskID = (SELECT MAX(TaskID) FROM tblTasks)"
             << false;
-        QTest::newRow("edited: index dropped") << "en_US" << "DROP INDEX idxTasksProject" << false;
+        QTest::newRow("edited: index dropped") << "en_US"
+                                               << "DROP INDEX idxTasksProject" << false;
     }
     void markedFileIsSkippedOnlyWhileNothingNeedsRepair() {
         QFETCH(QString, markedUnder);
@@ -391,8 +409,11 @@ private Q_SLOTS:
             QCOMPARE(FileBytes(path), before);
         QCOMPARE(userVersion(path), MaintenanceMark());
         QCOMPARE(rowsToRepair(path), 0);
-        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'idxTasksProject'")).toInt(), 1);
-        QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("TaskCompleteDateString"), QStringLiteral("Decide on format for report"))),
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'idxTasksProject'"))
+                     .toInt(),
+                 1);
+        QCOMPARE(DecodeDateString(taskDate(path, QStringLiteral("TaskCompleteDateString"),
+                                           QStringLiteral("Decide on format for report"))),
                  QDateTime(QDate(2026, 3, 1), QTime(6, 0)));
         // Maintained once more, the file is skipped again.
         QCOMPARE(UpgradeDataFile(env.ctx, path), MaintenanceOutcome::Skipped);
@@ -466,7 +487,8 @@ private Q_SLOTS:
         QCOMPARE(FileBytes(path), before);
         QCOMPARE(env.messages.shown.size(), 1);
         QCOMPARE(env.messages.shown[0].kind, QStringLiteral("warning"));
-        QVERIFY2(env.messages.shown[0].text.contains(QStringLiteral("refused")), qPrintable(env.messages.shown[0].text));
+        QVERIFY2(env.messages.shown[0].text.contains(QStringLiteral("refused")),
+                 qPrintable(env.messages.shown[0].text));
         QVERIFY(env.messages.shown[0].text.contains(QStringLiteral("it has been left as it was")));
         QCOMPARE(userVersion(path), 0);
     }

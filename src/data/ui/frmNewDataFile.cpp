@@ -2,14 +2,14 @@
 
 #include "app/AppContext.h"
 #include "app/Seams.h"
+#include "app/ui/FramedPanel.h"
 #include "app/ui/HelpKey.h"
 #include "app/ui/LengthLimit.h"
+#include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
 #include "data/DataFileLifecycle.h"
 #include "data/FileNames.h"
 #include "data/ui/DataFileDialogs.h"
-#include "app/ui/FramedPanel.h"
-#include "app/ui/PictureButton.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>

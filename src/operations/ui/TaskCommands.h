@@ -24,8 +24,8 @@ public:
         WorkAreas& areas;
         ProjectView& projects;
         GroupedView& grouped;
-        QComboBox& whichTasks;               // "Tasks To Show"; choosing an entry reloads the view
-        QWidget& newTaskButton;              // cmdNewTask: while it is disabled there is no new task
+        QComboBox& whichTasks;                   // "Tasks To Show"; choosing an entry reloads the view
+        QWidget& newTaskButton;                  // cmdNewTask: while it is disabled there is no new task
         std::function<void()> reloadCurrentView; // reloads the current view, keeping its current task
     };
     TaskCommands(AppContext& ctx, Parts parts, QWidget* dialogParent, QObject* parent);

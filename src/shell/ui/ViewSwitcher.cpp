@@ -14,9 +14,9 @@
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TasksToShowBox.h"
+#include "views/ui/UngroupedView.h"
 #include "views/ui/ViewGrid.h"
 #include "views/ui/ViewReadNotice.h"
-#include "views/ui/UngroupedView.h"
 #include "views/ui/ViewReminders.h"
 #include "views/ui/WorkAreas.h"
 

@@ -1,5 +1,6 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
+#include "app/ui/PictureButton.h"
 #include "data/Backup.h"
 #include "data/DataFileLifecycle.h"
 #include "data/DataQueries.h"
@@ -9,11 +10,10 @@
 #include "data/ui/DataFileCommands.h"
 #include "data/ui/DataFileDialogs.h"
 #include "data/ui/frmNewDataFile.h"
-#include "app/ui/PictureButton.h"
-#include "views/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QAction>
 #include <QApplication>
