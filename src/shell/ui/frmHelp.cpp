@@ -84,7 +84,10 @@ void frmHelp::belongTo(QWidget* owner) {
     const QRect where = geometry();
     const bool shown = isVisible();
     setParent(owner, windowFlags()); // hides the window
-    setGeometry(where);
+    // A window that was never shown has no place of its own yet: the window manager gives it
+    // one when it first shows (keeping the unplaced 0,0 would put its title bar off the screen).
+    if (shown)
+        setGeometry(where);
     if (owner)
         owner->installEventFilter(this);
     if (shown)
