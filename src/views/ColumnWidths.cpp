@@ -67,8 +67,10 @@ bool narrowToFit(QVector<int>& widths, const QList<Narrowing>& columns, int thre
         for (const Narrowing& c : columns) {
             if (c.index < 0 || c.index >= widths.size() || widths.at(c.index) <= qMax(threshold, c.floor))
                 continue;
-            widths[c.index] -= c.step;
-            total -= c.step;
+            // A step wider than what is left above the floor stops at the floor.
+            const int given = qMin(c.step, widths.at(c.index) - c.floor);
+            widths[c.index] -= given;
+            total -= given;
             narrowed = true;
         }
         if (!narrowed)

@@ -46,7 +46,7 @@ struct Narrowing {
     int floor = 0;
 };
 // Narrows, pass after pass, each listed column still wider than `threshold` (and its own floor) by
-// its step until the total of `widths` fits in `room` or no listed column can narrow. Returns
+// its step, never below its floor, until the total of `widths` fits in `room` or no listed column can narrow. Returns
 // whether anything changed.
 bool narrowToFit(QVector<int>& widths, const QList<Narrowing>& columns, int threshold, int room);
 

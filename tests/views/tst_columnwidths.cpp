@@ -99,6 +99,13 @@ private Q_SLOTS:
         QTEST(ColumnWidths::narrowToFit(widths, {{1, 1}, {2, 1}, {3, 10}}, 20, room), "changed");
         QTEST(widths, "expected");
     }
+
+    // A column narrowing by more than a pixel at a time stops at its floor, never below it.
+    void narrowingStopsAtTheFloor() {
+        QVector<int> widths{100, 23};
+        QVERIFY(ColumnWidths::narrowToFit(widths, {{1, 2, 22}}, 1, 50));
+        QCOMPARE(widths, (QVector<int>{100, 22}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestColumnWidths)

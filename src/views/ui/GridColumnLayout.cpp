@@ -220,14 +220,46 @@ void GridColumnLayout::onResized() {
     }
     if (!usable())
         return;
+    const QList<QString> whole = wholeColumns();
     ApplyColumnWidths(m_ctx.settings->readText(widthsKey(), kAbsent));
     FixOrderColumnWidth();
+    // Widths that had to keep columns whole are the layout from now on: a wider grid widens what
+    // shows in proportion.
+    if (keepWhole(whole))
+        SaveColumnWidths();
     // A grid whose columns fitted keeps fitting: the columns after the first few give up a pixel at
     // a time. The ungrouped grid only takes its shares back.
     if (m_which == Grid::AllTasks || m_ctx.settings->readBool(scrollBarKey(), false) ||
         !m_grid.horizontalScrollBarVisible())
         return;
     narrow(shownColumns(m_which == Grid::SplitView ? 3 : 2, 7), 1, 1, 1);
+}
+
+QList<QString> GridColumnLayout::wholeColumns() const {
+    QList<QString> keys;
+    for (const QString& key : shownColumns(1, m_grid.columnCount()))
+        if (key != kDescription && key != kOrder && m_grid.columnWidth(key) >= m_grid.leastColumnWidth(key))
+            keys << key;
+    return keys;
+}
+
+bool GridColumnLayout::keepWhole(const QList<QString>& keys) {
+    if (!columnIndex(kDescription) || m_grid.isColumnHidden(kDescription))
+        return false;
+    // The description pays, as far as it keeps its header's text.
+    int spare = m_grid.columnWidth(kDescription) - m_grid.leastColumnWidth(kDescription);
+    int given = 0;
+    for (const QString& key : keys) {
+        const int width = m_grid.columnWidth(key);
+        const int wider = qBound(0, m_grid.leastColumnWidth(key) - width, qMax(0, spare - given));
+        if (wider > 0) {
+            m_grid.setColumnWidth(key, width + wider);
+            given += wider;
+        }
+    }
+    if (given > 0)
+        m_grid.setColumnWidth(kDescription, m_grid.columnWidth(kDescription) - given);
+    return given > 0;
 }
 
 void GridColumnLayout::roomChanged() {

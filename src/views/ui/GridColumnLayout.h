@@ -3,7 +3,9 @@
 // dragged the columns into and their widths, kept in the settings per grid (and for grdNA per view
 // mode). Widths are kept as shares of the room the columns have (less the grid line after the last
 // column and the project view's `#` column, which keeps 28 pixels), so a wider grid widens every
-// column in proportion and columns that filled the grid fill it again. "Reset Columns" brings back the layout the grid
+// column in proportion and columns that filled the grid fill it again; in a narrower grid a column
+// that showed its header's text (and its dates) whole keeps it, the description giving up the room
+// (and these widths are kept). "Reset Columns" brings back the layout the grid
 // was first created with.
 //
 // Nothing is saved or applied while the grid is hidden or has too little room to be worth it: the
@@ -68,6 +70,12 @@ private:
     QList<QString> shownColumns(int first, int last) const;
     void fillWithDescription();
     void narrow(const QList<QString>& keys, int threshold, int step, int descriptionStep);
+    // The shown columns but the description and `#` whose width shows their header's text (and,
+    // a date column, any date) whole.
+    QList<QString> wholeColumns() const;
+    // After the widths were put back at a new room: the columns that were whole are widened back
+    // to their least width, the description giving up the pixels. Returns whether any widened.
+    bool keepWhole(const QList<QString>& keys);
 
     AppContext& m_ctx;
     TaskGrid& m_grid;

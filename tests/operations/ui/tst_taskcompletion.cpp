@@ -188,32 +188,47 @@ void TestTaskCompletion::clickBandFollowsTheCell() {
 }
 
 // In the grouped views a completed task leaves "Incomplete" at once; when it was the last task of
-// its group, the group's row goes with it, and a task row (never a group row) is current after.
+// its group, the group's row goes with it, and a shown task row (never a group row) is current
+// after. Only when every task left is in a collapsed group does its group row stay current, as a
+// load leaves it.
 void TestTaskCompletion::lastTaskTakesItsGroupRow_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("path"); // click (in-cell editing off), box (in-cell editing on)
+    QTest::addColumn<bool>("expand");  // the user first expands the missing-value group, collapsed at each load
     QTest::addColumn<QString>("task");
     QTest::addColumn<QStringList>("groupsAfter");
-    QTest::addColumn<QString>("currentAfter");
-    QTest::newRow("first group, click") << 3 << "click"
-                                        << "Buy milk" << QStringList{"@Home", "@Office", "@Phone"} << "Pay rent";
-    QTest::newRow("middle group, click") << 3 << "click"
-                                         << "Write report" << QStringList{"@Errands", "@Home", "@Phone"} << "Call Bob";
-    QTest::newRow("last group, click") << 3 << "click"
-                                       << "Call Bob" << QStringList{"@Errands", "@Home", "@Office"} << "Write report";
-    QTest::newRow("group keeps its other tasks, click") << 2 << "click"
-                                                        << "Call Bob" << QStringList{"Alpha", "Beta"} << "Buy milk";
+    QTest::addColumn<QString>("currentAfter"); // empty: the first group row
+    QTest::newRow("first group, click") << 3 << "click" << false << "Buy milk"
+                                        << QStringList{"@Home", "@Office", "@Phone"} << "Pay rent";
+    QTest::newRow("middle group, click") << 3 << "click" << false << "Write report"
+                                         << QStringList{"@Errands", "@Home", "@Phone"} << "Call Bob";
+    QTest::newRow("last group, click") << 3 << "click" << false << "Call Bob"
+                                       << QStringList{"@Errands", "@Home", "@Office"} << "Write report";
+    QTest::newRow("by assignee, box") << 6 << "box" << true << "Call Bob" << QStringList{"[No \"Assignee\" Set]"}
+                                      << "Write report";
+    QTest::newRow("by assignee, box, the rest collapsed")
+        << 6 << "box" << false << "Call Bob" << QStringList{"[No \"Assignee\" Set]"} << "";
+    QTest::newRow("group keeps its other tasks, click")
+        << 2 << "click" << false << "Call Bob" << QStringList{"Alpha", "Beta"} << "Buy milk";
 }
 
 void TestTaskCompletion::lastTaskTakesItsGroupRow() {
     QFETCH(int, mode);
     QFETCH(QString, path);
+    QFETCH(bool, expand);
     QFETCH(QString, task);
     QFETCH(QStringList, groupsAfter);
     QFETCH(QString, currentAfter);
     EditEnv env([&](SettingsStore& s) { s.write(Key::InCellEditing, path == QLatin1String("box")); });
     env.show(mode);
     TaskGrid* grid = env.currentGrid();
+    if (expand) {
+        // Right arrow on the collapsed group row.
+        QVERIFY(grid->isGroupRow(1) && grid->isRowHidden(2));
+        grid->setCurrentRow(1);
+        QTest::keyClick(grid->view(), Qt::Key_Right);
+        QVERIFY(!grid->isRowHidden(2));
+    }
     const int row = env.rowOf(task);
     QVERIFY(row > 0);
     grid->setCurrentRow(row);
@@ -227,6 +242,12 @@ void TestTaskCompletion::lastTaskTakesItsGroupRow() {
         if (grid->isGroupRow(r))
             groups << env.groupOf(r + 1);
     QCOMPARE(groups, groupsAfter);
+    if (currentAfter.isEmpty()) {
+        QCOMPARE(grid->currentRow(), 1);
+        QVERIFY(grid->isGroupRow(1));
+        QVERIFY(!env.window->toolbar()->cmdEditTask->isEnabled());
+        return;
+    }
     QVERIFY(!grid->isGroupRow(grid->currentRow()));
     QCOMPARE(grid->value(grid->currentRow(), QStringLiteral("TaskName")).toString(), currentAfter);
     // The task commands act on the current task.

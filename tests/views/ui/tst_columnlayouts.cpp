@@ -242,12 +242,16 @@ private Q_SLOTS:
         QCOMPARE(widths(), defaults);
     }
 
-    // After "Reset Columns" (here after the user narrowed the due-date column) the default widths
-    // show every date whole, whichever rows the first screen holds.
+    // The default widths show every date whole, whichever rows the first screen holds: at the
+    // first load and after "Reset Columns" (here after the user narrowed the due-date column).
     void defaultWidthsShowWholeDates_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("reset");
+        QTest::newRow("project view") << 0 << false;
         QTest::newRow("project view, reset") << 0 << true;
+        QTest::newRow("by importance") << 4 << false;
+        QTest::newRow("by importance, reset") << 4 << true;
+        QTest::newRow("ungrouped") << 7 << false;
         QTest::newRow("ungrouped, reset") << 7 << true;
     }
     void defaultWidthsShowWholeDates() {
