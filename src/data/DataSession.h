@@ -61,8 +61,9 @@ public:
     bool failedReadOnly() const { return FaultOf(m_errorNumber) == DataFault::ReadOnly; }
     bool failedDiskFull() const { return FaultOf(m_errorNumber) == DataFault::DiskFull; }
 
-    // How long a statement waits for a busy file, in milliseconds; 0 gives up at once.
-    static constexpr int kBusyWaitMs = 1000;
+    // How long a statement waits for a busy file, in milliseconds; 0 gives up at once. Short
+    // enough that a command under a lasting lock answers within a second, message included.
+    static constexpr int kBusyWaitMs = 700;
     void setBusyWait(int ms) { m_busyWaitMs = ms; }
     int busyWait() const { return m_busyWaitMs; }
     // Called with true when a statement starts waiting for a busy file and with false when the wait
