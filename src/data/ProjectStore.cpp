@@ -19,16 +19,19 @@ const QString kFirstProjectCalled =
 
 ProjectStore::ProjectStore(AppContext& ctx) : m_ctx(ctx) {}
 
-QList<Project> ProjectStore::projects(bool archived) const {
+QList<Project> ProjectStore::projects(bool archived, bool* readOk) const {
     QList<Project> list;
-    PopQuery(m_ctx,
-             QStringLiteral("SELECT ProjectID, ProjectName, Archived FROM tblProjects WHERE Archived = ? "
-                            "ORDER BY ProjectID"),
-             {StoredBool(archived)}, [&](QSqlQuery& q) {
-                 while (q.next())
-                     list.append({q.value(0).toLongLong(), ToShownName(q.value(1).toString()).trimmed(),
-                                  q.value(2).toInt() != 0});
-             });
+    const bool read =
+        PopQuery(m_ctx,
+                 QStringLiteral("SELECT ProjectID, ProjectName, Archived FROM tblProjects WHERE Archived = ? "
+                                "ORDER BY ProjectID"),
+                 {StoredBool(archived)}, [&](QSqlQuery& q) {
+                     while (q.next())
+                         list.append({q.value(0).toLongLong(), ToShownName(q.value(1).toString()).trimmed(),
+                                      q.value(2).toInt() != 0});
+                 });
+    if (readOk)
+        *readOk = read;
     return list;
 }
 

@@ -25,8 +25,9 @@ class ProjectStore {
 public:
     explicit ProjectStore(AppContext& ctx);
 
-    // The active or the archived projects, in list order.
-    QList<Project> projects(bool archived) const;
+    // The active or the archived projects, in list order. `readOk`, when given, tells whether the
+    // file could be read at all (a busy file gives an empty list and false).
+    QList<Project> projects(bool archived, bool* readOk = nullptr) const;
     // Every project's name, active and archived, in list order.
     QStringList allNames() const;
     // The first project (active or archived, or only of the list asked for) whose name equals

@@ -77,9 +77,16 @@ QString ProjectView::selectedProject() const {
 void ProjectView::LoadProjectsFromDB() {
     QListWidget* list = m_areas.DList1;
     const QSignalBlocker block(list);
-    list->clear();
-    for (const Project& project : ProjectStore(m_ctx).projects(m_ctx.ShowingArchived))
-        list->addItem(project.name);
+    bool read = false;
+    const QList<Project> projects = ProjectStore(m_ctx).projects(m_ctx.ShowingArchived, &read);
+    // A busy file keeps the names shown of the same list rather than an empty list that looks real;
+    // the grid says the tasks could not be read, and the next click reads again.
+    if (read || m_listArchived != m_ctx.ShowingArchived) {
+        list->clear();
+        for (const Project& project : projects)
+            list->addItem(project.name);
+        m_listArchived = read ? std::optional<bool>(m_ctx.ShowingArchived) : std::nullopt;
+    }
     list->setCurrentRow(-1);
     m_rememberedIndex = -2;
 }

@@ -2,6 +2,7 @@
 // The project view: the project list on the left and the selected project's tasks on the right,
 // in the order the user gave them.
 #include <QObject>
+#include <optional>
 
 class QComboBox;
 class QMenu;
@@ -61,6 +62,7 @@ private:
     GridColumnLayout* m_layout = nullptr;
     QMenu* m_columnMenu = nullptr;
     QComboBox& m_whichTasks;
-    int m_rememberedIndex = -2; // no load yet
-    bool m_listPressed = false; // the left button went down on the project list
+    int m_rememberedIndex = -2;         // no load yet
+    std::optional<bool> m_listArchived; // which list the names shown were read from, if any
+    bool m_listPressed = false;         // the left button went down on the project list
 };

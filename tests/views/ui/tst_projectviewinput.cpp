@@ -6,9 +6,9 @@
 // button held down between press and release.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "MainWindowEnv.h"
+#include "app/ui/PictureButton.h"
 #include "data/DataSession.h"
 #include "shell/ui/MainToolbar.h"
-#include "app/ui/PictureButton.h"
 #include "shell/ui/ViewButtons.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
@@ -103,6 +103,19 @@ private Q_SLOTS:
         QTest::mouseClick(env.window->viewButtons()->button(7), Qt::LeftButton);
         QVERIFY(ungrouped->rowCount() > 0);
         QVERIFY(!notice(ungrouped));
+
+        // Back to the project view under a lock: the project list keeps its names rather than
+        // looking empty, and a click on one after the lock reads its tasks.
+        const int projects = list->count();
+        QVERIFY(projects > 1);
+        lock = std::make_unique<FileLock>(env.ctx.DataFilePath, FileLock::Exclusive);
+        QTest::mouseClick(env.window->viewButtons()->button(0), Qt::LeftButton);
+        QCOMPARE(list->count(), projects);
+        QTRY_VERIFY(notice(env.grid())); // the remembered project is chosen a moment after the switch
+        lock.reset();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
+        QVERIFY(!notice(env.grid()));
+        QCOMPARE(env.grid()->value(1, QStringLiteral("ProjectName")).toString(), QStringLiteral("Fix bathroom shower"));
     }
 
     void doneBoxAndCellsEditTheTask() {
