@@ -22,8 +22,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -45,7 +45,27 @@ struct StartupEnv : TestEnv {
             QVERIFY(KeepSampleData(ctx).isOk());
         };
     }
+    // Answers the window that refuses a data file with the button named; "cmdBrowse" picks `other`.
+    void chooseOnRefusal(const QString& button, const QString& other, bool& asked) {
+        fileDialogs.answers << other;
+        answerDialog<frmDataFileNotFound>(dialogs, [button, &asked](frmDataFileNotFound* choice) {
+            asked = true;
+            QTest::mouseClick(choice->findChild<PictureButton*>(button), Qt::LeftButton);
+        });
+    }
 };
+
+// After a refused file: "cmdExit" started no window; "cmdBrowse" shows the chosen file's tasks.
+void checkChoiceOutcome(StartupEnv& env, frmMain* w, const QString& button, const QString& other) {
+    if (button == QLatin1String("cmdExit")) {
+        QVERIFY(!w);
+        return;
+    }
+    QVERIFY(w);
+    QCOMPARE(env.ctx.DataFilePath, other);
+    QCOMPARE(w->windowTitle(), QStringLiteral(" Orvane: ") + other);
+    QVERIFY(w->workAreas()->grdSplitView->rowCount() > 0);
+}
 } // namespace
 
 class TestStartup : public QObject {
@@ -115,12 +135,8 @@ private Q_SLOTS:
         QVERIFY(QFile(damaged).resize(3000));
         const QByteArray before = FileBytes(damaged);
         const QString other = MakeTemplateFile(env.dir.path(), QStringLiteral("Other.orv"));
-        env.fileDialogs.answers << other;
         bool asked = false;
-        answerDialog<frmDataFileNotFound>(env.dialogs, [&](frmDataFileNotFound* choice) {
-            asked = true;
-            QTest::mouseClick(choice->findChild<PictureButton*>(button), Qt::LeftButton);
-        });
+        env.chooseOnRefusal(button, other, asked);
         std::unique_ptr<frmMain> w = StartOrvane(env.ctx, DialogStartupHooks(env.ctx));
         QVERIFY(asked);
         QCOMPARE(env.messages.shown.size(), 1);
@@ -128,14 +144,7 @@ private Q_SLOTS:
         QVERIFY(env.messages.shown[0].text.contains(QStringLiteral("damaged")));
         QCOMPARE(FileBytes(damaged), before);
         QCOMPARE(env.endProgramCalls, 0);
-        if (button == QLatin1String("cmdExit")) {
-            QVERIFY(!w);
-        } else {
-            QVERIFY(w);
-            QCOMPARE(env.ctx.DataFilePath, other);
-            QCOMPARE(w->windowTitle(), QStringLiteral(" Orvane: ") + other);
-            QVERIFY(w->workAreas()->grdSplitView->rowCount() > 0);
-        }
+        checkChoiceOutcome(env, w.get(), button, other);
     }
 
     // The first recent file is one whose opening-time maintenance fails: an old file whose date
@@ -157,12 +166,8 @@ private Q_SLOTS:
         env.settings->writeText(QStringLiteral("MRU List"), old);
         env.messages.answers.enqueue(false); // no copy before the conversion
         const QString other = MakeTemplateFile(env.dir.path(), QStringLiteral("Other.orv"));
-        env.fileDialogs.answers << other;
         bool asked = false;
-        answerDialog<frmDataFileNotFound>(env.dialogs, [&](frmDataFileNotFound* choice) {
-            asked = true;
-            QTest::mouseClick(choice->findChild<PictureButton*>(button), Qt::LeftButton);
-        });
+        env.chooseOnRefusal(button, other, asked);
         std::unique_ptr<frmMain> w = StartOrvane(env.ctx, DialogStartupHooks(env.ctx));
         QVERIFY(asked);
         QCOMPARE(env.endProgramCalls, 0);
@@ -172,14 +177,7 @@ private Q_SLOTS:
         QVERIFY2(env.messages.shown[1].text.contains(QStringLiteral("could not prepare the data file")),
                  qPrintable(env.messages.shown[1].text));
         QCOMPARE(FileBytes(old), before);
-        if (button == QLatin1String("cmdExit")) {
-            QVERIFY(!w);
-        } else {
-            QVERIFY(w);
-            QCOMPARE(env.ctx.DataFilePath, other);
-            QCOMPARE(w->windowTitle(), QStringLiteral(" Orvane: ") + other);
-            QVERIFY(w->workAreas()->grdSplitView->rowCount() > 0);
-        }
+        checkChoiceOutcome(env, w.get(), button, other);
     }
 
     // Files that other tools changed start and show their tasks in the view mode saved: an old file
