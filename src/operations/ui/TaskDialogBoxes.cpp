@@ -30,6 +30,10 @@ void LoadActiveProjectList(AppContext& ctx, QComboBox* box) {
     FillBox(box, projectNames(ProjectStore(ctx).projects(false)));
 }
 
+void LoadShownProjectList(AppContext& ctx, QComboBox* box) {
+    FillBox(box, projectNames(ProjectStore(ctx).projects(ctx.ShowingArchived)));
+}
+
 void LoadAllProjectList(AppContext& ctx, QComboBox* box) {
     const ProjectStore store(ctx);
     FillBox(box, projectNames(store.projects(false)) + projectNames(store.projects(true)));
