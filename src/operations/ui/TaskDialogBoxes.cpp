@@ -1,5 +1,6 @@
 #include "operations/ui/TaskDialogBoxes.h"
 
+#include "app/AppContext.h"
 #include "data/ListStore.h"
 #include "data/ProjectStore.h"
 #include "data/TextFold.h"

@@ -415,7 +415,7 @@ void TestGridEditing::projectGoneInAnotherWindow() {
         QVERIFY(otherWindow.remove(gone).isOk() && otherWindow.add(chosen).isOk());
     else
         QVERIFY(otherWindow.rename(gone, renamed).isOk());
-    env.pick(combo, gone, true);
+    env.pick(combo, gone, false);
     QTRY_VERIFY(!env.openEditor(grid));
     QCOMPARE(env.messages.shown.size(), 1);
     QCOMPARE(env.messages.shown[0].kind, QStringLiteral("warning"));
