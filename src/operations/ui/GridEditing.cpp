@@ -131,8 +131,17 @@ bool GridEditing::commitText(TaskGrid* grid, int row, const QString& key, const 
     if (openListWindow(grid, key, text))
         return false;
     const std::optional<qint64> id = taskIdOf(grid, row);
-    if (!id || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).updateText(*id, field, text), kNotSaved)) {
+    if (!id) {
         grid->dropEdit();
+        return false;
+    }
+    const WriteResult result = TaskStore(m_ctx).updateText(*id, field, text);
+    if (!ReportWriteFailure(m_ctx, result, kNotSaved)) {
+        grid->dropEdit();
+        // The drop-down offered a project that is gone: once the grid has ended the edit, the lists
+        // and the view are read again.
+        if (field == TaskTextField::Project && TaskStore::IsMissingProject(result, text) && m_parts.reloadProjects)
+            QMetaObject::invokeMethod(this, m_parts.reloadProjects, Qt::QueuedConnection);
         return false;
     }
     m_writtenText = text;

@@ -6,8 +6,9 @@
 // Where editing is refused: the project view's `#` column, group rows, and the edit that follows a
 // double click on a group row (NoEdit). A value equal to the cell's writes nothing; a blank
 // description is refused with a message and the editor stays open; a value whose write fails is
-// dropped and the cell keeps the stored value. A change that regroups the grouped view reloads it
-// once the grid has finished its commit (tmrResetNA).
+// dropped and the cell keeps the stored value. A project that another window renamed or deleted is
+// refused, and the lists are read again, so that it is not offered any more. A change that
+// regroups the grouped view reloads it once the grid has finished its commit (tmrResetNA).
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -36,6 +37,9 @@ public:
         std::function<void()> reloadCurrentView; // reloads the view of the current mode, keeping its task
         std::function<void()> numberOrderColumn; // the project view's `#` cells
         std::function<void()> afterEdit;         // the preview pane and the command states follow
+        // Another window renamed or deleted a project: the drop-down lists, the project list and the
+        // view are read again.
+        std::function<void()> reloadProjects;
     };
     GridEditing(AppContext& ctx, Parts parts, QObject* parent);
     ~GridEditing() override;

@@ -129,11 +129,8 @@ void ProjectListDrop::MoveTaskToProject(qint64 taskId, const QString& project) {
 
 void ProjectListDrop::reloadProjects() {
     QListWidget* list = m_areas.DList1;
-    const QString source =
-        m_remembered >= 0 && m_remembered < list->count() ? list->item(m_remembered)->text() : QString();
-    m_projects.LoadProjectsFromDB();
-    const QList<QListWidgetItem*> found = list->findItems(source, Qt::MatchExactly);
-    m_projects.selectProject(found.isEmpty() ? 0 : list->row(found.first()));
+    m_projects.reloadProjectsKeeping(
+        m_remembered >= 0 && m_remembered < list->count() ? list->item(m_remembered)->text() : QString());
 }
 
 bool ProjectListDrop::reorderProjects() {

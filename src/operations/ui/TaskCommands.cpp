@@ -58,6 +58,7 @@ TaskDialogView TaskCommands::dialogView() const {
         view.projectList << list->item(i)->text();
     view.projectListIndex = m_parts.projects.selectedIndex();
     view.searchResultsOpen = m_searchResultsOpen;
+    view.reloadProjects = m_parts.reloadProjects;
     if (m_listWindows)
         view.listWindows = *m_listWindows;
     TaskGrid* grid = currentGrid();

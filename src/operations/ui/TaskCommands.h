@@ -27,6 +27,8 @@ public:
         QComboBox& whichTasks;                   // "Tasks To Show"; choosing an entry reloads the view
         QWidget& newTaskButton;                  // cmdNewTask: while it is disabled there is no new task
         std::function<void()> reloadCurrentView; // reloads the current view, keeping its current task
+        // Another window renamed or deleted a project: the main window reads the projects again.
+        std::function<void()> reloadProjects;
     };
     TaskCommands(AppContext& ctx, Parts parts, QWidget* dialogParent, QObject* parent);
     ~TaskCommands() override;

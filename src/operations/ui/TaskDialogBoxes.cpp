@@ -1,5 +1,6 @@
 #include "operations/ui/TaskDialogBoxes.h"
 
+#include "app/AppContext.h"
 #include "data/ListStore.h"
 #include "data/ProjectStore.h"
 #include "data/TextFold.h"
@@ -28,6 +29,10 @@ void FillBox(QComboBox* box, const QStringList& entries) {
 
 void LoadActiveProjectList(AppContext& ctx, QComboBox* box) {
     FillBox(box, projectNames(ProjectStore(ctx).projects(false)));
+}
+
+void LoadShownProjectList(AppContext& ctx, QComboBox* box) {
+    FillBox(box, projectNames(ProjectStore(ctx).projects(ctx.ShowingArchived)));
 }
 
 void LoadAllProjectList(AppContext& ctx, QComboBox* box) {

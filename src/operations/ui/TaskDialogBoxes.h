@@ -9,6 +9,8 @@ class QComboBox;
 
 // The active projects in list order.
 void LoadActiveProjectList(AppContext& ctx, QComboBox* box);
+// The projects of the list the main window shows: the active or the archived ones.
+void LoadShownProjectList(AppContext& ctx, QComboBox* box);
 // Every project: the active ones, then the archived ones, each in list order.
 void LoadAllProjectList(AppContext& ctx, QComboBox* box);
 // An empty entry, then the contexts (assignees) in list order; nothing selected.

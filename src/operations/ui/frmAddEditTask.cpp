@@ -303,9 +303,10 @@ void frmAddEditTask::initialise() {
     fraTask->setCaption(kEditFrame);
     if (message == Marker::Edit && m_ctx.viewMode == ViewMode::Project)
         fillProjectFromList(true);
-    else if (message != Marker::Edit && m_view.searchResultsOpen)
+    else if (message != Marker::Edit && m_view.searchResultsOpen) {
+        m_projectSource = ProjectSource::All;
         LoadAllProjectList(m_ctx, cboProject);
-    else
+    } else
         LoadActiveProjectList(m_ctx, cboProject);
     if (message != Marker::Edit || m_ctx.viewMode != ViewMode::Project)
         SelectEntry(cboProject, task->projectName);
@@ -338,9 +339,7 @@ void frmAddEditTask::projectChosen(int index) {
         return;
     while (w.newProject()) {
     }
-    LoadActiveProjectList(m_ctx, cboProject);
-    cboProject->insertItem(0, kNewProjectEntry);
-    cboProject->setCurrentIndex(-1);
+    refillProjectBox(ProjectSource::Active);
     // A project added, or the name window cancelled: the user picks the project now.
     if (m_ctx.DialogMessage.isEmpty())
         DropDownProjectList(cboProject);
@@ -390,9 +389,22 @@ void frmAddEditTask::showReminder(bool on) {
 }
 
 void frmAddEditTask::fillProjectFromList(bool selectListed) {
+    m_projectSource = ProjectSource::ShownList;
     FillBox(cboProject, m_view.projectList);
     if (selectListed && m_view.projectListIndex >= 0 && m_view.projectListIndex < cboProject->count())
         cboProject->setCurrentIndex(m_view.projectListIndex);
+}
+
+void frmAddEditTask::refillProjectBox(ProjectSource source) {
+    if (source == ProjectSource::ShownList)
+        LoadShownProjectList(m_ctx, cboProject);
+    else if (source == ProjectSource::All)
+        LoadAllProjectList(m_ctx, cboProject);
+    else
+        LoadActiveProjectList(m_ctx, cboProject);
+    if (m_view.listWindows.newProject)
+        cboProject->insertItem(0, kNewProjectEntry);
+    cboProject->setCurrentIndex(-1);
 }
 
 void frmAddEditTask::fillFromTask(const Task& task, bool trimNotes) {
@@ -571,8 +583,10 @@ bool frmAddEditTask::insertNewTask() {
     }
     const TaskForm shown = form();
     const WriteResult result = TaskStore(m_ctx).insert(NewTaskFromForm(shown, m_ctx.clock->today()));
-    if (!ReportWriteFailure(m_ctx, result, kNotSaved))
+    if (!ReportWriteFailure(m_ctx, result, kNotSaved)) {
+        offerProjectsAgainIfGone(result, shown.projectName);
         return false;
+    }
     if (m_reloadAfterSave)
         m_reloadAfterSave({result.insertedId(), true, shown.completed});
     return true;
@@ -592,10 +606,23 @@ bool frmAddEditTask::saveEditedTask() {
     qint64 written = 0;
     const WriteResult result = TaskStore(m_ctx).rewrite(
         *m_read, [&](const Task& stored) { return EditedTaskFromForm(stored, shown, today); }, &written);
-    if (!ReportWriteFailure(m_ctx, result, kNotSaved))
+    if (!ReportWriteFailure(m_ctx, result, kNotSaved)) {
+        offerProjectsAgainIfGone(result, shown.projectName);
         return false;
+    }
     m_taskId = written;
     if (m_reloadAfterSave)
         m_reloadAfterSave({written, false, shown.completed && !m_read->completed});
     return true;
+}
+
+void frmAddEditTask::offerProjectsAgainIfGone(const WriteResult& result, const QString& projectName) {
+    if (!TaskStore::IsMissingProject(result, projectName))
+        return;
+    // The box offered a project that is gone: it lists the projects as they are now, and so does
+    // the main window, whose list the box was filled from.
+    if (m_view.reloadProjects)
+        m_view.reloadProjects();
+    refillProjectBox(m_projectSource);
+    DropDownProjectList(cboProject);
 }

@@ -13,6 +13,7 @@
 #include <tuple>
 
 struct AppContext;
+class WriteResult;
 class DatePicker;
 class FramedPanel;
 class PictureButton;
@@ -42,6 +43,9 @@ struct TaskDialogView {
     QString currentProjectName;          // that row's project, or the title of the current group row
     bool searchResultsOpen = false;      // a task opened by TaskID may then sit in an archived project
     TaskDialogListWindows listWindows;
+    // A save was refused because another window renamed or deleted the chosen project: the main
+    // window reads the projects again, as the dialog does for its project box.
+    std::function<void()> reloadProjects;
 };
 
 // What a save hands to the main window's reload.
@@ -108,6 +112,12 @@ private:
     void listChosen(QComboBox* box, int index);
     void fillFromTask(const Task& task, bool trimNotes);
     void fillProjectFromList(bool selectListed);
+    // Where the project box's entries come from: the main window's project list (the project
+    // view), the active projects, or every project.
+    enum class ProjectSource { ShownList, Active, All };
+    // Fills the project box from the file, "New Project..." at its head where offered, and selects
+    // nothing.
+    void refillProjectBox(ProjectSource source);
     void clearReminder();
     void showReminder(bool on);
     std::tuple<bool, QDate, QTime> reminderShown() const;
@@ -117,6 +127,10 @@ private:
     void save();
     bool insertNewTask();
     bool saveEditedTask();
+    // After a failed save into `projectName`: when the project is not in the file any more, the
+    // project box and the main window read the projects again and the user picks one; the rest of
+    // the input stays.
+    void offerProjectsAgainIfGone(const WriteResult& result, const QString& projectName);
     void insertTimeStamp();
     void limitNotes();
     void close(int result);
@@ -127,6 +141,7 @@ private:
     QString m_mode;
     std::optional<qint64> m_taskId;
     std::optional<Task> m_read; // the task as read when the dialog opened
+    ProjectSource m_projectSource = ProjectSource::Active;
     bool m_refused = false;
     // The reminder as shown when the dialog opened: on, date, time.
     std::tuple<bool, QDate, QTime> m_shownReminder;

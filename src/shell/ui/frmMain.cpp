@@ -263,10 +263,11 @@ void frmMain::connectViewCommands() {
 }
 
 void frmMain::connectTaskCommands() {
-    m_taskCommands = new TaskCommands(m_ctx,
-                                      {*m_areas, *m_projectView, *m_groupedView, *m_toolbar->cboWhichTasks,
-                                       *m_toolbar->cmdNewTask, [this] { m_switcher->ReloadCurrentView(); }},
-                                      this, this);
+    m_taskCommands =
+        new TaskCommands(m_ctx,
+                         {*m_areas, *m_projectView, *m_groupedView, *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask,
+                          [this] { m_switcher->ReloadCurrentView(); }, [this] { reloadProjectsChangedElsewhere(); }},
+                         this, this);
     const TaskPopup& popup = m_groupedView->taskPopup();
     for (QObject* command : std::initializer_list<QObject*>{
              m_toolbar->cmdNewTask, m_toolbar->cmdEditTask, m_menus.mnuNewTask, m_menus.mnuEditTask,
@@ -311,6 +312,17 @@ void frmMain::reloadDropDownLists() {
     const DropDownLists lists = ReadDropDownLists(m_ctx);
     for (TaskGrid* grid : {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG})
         SetGridDropDowns(grid, lists);
+}
+
+void frmMain::reloadProjectsChangedElsewhere() {
+    reloadDropDownLists();
+    if (m_ctx.viewMode != ViewMode::Project) {
+        m_switcher->ReloadCurrentView();
+        return;
+    }
+    const QString task = m_projectView->currentTaskID();
+    m_projectView->reloadProjectsKeeping(m_projectView->selectedProject());
+    m_projectView->selectTask(task);
 }
 
 void frmMain::reloadAfterDataFileSwitch() {

@@ -67,6 +67,9 @@ public:
     void SwitchView(int mode);
     // Refills the in-cell drop-down lists of the three task grids from the data file.
     void reloadDropDownLists();
+    // After a change was refused because another window renamed or deleted its project: the grids'
+    // drop-down lists, the project list and the current view as the file holds them now.
+    void reloadProjectsChangedElsewhere();
     // After another data file became the open one: the lists, then next actions and the project view.
     void reloadAfterDataFileSwitch();
     // The window's first activation: placement, splitter position, the stored view, the timers.

@@ -23,7 +23,8 @@ void frmMain::connectGridEditing() {
     m_gridEditing = new GridEditing(m_ctx,
                                     {*m_areas, *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask,
                                      *m_toolbar->cmdNewProject, *tmrHSplit, [this] { m_switcher->ReloadCurrentView(); },
-                                     [this] { m_projectView->NumberOrderColumn(); }, afterChange},
+                                     [this] { m_projectView->NumberOrderColumn(); }, afterChange,
+                                     [this] { reloadProjectsChangedElsewhere(); }},
                                     this);
     new GridClicks(m_ctx,
                    {*m_areas, *m_taskCommands, m_groupedView->taskPopup(), [this] { updateCommandStates(); },

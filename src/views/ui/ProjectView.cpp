@@ -91,6 +91,12 @@ void ProjectView::LoadProjectsFromDB() {
     m_rememberedIndex = -2;
 }
 
+void ProjectView::reloadProjectsKeeping(const QString& keep) {
+    LoadProjectsFromDB();
+    const QList<QListWidgetItem*> found = m_areas.DList1->findItems(keep, Qt::MatchExactly);
+    selectProject(found.isEmpty() ? 0 : m_areas.DList1->row(found.first()));
+}
+
 bool ProjectView::refusesDeselection(QObject* watched, QEvent* event) const {
     QListWidget* list = m_areas.DList1;
     const QEvent::Type type = event->type();

@@ -2,6 +2,7 @@
 // The project view: the project list on the left and the selected project's tasks on the right,
 // in the order the user gave them.
 #include <QObject>
+#include <QString>
 #include <optional>
 
 class QComboBox;
@@ -19,6 +20,10 @@ public:
 
     // Refills the project list for the active or the archived list.
     void LoadProjectsFromDB();
+    // Refills the project list as the file holds it now (another window may have renamed or
+    // deleted a project) and selects the project called `keep`, else the first one, loading its
+    // tasks.
+    void reloadProjectsKeeping(const QString& keep);
     // The project list's Click: loads the tasks of a newly selected project.
     void projectListClick();
     // A drag that began with a press on the list has ended (the drag took the button's release):

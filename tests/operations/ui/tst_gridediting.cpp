@@ -6,6 +6,7 @@
 #include "app/DialogMarkers.h"
 #include "app/SettingsKeys.h"
 #include "app/ui/PictureButton.h"
+#include "data/ProjectStore.h"
 #include "operations/GridEditRules.h"
 #include "operations/ui/GridEditing.h"
 #include "operations/ui/frmAddEditTask.h"
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void failedWriteKeepsTheStoredValue();
     void regroupReleasesTheWindowWhenTheViewChanged();
     void listEntriesEndTheEditBeforeTheirWindow();
+    void projectGoneInAnotherWindow_data();
+    void projectGoneInAnotherWindow();
     void doubleClicks();
     void rightClickMenus();
     void valueOutsideTheListIsKept_data();
@@ -374,6 +377,77 @@ void TestGridEditing::listEntriesEndTheEditBeforeTheirWindow() {
     env.pick(combo, kNewProjectEntry, false);
     QTRY_COMPARE(opened, (QStringList{"contexts", "project"}));
     QCOMPARE(grid->value(grouped, QStringLiteral("ProjectName")), QVariant("Alpha"));
+}
+
+// Another window (its own store on the same file) renamed or deleted a project that the open
+// Project cell editor offers: choosing it is refused with the reason and the cell keeps the stored
+// value; the grids' project drop-downs and the view are read again, so the next editor offers the
+// projects as the file holds them, and the project chosen there is stored.
+void TestGridEditing::projectGoneInAnotherWindow_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("renamed"); // Beta's new name; empty: Beta deleted and Delta added
+    QTest::addColumn<QString>("chosen");  // the project chosen in the next editor
+    QTest::newRow("ungrouped view, renamed") << 7 << "Gamma"
+                                             << "Gamma";
+    QTest::newRow("grouped by context, deleted") << 3 << ""
+                                                 << "Delta";
+}
+
+void TestGridEditing::projectGoneInAnotherWindow() {
+    QFETCH(int, mode);
+    QFETCH(QString, renamed);
+    QFETCH(QString, chosen);
+    EditEnv env;
+    env.show(mode);
+    TaskGrid* grid = env.currentGrid();
+    const QString project = QStringLiteral("ProjectName");
+    const QString gone = QStringLiteral("Beta");
+    const qint64 id = env.taskId(QStringLiteral("Buy milk"));
+    env.doubleClickCell(grid, env.rowOf(QStringLiteral("Buy milk")), project);
+    auto* combo = env.editor<QComboBox>(grid);
+    QVERIFY(combo);
+    QVERIFY(combo->findText(gone) >= 0);
+
+    TestEnv other;
+    other.ctx.DataFilePath = env.ctx.DataFilePath;
+    ProjectStore otherWindow(other.ctx);
+    if (renamed.isEmpty())
+        QVERIFY(otherWindow.remove(gone).isOk() && otherWindow.add(chosen).isOk());
+    else
+        QVERIFY(otherWindow.rename(gone, renamed).isOk());
+    env.pick(combo, gone, false);
+    QTRY_VERIFY(!env.openEditor(grid));
+    QCOMPARE(env.messages.shown.size(), 1);
+    QCOMPARE(env.messages.shown[0].kind, QStringLiteral("warning"));
+    QVERIFY2(env.messages.shown[0].text.contains(TaskStore::MissingProjectText(gone)),
+             qPrintable(env.messages.shown[0].text));
+    QCOMPARE(env.stored(id, project), QVariant("Alpha"));
+    QCOMPARE(grid->value(env.rowOfId(id), project), QVariant("Alpha"));
+
+    // Every grid's project editor offers the projects as they are now; the view shows them too.
+    for (TaskGrid* g : {env.areas()->grdSplitView, env.areas()->grdNA, env.areas()->grdAllTasksATUG}) {
+        const QStringList offered = g->dropDownList(QStringLiteral("cboProject"));
+        QTRY_VERIFY2(!g->dropDownList(QStringLiteral("cboProject")).contains(gone), qPrintable(offered.join(u'|')));
+        QVERIFY2(g->dropDownList(QStringLiteral("cboProject")).contains(chosen), qPrintable(offered.join(u'|')));
+    }
+    const int report = env.rowOf(QStringLiteral("Write report"));
+    QCOMPARE(report > 0, !renamed.isEmpty());
+    if (report > 0)
+        QCOMPARE(grid->value(report, project), QVariant(renamed));
+
+    env.doubleClickCell(grid, env.rowOfId(id), project);
+    combo = env.editor<QComboBox>(grid);
+    QVERIFY(combo);
+    QCOMPARE(combo->findText(gone), -1);
+    env.pick(combo, chosen, true);
+    QTRY_VERIFY(!env.openEditor(grid));
+    QCOMPARE(env.messages.shown.size(), 1);
+    QCOMPARE(env.stored(id, project), QVariant(chosen));
+    QCOMPARE(
+        QueryValue(env.ctx.DataFilePath, QStringLiteral("SELECT COUNT(*) FROM tblTasks WHERE AlarmOnly = 0 AND "
+                                                        "ProjectName NOT IN (SELECT ProjectName FROM tblProjects)"))
+            .toInt(),
+        0);
 }
 
 // The double-click table while the grids edit in their cells.

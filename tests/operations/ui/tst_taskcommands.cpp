@@ -5,7 +5,9 @@
 #include "app/ui/PictureButton.h"
 #include "data/DataFailures.h"
 #include "data/DataSession.h"
+#include "data/ProjectStore.h"
 #include "data/TaskStore.h"
+#include "operations/ui/ListDragOrder.h"
 #include "operations/ui/NameDialog.h"
 #include "operations/ui/TaskCommands.h"
 #include "operations/ui/frmAddEditTask.h"
@@ -14,10 +16,14 @@
 #include "shell/ui/ViewButtons.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/ViewGrid.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 #include <QtTest>
@@ -49,6 +55,31 @@ void answerTaskDialog(TestEnv& env, std::function<void(frmAddEditTask*)> act, bo
 
 qint64 currentTaskId(TaskGrid* grid) {
     return grid->value(grid->currentRow(), QStringLiteral("TaskID")).toLongLong();
+}
+
+QStringList boxEntries(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+// Chooses an entry from the box's open list with the mouse, opening the list first when it is closed.
+void chooseByMouse(QComboBox* box, const QString& text) {
+    QAbstractItemView* list = box->view();
+    if (!list->isVisible())
+        QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY(list->isVisible());
+    const int index = box->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    // The pointer moves onto the entry (the list takes no release before it moved), then clicks.
+    const QPoint at = list->visualRect(list->model()->index(index, 0)).center();
+    QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentText(), text);
 }
 } // namespace
 
@@ -288,6 +319,125 @@ private Q_SLOTS:
         QCOMPARE(env.recordedDialogs.shown.contains(QStringLiteral("frmAddEditTask")), !name.isEmpty());
         QCOMPARE(env.areas()->DList1->count(), name.isEmpty() ? 0 : 1);
         QCOMPARE(env.sounds.played.contains(QStringLiteral("beep")), !name.isEmpty());
+    }
+
+    // Another window (its own store on the same file) renamed or deleted the project chosen in the
+    // open dialog: OK is refused with the reason and the dialog keeps the input, and what the user
+    // chooses from is read again: the dialog's project box, the project list and the grids' project
+    // drop-downs list the projects as the file holds them. The project chosen then takes the task.
+    void projectGoneWhileTheDialogIsOpen_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("gone");    // the project chosen in the dialog, gone when OK is clicked
+        QTest::addColumn<QString>("renamed"); // its new name; empty: deleted
+        QTest::addColumn<QString>("chosen");  // the project chosen after the refusal
+        QTest::newRow("new task, project view, renamed") << 0 << false << "Gift Ideas"
+                                                         << "Presents"
+                                                         << "Presents";
+        QTest::newRow("edited task, ungrouped view, renamed") << 7 << true << "Gift Ideas"
+                                                              << "Presents"
+                                                              << "Presents";
+        QTest::newRow("new task, grouped view, deleted") << 2 << false << "Misc."
+                                                         << ""
+                                                         << "Grocery List";
+    }
+    void projectGoneWhileTheDialogIsOpen() {
+        QFETCH(int, mode);
+        QFETCH(bool, edit);
+        QFETCH(QString, gone);
+        QFETCH(QString, renamed);
+        QFETCH(QString, chosen);
+        WindowEnv env;
+        const QString path = env.ctx.DataFilePath;
+        env.window->SwitchView(mode);
+        env.settle();
+        TaskGrid* grid = GridOfView(*env.areas(), env.ctx.viewMode);
+        qint64 editedId = 0;
+        if (mode == 0) {
+            env.selectProject(gone);
+            QTRY_COMPARE(env.window->projectView()->selectedProject(), gone);
+        } else if (edit) {
+            int row = 1;
+            while (row <= grid->rowCount() &&
+                   (grid->isGroupRow(row) || grid->value(row, QStringLiteral("ProjectName")).toString() != gone))
+                ++row;
+            QVERIFY(row <= grid->rowCount());
+            clickRow(grid, row);
+            editedId = currentTaskId(grid);
+        }
+        const QString typed = QStringLiteral("Typed before the refusal");
+
+        QStringList refusedBox;
+        QStringList messages;
+        bool keptInput = false;
+        bool stillOpen = false;
+        answerTaskDialog(
+            env,
+            [&](frmAddEditTask* w) {
+                if (w->cboProject->currentText() != gone)
+                    chooseByMouse(w->cboProject, gone);
+                w->txtTaskName->setFocus();
+                w->txtTaskName->selectAll();
+                QTest::keyClicks(w->txtTaskName, typed);
+                w->txtNotes->moveCursor(QTextCursor::End);
+                QTest::keyClicks(w->txtNotes, QStringLiteral("my notes"));
+                TestEnv other;
+                other.ctx.DataFilePath = path;
+                ProjectStore otherWindow(other.ctx);
+                QVERIFY(renamed.isEmpty() ? otherWindow.remove(gone).isOk() : otherWindow.rename(gone, renamed).isOk());
+
+                QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+                stillOpen = w->isVisible();
+                messages = env.messages.texts();
+                refusedBox = boxEntries(w->cboProject);
+                keptInput =
+                    w->txtTaskName->text() == typed && w->txtNotes->toPlainText().endsWith(QLatin1String("my notes"));
+                chooseByMouse(w->cboProject, chosen);
+                QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+            },
+            false);
+        if (edit)
+            env.window->menus().mnuEditTask->trigger();
+        else
+            QTest::mouseClick(env.window->toolbar()->cmdNewTask, Qt::LeftButton);
+        QCOMPARE(env.dialogs.answers.size(), 0);
+
+        QVERIFY(stillOpen);
+        QVERIFY(keptInput);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(TaskStore::MissingProjectText(gone)), qPrintable(messages.first()));
+        // The box offered the projects as they are now: the gone one left it, a new name came in.
+        QVERIFY2(!refusedBox.contains(gone), qPrintable(refusedBox.join(u'|')));
+        QVERIFY(renamed.isEmpty() || refusedBox.contains(renamed));
+        QVERIFY(refusedBox.contains(chosen));
+        // So does the main window: its project list and the grids' project drop-downs.
+        if (mode == 0) {
+            QStringList stored;
+            for (const Project& p : ProjectStore(env.ctx).projects(false))
+                stored << p.name;
+            QCOMPARE(ListEntries(env.areas()->DList1), stored);
+        }
+        for (TaskGrid* g : {env.areas()->grdSplitView, env.areas()->grdNA, env.areas()->grdAllTasksATUG}) {
+            const QStringList offered = g->dropDownList(QStringLiteral("cboProject"));
+            QVERIFY2(!offered.contains(gone) && offered.contains(chosen), qPrintable(offered.join(u'|')));
+            QVERIFY(renamed.isEmpty() || offered.contains(renamed));
+        }
+        // The second OK stored the task, as typed, under the project chosen then.
+        const qint64 id =
+            QueryValue(path, QStringLiteral("SELECT TaskID FROM tblTasks WHERE TaskName = ?"), {typed}).toLongLong();
+        QVERIFY(id > 0);
+        if (edit)
+            QCOMPARE(id, editedId);
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT ProjectName FROM tblTasks WHERE TaskID = ?"), {id}).toString(),
+                 chosen);
+        QVERIFY(QueryValue(path, QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskID = ?"), {id})
+                    .toString()
+                    .endsWith(QLatin1String("my notes")));
+        QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM tblTasks WHERE AlarmOnly = 0 AND ProjectName "
+                                                 "NOT IN (SELECT ProjectName FROM tblProjects)"))
+                     .toInt(),
+                 0);
+        QCOMPARE(currentTaskId(GridOfView(*env.areas(), env.ctx.viewMode)), id);
     }
 };
 
