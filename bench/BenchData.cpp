@@ -29,5 +29,5 @@ static BenchRegistrar generate(QStringLiteral("generate a 100,000-task data file
     QElapsedTimer timer;
     timer.start();
     GenerateDataFile(dir.filePath(QStringLiteral("g.orv")));
-    return BenchResult{100000, timer.nsecsElapsed() / 1e9, 0};
+    return BenchResult{100000, timer.nsecsElapsed() / 1e9, 0, QString()};
 });

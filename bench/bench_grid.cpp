@@ -125,7 +125,7 @@ BenchResult fillAndShow(bool mark) {
     guard.start();
     while (!firstPaint.painted && guard.elapsed() < 10000)
         QApplication::processEvents();
-    return BenchResult{grid.rowCount(), timer.nsecsElapsed() / 1e9, 0};
+    return BenchResult{grid.rowCount(), timer.nsecsElapsed() / 1e9, 0, QString()};
 }
 
 const BenchRegistrar fillCase("grid: fill and show 100,000 rows", [] { return fillAndShow(false); });

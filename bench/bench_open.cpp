@@ -26,7 +26,7 @@ BenchResult openOnce(bool unmark, bool maintain = true) {
         qFatal("the benchmark data file is not usable");
     if (maintain && UpgradeDataFile(ctx, ctx.DataFilePath) == MaintenanceOutcome::Failed)
         qFatal("the maintenance of the benchmark data file failed");
-    return BenchResult{100000, timer.nsecsElapsed() / 1e9, 0};
+    return BenchResult{100000, timer.nsecsElapsed() / 1e9, 0, QString()};
 }
 } // namespace
 

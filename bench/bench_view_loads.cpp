@@ -95,7 +95,7 @@ BenchRegistrar enterUngrouped(QStringLiteral("enter the ungrouped view (7), All 
     timer.start();
     window->SwitchView(toInt(ViewMode::Ungrouped));
     window->workAreas()->grdAllTasksATUG->view()->viewport()->repaint();
-    BenchResult result{window->workAreas()->grdAllTasksATUG->rowCount(), timer.nsecsElapsed() / 1e9, query};
+    BenchResult result{window->workAreas()->grdAllTasksATUG->rowCount(), timer.nsecsElapsed() / 1e9, query, QString()};
     QApplication::processEvents();
     result.note = residentMemory();
     return result;
@@ -121,7 +121,7 @@ BenchResult groupPass(bool collapse) {
     int groups = 0;
     for (int row = 1; row <= grid->rowCount(); ++row)
         groups += grid->isGroupRow(row) ? 1 : 0;
-    return BenchResult{groups, timer.nsecsElapsed() / 1e9, 0};
+    return BenchResult{groups, timer.nsecsElapsed() / 1e9, 0, QString()};
 }
 
 BenchRegistrar collapseAll(QStringLiteral("collapse all: by project (2), All Tasks (rows = groups)"),
@@ -140,7 +140,7 @@ BenchRegistrar sortUngrouped(QStringLiteral("sort: ungrouped (7), All Tasks, by 
     QApplication::processEvents();
     const double seconds = timer.nsecsElapsed() / 1e9;
     grid->setSortLayoutText(QString());
-    return BenchResult{grid->rowCount(), seconds, 0};
+    return BenchResult{grid->rowCount(), seconds, 0, QString()};
 });
 
 } // namespace

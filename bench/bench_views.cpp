@@ -90,7 +90,7 @@ static BenchRegistrar projectView(QStringLiteral("project view: load a 255-task 
     timer.start();
     window->projectView()->LoadSplitView();
     QApplication::processEvents();
-    return BenchResult{window->workAreas()->grdSplitView->rowCount(), timer.nsecsElapsed() / 1e9, query};
+    return BenchResult{window->workAreas()->grdSplitView->rowCount(), timer.nsecsElapsed() / 1e9, query, QString()};
 });
 
 static BenchRegistrar startUp(QStringLiteral("start-up to the first filled view"), [] {
@@ -106,5 +106,5 @@ static BenchRegistrar startUp(QStringLiteral("start-up to the first filled view"
            timer.elapsed() < 5000)
         QApplication::processEvents();
     QApplication::processEvents();
-    return BenchResult{window->workAreas()->grdSplitView->rowCount(), timer.nsecsElapsed() / 1e9, 0};
+    return BenchResult{window->workAreas()->grdSplitView->rowCount(), timer.nsecsElapsed() / 1e9, 0, QString()};
 });
