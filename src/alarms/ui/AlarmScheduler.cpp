@@ -160,13 +160,13 @@ void AlarmScheduler::ClearAlarm(qint64 taskId) {
     }
 }
 
-void AlarmScheduler::ShowQuickAlarms(bool hideBalloonsFirst) {
+void AlarmScheduler::ShowQuickAlarms() {
     if (m_quickAlarmList) {
         m_quickAlarmList->raise();
         m_quickAlarmList->activateWindow();
         return;
     }
-    if (hideBalloonsFirst && m_parts.hideBalloons)
+    if (m_parts.hideBalloons)
         m_parts.hideBalloons();
     frmShowAlarms list(m_ctx, m_parts.window);
     m_quickAlarmList = &list;

@@ -50,9 +50,9 @@ public:
     // Ends the reminder (a quick alarm's row goes with it).
     void ClearAlarm(qint64 taskId);
 
-    // The quick alarm list, from the toolbar, the Actions menu and F9 (balloons hidden first) or
-    // from the tray.
-    void ShowQuickAlarms(bool hideBalloonsFirst = true);
+    // The quick alarm list (the Quick Alarms command: the toolbar, the Actions menu and F9, the
+    // tray), the window's balloons hidden first.
+    void ShowQuickAlarms();
     // Colours the current view's overdue rows red, or every row in the text colour, as "OverdueRed"
     // says (at the change of day, and when the option changed).
     void recolourAtDayChange();

@@ -34,11 +34,10 @@ bool PassesFromTextEntry(int key, Qt::KeyboardModifiers modifiers) {
     return false;
 }
 
-// A key of the dispatcher runs its button's command when the button is enabled, and is taken
-// either way.
-bool ClickIfEnabled(QAbstractButton* button) {
-    if (button->isEnabled())
-        button->click();
+// A key of the dispatcher runs its command when the command is enabled, and is taken either way.
+bool TriggerIfEnabled(QAction* command) {
+    if (command->isEnabled())
+        command->trigger();
     return true;
 }
 } // namespace
@@ -108,10 +107,10 @@ MainKeys::KeySource MainKeys::sourceOf(QObject* control) const {
 
 bool MainKeys::enterKey() {
     TaskGrid* grid = GridOfView(*m_window.workAreas(), m_ctx.viewMode);
-    PictureButton* edit = m_window.toolbar()->cmdEditTask;
+    QAction* edit = m_window.menus().mnuEditTask;
     if (!grid || grid->editingAllowed() || !edit->isEnabled())
         return false;
-    edit->click();
+    edit->trigger();
     return true;
 }
 
@@ -121,7 +120,7 @@ bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource
         return false;
     modifiers &= ~Qt::KeypadModifier;
     const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    MainToolbar* t = m_window.toolbar();
+    MainMenus& m = m_window.menus();
     // Enter with any of Shift, Ctrl and Alt opens the selected task.
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && source != KeySource::Button)
         return enterKey();
@@ -129,18 +128,17 @@ bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource
     // project list belongs to the project, not to a task.
     if (modifiers == Qt::NoModifier) {
         if (key == Qt::Key_Insert)
-            return ClickIfEnabled(t->cmdNewTask);
+            return TriggerIfEnabled(m.mnuNewTask);
         if (key == Qt::Key_F2)
-            return ClickIfEnabled(source == KeySource::ProjectList ? t->cmdEditProject : t->cmdEditTask);
+            return TriggerIfEnabled(source == KeySource::ProjectList ? m.mnuRenameProject : m.mnuEditTask);
         if (key == Qt::Key_Delete)
-            return ClickIfEnabled(t->cmdDeleteTask);
+            return TriggerIfEnabled(m.mnuDeleteTask);
     }
     if (modifiers == Qt::ControlModifier) {
         if (key == Qt::Key_Insert)
-            return ClickIfEnabled(t->cmdNewProject);
+            return TriggerIfEnabled(m.mnuNewProject);
         if (key == Qt::Key_Delete)
-            return ClickIfEnabled(t->cmdDeleteProject);
-        MainMenus& m = m_window.menus();
+            return TriggerIfEnabled(m.mnuDeleteProject);
         QAction* entry = key == Qt::Key_R ? m.mnuArchiveProject : key == Qt::Key_U ? m.mnuUnarchiveProject : nullptr;
         if (entry) {
             if (entry->isEnabled() && entry->isVisible())
@@ -148,15 +146,10 @@ bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource
             return true;
         }
     }
-    if (key == Qt::Key_A && modifiers == ctrlShift) {
-        MainMenus& m = m_window.menus();
-        QAction* entry = m_ctx.ShowingArchived ? m.mnuSwitchToActive : m.mnuSwitchToArchived;
-        if (entry->isEnabled())
-            entry->trigger();
-        return true;
-    }
+    if (key == Qt::Key_A && modifiers == ctrlShift)
+        return TriggerIfEnabled(m_ctx.ShowingArchived ? m.mnuSwitchToActive : m.mnuSwitchToArchived);
     if (key == Qt::Key_P && modifiers == ctrlShift)
-        return ClickIfEnabled(t->cmdPreviewPane); // flips its pressed state and runs it
+        return TriggerIfEnabled(m.mnuPreviewPane);
     return false;
 }
 

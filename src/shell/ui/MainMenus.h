@@ -1,7 +1,8 @@
 #pragma once
-// The main window's menu bar, the task and project pop-up menus and their entries. Entries are
-// created with their captions and object names; the window connects the ones whose commands exist
-// and leaves the others disabled.
+// The main window's menu bar and its commands: one QAction per command, the menu entry with the
+// command's caption, object name and keys. The window connects each action to what it runs; the
+// toolbar's buttons and the pop-up and tray entries of a command run its action and follow its
+// state (CommandStateUpdate), which is set on the action alone.
 #include <QList>
 
 class QAction;

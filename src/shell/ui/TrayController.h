@@ -37,6 +37,8 @@ public:
     static bool messagesAvailable();
 
     QMenu* menu() const { return m_menu; }
+    // New Task and Quick Alarms run the main window's commands and follow their states
+    // (ConnectCommandSurfaces); Restore and Exit are the tray's own.
     QAction* mnuTrayNewTask = nullptr;
     QAction* mnuTrayQuickAlarms = nullptr;
     QAction* mnuTrayRestore = nullptr;
@@ -62,6 +64,6 @@ private:
     QSystemTrayIcon* m_icon = nullptr;
     QMenu* m_menu = nullptr;
     Qt::WindowStates m_stateBeforeTray = Qt::WindowNoState;
-    int m_trip = 0; // counts the trips to the tray
+    int m_trip = 0;             // counts the trips to the tray
     bool m_exitWaiting = false; // Exit was chosen while a modal window was open
 };

@@ -155,6 +155,10 @@ void ViewSwitcher::setPreviewPaneShown(bool shown) {
     Q_EMIT viewShown(toInt(m_ctx.viewMode));
 }
 
+void ViewSwitcher::togglePreviewPane() {
+    setPreviewPaneShown(!m_ctx.settings->read(Key::ShowPreviewPane));
+}
+
 void ViewSwitcher::tasksToShowClick() {
     if (hideBalloons)
         hideBalloons();

@@ -37,6 +37,8 @@ public:
     void ReloadCurrentView();
     // The preview toggle: shows or hides the pane under the current view's grid.
     void setPreviewPaneShown(bool shown);
+    // Hides a shown preview pane, shows a hidden one.
+    void togglePreviewPane();
     bool modeApplied() const { return m_modeApplied; }
 
     // Hides any hover balloon (the cell balloons come with the grids' marks).

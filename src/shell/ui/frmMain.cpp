@@ -9,7 +9,6 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
 #include "app/ui/CaptionText.h"
-#include "app/ui/CommandState.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/cSplitter.h"
 #include "app/ui/frmSplash.h"
@@ -77,7 +76,6 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
         m_toolbar->update();
     });
     connect(m_menus.mnuExit, &QAction::triggered, this, &frmMain::exitProgram);
-    MarkImplemented(m_menus.mnuExit);
     connect(m_tray, &TrayController::exitRequested, this, &frmMain::exitProgram);
     // A failed read of the data file ends the program: on the way the window closes for good as
     // Exit closes it, never to the tray (no notes are offered to a file that cannot be read).
@@ -88,21 +86,8 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
             m_endProgramBefore();
     };
 
-    // Commands whose windows are not part of the program yet stay disabled rather than pretend.
-    for (QAction* a : menuBar()->actions()) {
-        for (QAction* entry : a->menu()->actions()) {
-            if (!entry->isSeparator() && entry != m_menus.mnuExit)
-                entry->setEnabled(false);
-        }
-    }
-    for (PictureButton* b : m_toolbar->buttons())
-        b->setEnabled(false);
-    m_toolbar->cboWhichTasks->setEnabled(false);
-    for (PictureButton* b : m_viewButtons->buttons())
-        b->setEnabled(false);
-    m_tray->mnuTrayNewTask->setEnabled(false);
-    m_tray->mnuTrayQuickAlarms->setEnabled(false);
     connectViewCommands();
+    ConnectCommandSurfaces(commandTargets());
     connectTaskCommands();
     connectCaptureCommands();
     connectAlarmCommands();
@@ -231,13 +216,7 @@ void frmMain::connectViewCommands() {
     connect(m_areas->grdNA, &TaskGrid::currentCellChanged, this, &frmMain::updateCommandStates);
     connect(m_viewButtons, &ViewButtons::modeClicked, this, &frmMain::SwitchView);
     for (int mode = 0; mode <= 9; ++mode) {
-        if (mode == 8)
-            continue;
-        MarkImplemented(m_viewButtons->button(mode));
-        m_viewButtons->button(mode)->setEnabled(true);
         if (QAction* item = m_menus.mnuViewMode[mode]) {
-            MarkImplemented(item);
-            item->setEnabled(true);
             connect(item, &QAction::triggered, this, [this, mode] {
                 // A checkable entry toggles itself; the switch sets the checks.
                 m_menus.mnuViewMode[mode]->setChecked(toInt(m_ctx.viewMode) == mode);
@@ -245,21 +224,10 @@ void frmMain::connectViewCommands() {
             });
         }
     }
-    for (QAction* item : {m_menus.mnuSwitchToArchived, m_menus.mnuSwitchToActive, m_menus.mnuPreviewPane}) {
-        MarkImplemented(item);
-        item->setEnabled(true);
-    }
     connect(m_menus.mnuSwitchToArchived, &QAction::triggered, m_switcher, &ViewSwitcher::SwitchToArchivedList);
     connect(m_menus.mnuSwitchToActive, &QAction::triggered, m_switcher, &ViewSwitcher::SwitchToActiveList);
-    MarkImplemented(m_toolbar->cboWhichTasks);
-    m_toolbar->cboWhichTasks->setEnabled(true);
     connect(m_toolbar->cboWhichTasks, &QComboBox::currentIndexChanged, m_switcher, &ViewSwitcher::tasksToShowClick);
-    MarkImplemented(m_toolbar->cmdPreviewPane);
-    m_toolbar->cmdPreviewPane->setEnabled(true);
-    connect(m_toolbar->cmdPreviewPane, &PictureButton::clicked, this,
-            [this](bool checked) { m_switcher->setPreviewPaneShown(checked); });
-    connect(m_menus.mnuPreviewPane, &QAction::triggered, this,
-            [this] { m_switcher->setPreviewPaneShown(!m_toolbar->cmdPreviewPane->isChecked()); });
+    connect(m_menus.mnuPreviewPane, &QAction::triggered, m_switcher, &ViewSwitcher::togglePreviewPane);
 }
 
 void frmMain::connectTaskCommands() {
@@ -268,19 +236,8 @@ void frmMain::connectTaskCommands() {
                          {*m_areas, *m_projectView, *m_groupedView, *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask,
                           [this] { m_switcher->ReloadCurrentView(); }, [this] { reloadProjectsChangedElsewhere(); }},
                          this, this);
-    const TaskPopup& popup = m_groupedView->taskPopup();
-    for (QObject* command : std::initializer_list<QObject*>{
-             m_toolbar->cmdNewTask, m_toolbar->cmdEditTask, m_menus.mnuNewTask, m_menus.mnuEditTask,
-             m_tray->mnuTrayNewTask, popup.mnuNewTask, popup.mnuEditTask})
-        MarkImplemented(command);
-    m_tray->mnuTrayNewTask->setEnabled(true);
-    connect(m_toolbar->cmdNewTask, &PictureButton::clicked, m_taskCommands, &TaskCommands::NewTaskCommand);
-    connect(m_toolbar->cmdEditTask, &PictureButton::clicked, m_taskCommands, &TaskCommands::EditSelectedTask);
     connect(m_menus.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
     connect(m_menus.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditSelectedTask);
-    connect(m_tray->mnuTrayNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
-    connect(popup.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
-    connect(popup.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditSelectedTask);
     connect(m_areas->picPreviewPane, &PreviewPane::editRequested, m_taskCommands, &TaskCommands::EditSelectedTask);
 }
 
@@ -303,9 +260,12 @@ CommandInputs frmMain::commandInputs() const {
     return in;
 }
 
+CommandTargets frmMain::commandTargets() {
+    return {m_menus, *m_toolbar, *m_viewButtons, m_groupedView->taskPopup(), *m_tray};
+}
+
 void frmMain::updateCommandStates() {
-    ApplyCommandStates(CommandStatesFor(commandInputs()),
-                       {m_menus, *m_toolbar, *m_viewButtons, m_groupedView->taskPopup()});
+    ApplyCommandStates(CommandStatesFor(commandInputs()), commandTargets());
 }
 
 void frmMain::reloadDropDownLists() {

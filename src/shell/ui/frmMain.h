@@ -32,6 +32,7 @@ class ToolbarBalloons;
 class QLabel;
 class QTimer;
 struct AppContext;
+struct CommandTargets;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -89,6 +90,7 @@ protected:
 
 private:
     CommandInputs commandInputs() const;
+    CommandTargets commandTargets();
     void buildStatusBar();
     void layOutWorkArea();
     void setToolbarEnabled(bool enabled);

@@ -1,13 +1,10 @@
-// The main window's reminders and quick alarms: the reminder timer's tick and every way into the
-// quick alarm list (toolbar, Actions menu and F9, the tray).
+// The main window's reminders and quick alarms: the reminder timer's tick and the Quick Alarms
+// command (run from the toolbar, the Actions menu and F9, the tray).
 #include "shell/ui/frmMain.h"
 
 #include "alarms/ui/AlarmScheduler.h"
-#include "app/ui/CommandState.h"
-#include "app/ui/PictureButton.h"
 #include "operations/ui/TaskCommands.h"
 #include "operations/ui/frmAddEditTask.h"
-#include "shell/ui/MainToolbar.h"
 #include "shell/ui/TrayController.h"
 #include "views/ui/PreviewController.h"
 
@@ -28,14 +25,5 @@ void frmMain::connectAlarmCommands() {
     };
     m_alarms = new AlarmScheduler(m_ctx, std::move(parts), this);
     connect(tmrAlarms, &QTimer::timeout, m_alarms, &AlarmScheduler::tick);
-
-    for (QObject* command :
-         std::initializer_list<QObject*>{m_toolbar->cmdAlarms, m_menus.mnuQuickAlarms, m_tray->mnuTrayQuickAlarms})
-        MarkImplemented(command);
-    m_toolbar->cmdAlarms->setEnabled(true);
-    m_menus.mnuQuickAlarms->setEnabled(true);
-    m_tray->mnuTrayQuickAlarms->setEnabled(true);
-    connect(m_toolbar->cmdAlarms, &PictureButton::clicked, m_alarms, [this] { m_alarms->ShowQuickAlarms(); });
-    connect(m_menus.mnuQuickAlarms, &QAction::triggered, m_alarms, [this] { m_alarms->ShowQuickAlarms(); });
-    connect(m_tray->mnuTrayQuickAlarms, &QAction::triggered, m_alarms, [this] { m_alarms->ShowQuickAlarms(false); });
+    connect(m_menus.mnuQuickAlarms, &QAction::triggered, m_alarms, &AlarmScheduler::ShowQuickAlarms);
 }

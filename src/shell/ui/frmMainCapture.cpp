@@ -2,11 +2,9 @@
 #include "shell/ui/frmMain.h"
 
 #include "app/AppContext.h"
-#include "app/ui/CommandState.h"
 #include "app/ui/PictureButton.h"
 #include "capture/ui/CaptureCommands.h"
 #include "operations/ui/TaskCommands.h"
-#include "shell/ui/MainToolbar.h"
 #include "shell/ui/ViewButtons.h"
 #include "shell/ui/ViewSwitcher.h"
 
@@ -26,17 +24,7 @@ void frmMain::connectCaptureCommands() {
     // leaves the view as it is. The button follows the view rules (no brain dump in the archived
     // list); the menu entry stays enabled.
     m_switcher->openBrainDump = [this] { m_captureCommands->BrainDump(); };
-    PictureButton* brainDumpButton = m_viewButtons->button(8);
-    MarkImplemented(brainDumpButton);
-    SetCommandEnabled(brainDumpButton, !m_ctx.ShowingArchived);
-    MarkImplemented(m_menus.mnuBrainDump);
-    m_menus.mnuBrainDump->setEnabled(true);
+    m_viewButtons->button(8)->setEnabled(!m_ctx.ShowingArchived);
     connect(m_menus.mnuBrainDump, &QAction::triggered, this, [this] { SwitchView(8); });
-
-    for (QObject* command : std::initializer_list<QObject*>{m_toolbar->cmdSearch, m_menus.mnuFind})
-        MarkImplemented(command);
-    m_toolbar->cmdSearch->setEnabled(true);
-    m_menus.mnuFind->setEnabled(true);
-    connect(m_toolbar->cmdSearch, &PictureButton::clicked, m_captureCommands, &CaptureCommands::SearchCommand);
     connect(m_menus.mnuFind, &QAction::triggered, m_captureCommands, &CaptureCommands::SearchCommand);
 }

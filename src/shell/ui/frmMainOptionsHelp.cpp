@@ -7,7 +7,6 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/ui/BalloonTip.h"
-#include "app/ui/CommandState.h"
 #include "shell/Addresses.h"
 #include "shell/HelpTopics.h"
 #include "shell/ui/OpenDocument.h"
@@ -61,9 +60,4 @@ void frmMain::connectOptionsAndHelp() {
         frmAbout about(m_ctx, this);
         m_ctx.dialogs->exec(about);
     });
-    for (QAction* command : {m_menus.mnuOptions, m_menus.mnuViewHelp, m_menus.mnuContactUs, m_menus.mnuMakeASuggestion,
-                             m_menus.mnuWebsite, m_menus.mnuAbout}) {
-        MarkImplemented(command);
-        command->setEnabled(true);
-    }
 }

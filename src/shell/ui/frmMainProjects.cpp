@@ -4,7 +4,6 @@
 
 #include "app/AppContext.h"
 #include "app/Seams.h"
-#include "app/ui/CommandState.h"
 #include "app/ui/PictureButton.h"
 #include "operations/ui/GridEditing.h"
 #include "operations/ui/ProjectCommands.h"
@@ -16,7 +15,6 @@
 #include "operations/ui/frmListEntries.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/ViewSwitcher.h"
-#include "views/ui/GroupedView.h"
 #include "views/ui/PreviewController.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/WorkAreas.h"
@@ -45,17 +43,7 @@ void frmMain::connectProjectCommands() {
                               m_menus.mnuArchiveProject, m_menus.mnuUnarchiveProject},
                              this);
 
-    const TaskPopup& popup = m_groupedView->taskPopup();
-    for (QObject* command : std::initializer_list<QObject*>{
-             m_toolbar->cmdNewProject, m_toolbar->cmdEditProject, m_toolbar->cmdDeleteProject, m_toolbar->cmdDeleteTask,
-             m_menus.mnuNewProject, m_menus.mnuRenameProject, m_menus.mnuDeleteProject, m_menus.mnuArchiveProject,
-             m_menus.mnuUnarchiveProject, m_menus.mnuDeleteTask, popup.mnuDeleteTask, m_menus.mnuEditContexts,
-             m_menus.mnuEditAssignees})
-        MarkImplemented(command);
     ProjectCommands* p = m_projectCommands;
-    connect(m_toolbar->cmdNewProject, &PictureButton::clicked, p, &ProjectCommands::NewProjectCommand);
-    connect(m_toolbar->cmdEditProject, &PictureButton::clicked, p, &ProjectCommands::RenameProjectCommand);
-    connect(m_toolbar->cmdDeleteProject, &PictureButton::clicked, p, &ProjectCommands::DeleteProjectCommand);
     connect(m_menus.mnuNewProject, &QAction::triggered, p, &ProjectCommands::NewProjectCommand);
     connect(m_menus.mnuRenameProject, &QAction::triggered, p, &ProjectCommands::RenameProjectCommand);
     connect(m_menus.mnuDeleteProject, &QAction::triggered, p, &ProjectCommands::DeleteProjectCommand);
@@ -63,13 +51,11 @@ void frmMain::connectProjectCommands() {
     connect(m_menus.mnuUnarchiveProject, &QAction::triggered, p, &ProjectCommands::UnarchiveProjectCommand);
     // A double click on a project renames it, while renaming is offered.
     connect(m_areas->DList1, &QListWidget::itemDoubleClicked, this, [this] {
-        if (m_toolbar->cmdEditProject->isEnabled())
+        if (m_menus.mnuRenameProject->isEnabled())
             m_projectCommands->RenameProjectCommand();
     });
 
-    connect(m_toolbar->cmdDeleteTask, &PictureButton::clicked, taskDeletion, &TaskDeletion::DeleteTaskCommand);
     connect(m_menus.mnuDeleteTask, &QAction::triggered, taskDeletion, &TaskDeletion::DeleteTaskCommand);
-    connect(popup.mnuDeleteTask, &QAction::triggered, taskDeletion, &TaskDeletion::DeleteTaskCommand);
 
     connect(m_menus.mnuEditContexts, &QAction::triggered, this, [this] { openListWindow(false); });
     connect(m_menus.mnuEditAssignees, &QAction::triggered, this, [this] { openListWindow(true); });

@@ -2,8 +2,6 @@
 #include "shell/ui/frmMain.h"
 
 #include "app/AppContext.h"
-#include "app/ui/CommandState.h"
-#include "app/ui/PictureButton.h"
 #include "operations/ui/TaskOrderCommands.h"
 #include "shell/ui/MainToolbar.h"
 #include "views/ui/PreviewController.h"
@@ -30,17 +28,8 @@ void frmMain::connectTaskOrderCommands() {
         if (m_ctx.viewMode == ViewMode::Project)
             m_taskOrderCommands->DemoteTask();
     };
-    for (QObject* command : std::initializer_list<QObject*>{m_menus.mnuPromote, m_menus.mnuDemote, m_toolbar->cmdMoveUp,
-                                                            m_toolbar->cmdMoveDown})
-        MarkImplemented(command);
-    m_menus.mnuPromote->setEnabled(true);
-    m_menus.mnuDemote->setEnabled(true);
-    m_toolbar->cmdMoveUp->setEnabled(true);
-    m_toolbar->cmdMoveDown->setEnabled(true);
     connect(m_menus.mnuPromote, &QAction::triggered, this, promote);
     connect(m_menus.mnuDemote, &QAction::triggered, this, demote);
-    connect(m_toolbar->cmdMoveUp, &PictureButton::clicked, this, promote);
-    connect(m_toolbar->cmdMoveDown, &PictureButton::clicked, this, demote);
 
     // F11 and F12 work under every "Tasks To Show" choice, also while the entries are hidden (a
     // hidden entry takes no keys): the window's own keys stand in for them then.

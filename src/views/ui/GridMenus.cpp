@@ -1,7 +1,5 @@
 #include "views/ui/GridMenus.h"
 
-#include "app/ui/CommandState.h"
-
 #include "views/ui/TaskGrid.h"
 
 #include <QMenu>
@@ -21,9 +19,6 @@ TaskPopup MakeTaskPopup(QWidget* parent) {
     p.mnuNewTask = entry(p.menu, "mnuPopupNewTask", QStringLiteral("&New Task..."));
     p.mnuEditTask = entry(p.menu, "mnuPopupEditTask", QStringLiteral("&Edit Selected Task..."));
     p.mnuDeleteTask = entry(p.menu, "mnuPopupDeleteTask", QStringLiteral("&Delete Selected Task..."));
-    // Disabled until the window's command rules enable them.
-    for (QAction* a : {p.mnuNewTask, p.mnuEditTask, p.mnuDeleteTask})
-        SetCommandEnabled(a, false);
     p.expandSeparator = p.menu->addSeparator();
     p.mnuExpandAll = entry(p.menu, "mnuExpandAll", QStringLiteral("E&xpand All"));
     p.mnuCollapseAll = entry(p.menu, "mnuCollapseAll", QStringLiteral("&Collapse All"));

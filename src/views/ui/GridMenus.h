@@ -1,7 +1,8 @@
 #pragma once
 // The pop-up menus of the task grids: the task menu over the rows and the header menu of the
-// next-actions and ungrouped grids. Entries whose commands are not part of the program yet stay
-// disabled (CommandState.h); the header menu resets the columns and clears the sort.
+// next-actions and ungrouped grids. The task menu's entries run the main window's task commands and
+// follow their states (the window hands them over); the header menu resets the columns and clears
+// the sort.
 #include <QList>
 
 class QAction;
