@@ -44,7 +44,7 @@ qint64 ProjectListDrop::draggedTask(const QMimeData* data) const {
     TaskGrid* grid = m_areas.grdSplitView;
     if (!source || source->control != grid->objectName() || source->row < 1 || source->row > grid->rowCount())
         return 0;
-    return grid->value(source->row, QStringLiteral("TaskID")).toLongLong();
+    return grid->taskAt(source->row).value_or(TaskId()).value();
 }
 
 void ProjectListDrop::highlight(int index) {

@@ -26,9 +26,8 @@ void TaskDeletion::DeleteTaskCommand() {
         m_ctx.messages->question(QStringLiteral("Are you sure you want to delete the task called \"") +
                                      grid->value(row, QStringLiteral("TaskName")).toString() + QStringLiteral("\" ?"),
                                  QStringLiteral("Delete Task?"))) {
-        bool isNumber = false;
-        const qint64 id = grid->value(row, QStringLiteral("TaskID")).toLongLong(&isNumber);
-        if (!isNumber || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).DeleteTaskByTaskID(id),
+        const std::optional<TaskId> id = grid->taskAt(row);
+        if (!id || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).DeleteTaskByTaskID(id->value()),
                                              QStringLiteral("The task was not deleted.")))
             return;
         deleted = true;

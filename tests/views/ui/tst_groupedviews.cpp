@@ -266,6 +266,45 @@ private Q_SLOTS:
         QVERIFY(!env.window->menus().mnuEditTask->isEnabled());
     }
 
+    // Each grouped view shows a task on one row: taskAt and rowOf agree on every task row, group rows
+    // hold no task, and a task of the archived project has no row.
+    void tasksAndTheirRows_data() {
+        QTest::addColumn<int>("mode");
+        for (int mode : {1, 2, 3, 4, 5, 6, 9})
+            QTest::addRow("mode %d", mode) << mode;
+    }
+    void tasksAndTheirRows() {
+        QFETCH(int, mode);
+        ViewEnv env;
+        env.showMode(mode);
+        TaskGrid* grid = env.na();
+        int tasks = 0;
+        int groups = 0;
+        for (int r = 1; r <= grid->rowCount(); ++r) {
+            const std::optional<TaskId> task = grid->taskAt(r);
+            QCOMPARE(!task, grid->isGroupRow(r));
+            if (!task) {
+                ++groups;
+                continue;
+            }
+            ++tasks;
+            QCOMPARE(grid->rowOf(*task), std::optional<int>(r));
+        }
+        QVERIFY(tasks > 0 && groups > 0);
+        const QVariant archived =
+            QueryValue(env.ctx.DataFilePath, QStringLiteral("SELECT TaskID FROM tblTasks WHERE ProjectName = ?"),
+                       {QStringLiteral("Finish Q2 Report")});
+        QVERIFY(archived.isValid());
+        QCOMPARE(grid->rowOf(TaskId(archived.toLongLong())), std::nullopt);
+        // The preview shows the task of the row clicked (the last task row in sight).
+        int row = grid->rowCount();
+        while (row > 0 && (grid->isRowHidden(row) || !grid->taskAt(row)))
+            --row;
+        QVERIFY(row > 0);
+        env.click(grid, row, 120);
+        QCOMPARE(env.areas()->picPreviewPane->previewedTaskId(), grid->taskAt(row));
+    }
+
     void headerClickInNextActionsIsRefused() {
         ViewEnv env;
         env.showMode(1);
