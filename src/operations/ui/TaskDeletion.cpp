@@ -28,7 +28,7 @@ void TaskDeletion::DeleteTaskCommand() {
                                  QStringLiteral("Delete Task?"))) {
         const std::optional<TaskId> id = grid->taskAt(row);
         if (!id || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).DeleteTaskByTaskID(id->value()),
-                                             QStringLiteral("The task was not deleted.")))
+                                       QStringLiteral("The task was not deleted.")))
             return;
         deleted = true;
         if (grid->rowCount() == 1) {

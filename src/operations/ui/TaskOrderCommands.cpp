@@ -1,9 +1,9 @@
 #include "operations/ui/TaskOrderCommands.h"
 
 #include "app/AppContext.h"
-#include "app/ui/RowDragData.h"
 #include "app/Seams.h"
 #include "app/ui/BusyGuard.h"
+#include "app/ui/RowDragData.h"
 #include "data/DataFailures.h"
 #include "operations/TaskOrder.h"
 #include "views/ui/TaskGrid.h"

@@ -172,7 +172,6 @@ PreviewPane::PreviewPane(AppContext& ctx, QWidget* parent) : QFrame(parent), m_c
         notesSaved(file, oldId, newId, notes);
     });
 
-
     // The narrowest notes frame until the pane is wide enough to size it.
     const Widths narrowest = PaneWidths(2501 + 2 * kLabelLeft);
     framePreviewTaskNotes->setGeometry(TwipsToPixels(kNotesFrameLeft), TwipsToPixels(kNotesTop),

@@ -192,7 +192,7 @@ public:
     GridLayoutText::SortLayout sortLayout() const { return m_sort; }
 
     // ---- Other operations
-    int rowAtGlobal(const QPoint& globalPos) const;                                // 0 when none
+    int rowAtGlobal(const QPoint& globalPos) const; // 0 when none
     QString columnKeyAtGlobal(const QPoint& globalPos) const;
     bool horizontalScrollBarVisible() const;
     // The width the shown columns can take without a horizontal scroll bar: the grid's inside, less

@@ -252,7 +252,8 @@ private Q_SLOTS:
             click(w->cmdSave);
         });
         QTest::keyClick(grid->view(), Qt::Key_F2);
-        QCOMPARE(QueryValue(path, u"SELECT TaskContext FROM tblTasks WHERE TaskID = ?"_s, {id.toVariant()}).toString(), u"@Call"_s);
+        QCOMPARE(QueryValue(path, u"SELECT TaskContext FROM tblTasks WHERE TaskID = ?"_s, {id.toVariant()}).toString(),
+                 u"@Call"_s);
     }
 
     // The task dialog offers "New Project..." and "Edit List..." before the entries; choosing them

@@ -260,6 +260,8 @@ private Q_SLOTS:
         const int group = env.groupRow(QStringLiteral("Fix bathroom shower"));
         env.click(env.na(), group + 1, 120);
         QVERIFY(env.areas()->picPreviewPane->findChild<QLabel*>(QStringLiteral("lblPreviewTaskName"))->isVisible());
+        QVERIFY(env.na()->taskAt(group + 1));
+        QCOMPARE(env.areas()->picPreviewPane->previewedTaskId(), env.na()->taskAt(group + 1));
         QVERIFY(env.window->menus().mnuEditTask->isEnabled());
         env.click(env.na(), group, 120);
         QVERIFY(!env.areas()->picPreviewPane->findChild<QLabel*>(QStringLiteral("lblPreviewTaskName"))->isVisible());
@@ -296,13 +298,6 @@ private Q_SLOTS:
                        {QStringLiteral("Finish Q2 Report")});
         QVERIFY(archived.isValid());
         QCOMPARE(grid->rowOf(TaskId(archived.toLongLong())), std::nullopt);
-        // The preview shows the task of the row clicked (the last task row in sight).
-        int row = grid->rowCount();
-        while (row > 0 && (grid->isRowHidden(row) || !grid->taskAt(row)))
-            --row;
-        QVERIFY(row > 0);
-        env.click(grid, row, 120);
-        QCOMPARE(env.areas()->picPreviewPane->previewedTaskId(), grid->taskAt(row));
     }
 
     void headerClickInNextActionsIsRefused() {
