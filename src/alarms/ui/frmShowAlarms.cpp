@@ -115,8 +115,7 @@ void frmShowAlarms::deleteAlarm() {
                                                  DecodeDateString(grdAlarms->value(row, kStored).toString()),
                                                  m_ctx.settings->read(Key::Use24HourFormat));
     if (m_ctx.messages->question(question, QStringLiteral("Delete Alarm?"))) {
-        const WriteResult result =
-            TaskStore(m_ctx).DeleteTaskByTaskID(grdAlarms->taskAt(row).value_or(TaskId()).value());
+        const WriteResult result = TaskStore(m_ctx).DeleteTaskByTaskID(grdAlarms->taskAt(row).value_or(TaskId()));
         ReportWriteFailure(m_ctx, result, QStringLiteral("The alarm was not deleted."));
         LoadAlarmGrid();
     }

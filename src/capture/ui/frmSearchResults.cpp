@@ -220,7 +220,7 @@ void frmSearchResults::openTask(int row) {
     grdSearchResults->setCurrentRow(row);
     const std::optional<TaskId> id = grdSearchResults->taskAt(row);
     // A task deleted since the search has nothing left to show.
-    if (!id || !TaskStore(m_ctx).task(id->value())) {
+    if (!id || !TaskStore(m_ctx).task(*id)) {
         removeGoneRow(row);
         return;
     }
@@ -236,7 +236,7 @@ void frmSearchResults::RefreshResultRow() {
     const int row = grid->currentRow();
     if (row <= 0)
         return;
-    const qint64 id = grid->taskAt(row).value_or(TaskId()).value();
+    const TaskId id = grid->taskAt(row).value_or(TaskId());
     const bool listed = SearchStore(m_ctx).readListedTask(id, [&](QSqlQuery& q) {
         for (const QString& key : kRefreshedKeys)
             grid->setValue(row, key, q.value(key));

@@ -128,7 +128,7 @@ bool GridEditing::commitText(TaskGrid* grid, int row, const QString& key, const 
         grid->dropEdit();
         return false;
     }
-    const WriteResult result = TaskStore(m_ctx).updateText(id->value(), field, text);
+    const WriteResult result = TaskStore(m_ctx).updateText(*id, field, text);
     if (!ReportWriteFailure(m_ctx, result, kNotSaved)) {
         grid->dropEdit();
         // The drop-down offered a project that is gone: once the grid has ended the edit, the lists
@@ -165,7 +165,7 @@ bool GridEditing::commitDueDate(TaskGrid* grid, int row, const QVariant& value) 
         return false;
     }
     const std::optional<TaskId> id = grid->taskAt(row);
-    if (!id || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).updateDue(id->value(), DayDate(date)), kNotSaved)) {
+    if (!id || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).updateDue(*id, DayDate(date)), kNotSaved)) {
         grid->dropEdit();
         return false;
     }

@@ -54,8 +54,7 @@ TaskDialogView TaskCommands::dialogView() const {
     if (row > 0 && grid->isGroupRow(row)) {
         view.currentProjectName = grid->groupRowText(row).mid(2); // without "+ " or "- "
     } else if (row > 0) {
-        if (const std::optional<TaskId> id = grid->taskAt(row))
-            view.currentTaskId = id->value();
+        view.currentTaskId = grid->taskAt(row);
         view.currentProjectName = grid->value(row, kProjectKey).toString();
     }
     return view;
@@ -142,7 +141,7 @@ void TaskCommands::ReloadAfterSave(const SavedTask& saved) {
 
 std::optional<int> TaskCommands::revealTask(const SavedTask& saved) {
     const TaskId taskId(saved.id);
-    const std::optional<Task> task = TaskStore(m_ctx).task(taskId.value());
+    const std::optional<Task> task = TaskStore(m_ctx).task(taskId);
     if (!task)
         return std::nullopt;
     if (m_ctx.viewMode == ViewMode::Project) {

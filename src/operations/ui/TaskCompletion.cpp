@@ -45,7 +45,7 @@ bool TaskCompletion::write(TaskGrid* grid, int row, bool completed, bool stampTo
         return false;
     const std::optional<TaskDate> stamp =
         stampToday ? std::optional<TaskDate>(DayDate(m_ctx.clock->today())) : std::nullopt;
-    if (!ReportWriteFailure(m_ctx, TaskStore(m_ctx).setCompleted(id->value(), completed, stamp), kNotSaved))
+    if (!ReportWriteFailure(m_ctx, TaskStore(m_ctx).setCompleted(*id, completed, stamp), kNotSaved))
         return false;
     if (stamp) {
         grid->setValue(row, QStringLiteral("AlarmYN"), StoredBool(false));

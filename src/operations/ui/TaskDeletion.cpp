@@ -27,7 +27,7 @@ void TaskDeletion::DeleteTaskCommand() {
                                      grid->value(row, QStringLiteral("TaskName")).toString() + QStringLiteral("\" ?"),
                                  QStringLiteral("Delete Task?"))) {
         const std::optional<TaskId> id = grid->taskAt(row);
-        if (!id || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).DeleteTaskByTaskID(id->value()),
+        if (!id || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).DeleteTaskByTaskID(*id),
                                        QStringLiteral("The task was not deleted.")))
             return;
         deleted = true;
