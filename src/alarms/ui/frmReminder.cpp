@@ -39,7 +39,7 @@ frmReminder::frmReminder(AppContext& ctx, const ReminderFields& fields, bool tas
     if (m_ctx.sounds)
         m_ctx.sounds->playAlarm();
     m_ctx.DialogMessage.clear();
-    m_reminderTaskId = QString::number(fields.taskId);
+    m_reminderTaskId = TaskId(fields.taskId);
 
     const StoredSnooze stored = AlarmStore(m_ctx).storedSnooze(fields.taskId);
     cboSnooze->setCurrentIndex(
@@ -119,7 +119,7 @@ void frmReminder::buildUi() {
 }
 
 void frmReminder::openTask() {
-    answerWith(kOpenTask, Marker::Open + m_reminderTaskId);
+    answerWith(kOpenTask, Marker::Open + m_reminderTaskId.toString());
 }
 
 void frmReminder::dismiss() {

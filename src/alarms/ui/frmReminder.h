@@ -4,6 +4,7 @@
 // It has no close box; closing it any other way (Esc, the window manager) snoozes by the interval
 // shown, so the scheduler always gets one of the three answers.
 #include "alarms/ReminderRules.h"
+#include "data/TaskId.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -59,6 +60,6 @@ private:
 
     AppContext& m_ctx;
     QPointer<frmShowAlarms> m_quickAlarmList;
-    QString m_reminderTaskId;
+    TaskId m_reminderTaskId;
     std::optional<int> m_answer;
 };

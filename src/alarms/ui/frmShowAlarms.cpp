@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 
 namespace {
-const QString kTaskId = QStringLiteral("TaskID");
 const QString kWhen = QStringLiteral("AlarmDateTime");
 const QString kStored = QStringLiteral("AlarmDateTimeString");
 const QString kMessage = QStringLiteral("TaskName");
@@ -40,7 +39,7 @@ void frmShowAlarms::buildUi() {
     grdAlarms->setObjectName(QStringLiteral("grdAlarms"));
     grdAlarms->setEditingAllowed(false);
     grdAlarms->suspendRedraw();
-    grdAlarms->addColumn(kTaskId, kTaskId, TaskGrid::CellKind::Text, true);
+    grdAlarms->addColumn(TaskGrid::kTaskIdKey, TaskGrid::kTaskIdKey, TaskGrid::CellKind::Text, true);
     grdAlarms->addColumn(kWhen, QStringLiteral("Date/Time"));
     grdAlarms->addColumn(kStored, kStored, TaskGrid::CellKind::Text, true);
     grdAlarms->addColumn(kMessage, QStringLiteral("Message"));
@@ -83,15 +82,10 @@ void frmShowAlarms::LoadAlarmGrid() {
 
 void frmShowAlarms::comeToFront() {
     LoadAlarmGrid();
-    if (!m_tag.isEmpty()) {
-        int last = 0;
-        for (int row = 1; row <= grdAlarms->rowCount(); ++row) {
-            if (grdAlarms->value(row, kTaskId).toString() == m_tag)
-                last = row;
-        }
-        if (last)
-            grdAlarms->removeRow(last);
-        m_tag.clear();
+    if (m_tag) {
+        if (const std::optional<int> row = grdAlarms->rowOf(*m_tag))
+            grdAlarms->removeRow(*row);
+        m_tag.reset();
     }
     selectFirstRow();
 }
@@ -121,7 +115,7 @@ void frmShowAlarms::deleteAlarm() {
                                                  DecodeDateString(grdAlarms->value(row, kStored).toString()),
                                                  m_ctx.settings->read(Key::Use24HourFormat));
     if (m_ctx.messages->question(question, QStringLiteral("Delete Alarm?"))) {
-        const WriteResult result = TaskStore(m_ctx).DeleteTaskByTaskID(grdAlarms->value(row, kTaskId).toLongLong());
+        const WriteResult result = TaskStore(m_ctx).DeleteTaskByTaskID(grdAlarms->taskAt(row).value_or(TaskId()));
         ReportWriteFailure(m_ctx, result, QStringLiteral("The alarm was not deleted."));
         LoadAlarmGrid();
     }

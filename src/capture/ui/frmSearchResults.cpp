@@ -35,7 +35,6 @@ namespace {
 const QString kArchived = QStringLiteral("Archived");
 const QString kCompleted = QStringLiteral("TaskCompleted");
 const QString kDueDate = QStringLiteral("TaskDueDateString");
-const QString kTaskId = QStringLiteral("TaskID");
 const QColor kArchivedColor(120, 120, 120);
 // The cells a refresh writes again, besides the due date.
 const QStringList kRefreshedKeys{kArchived,
@@ -219,14 +218,13 @@ void frmSearchResults::openTask(int row) {
     if (row <= 0 || row > grdSearchResults->rowCount())
         return;
     grdSearchResults->setCurrentRow(row);
-    bool isNumber = false;
-    const qint64 id = grdSearchResults->value(row, kTaskId).toLongLong(&isNumber);
+    const std::optional<TaskId> id = grdSearchResults->taskAt(row);
     // A task deleted since the search has nothing left to show.
-    if (!isNumber || !TaskStore(m_ctx).task(id)) {
+    if (!id || !TaskStore(m_ctx).task(*id)) {
         removeGoneRow(row);
         return;
     }
-    m_ctx.DialogMessage = Marker::Open + QString::number(id);
+    m_ctx.DialogMessage = Marker::Open + id->toString();
     if (m_editTaskCommand)
         m_editTaskCommand();
     RefreshResultRow();
@@ -238,7 +236,7 @@ void frmSearchResults::RefreshResultRow() {
     const int row = grid->currentRow();
     if (row <= 0)
         return;
-    const qint64 id = grid->value(row, kTaskId).toLongLong();
+    const TaskId id = grid->taskAt(row).value_or(TaskId());
     const bool listed = SearchStore(m_ctx).readListedTask(id, [&](QSqlQuery& q) {
         for (const QString& key : kRefreshedKeys)
             grid->setValue(row, key, q.value(key));

@@ -243,13 +243,13 @@ void frmAddEditTask::initialise() {
         m_mode = message;
         bool isNumber = false;
         const qint64 id = message.toLongLong(&isNumber);
-        if (message == Marker::Edit)
-            m_taskId = m_view.currentTaskId;
+        if (message == Marker::Edit && m_view.currentTaskId)
+            m_taskId = m_view.currentTaskId->value();
         else if (isNumber)
             m_taskId = id;
         if (m_taskId) {
             const bool toldBefore = m_ctx.DataReadFailureShown;
-            TaskStore::Lookup found = TaskStore(m_ctx).lookUp(*m_taskId);
+            TaskStore::Lookup found = TaskStore(m_ctx).lookUp(TaskId(*m_taskId));
             if (found.unread) {
                 // A busy file says nothing about the task: opened without it, the dialog would
                 // save a blank task in its place.

@@ -4,6 +4,7 @@
 // an existing task from the data file by its TaskID, writes through TaskStore and hands the saved
 // task to the main window's reload.
 #include "data/Task.h"
+#include "data/TaskId.h"
 #include "operations/TaskForm.h"
 
 #include <QDialog>
@@ -39,7 +40,7 @@ struct TaskDialogListWindows {
 struct TaskDialogView {
     QStringList projectList;             // project view: the entries of the project list
     int projectListIndex = -1;           // and the one selected there
-    std::optional<qint64> currentTaskId; // the task on the grid's current row
+    std::optional<TaskId> currentTaskId; // the task on the grid's current row
     QString currentProjectName;          // that row's project, or the title of the current group row
     bool searchResultsOpen = false;      // a task opened by TaskID may then sit in an archived project
     TaskDialogListWindows listWindows;

@@ -22,30 +22,6 @@ void MarkOverdueTaskRow(TaskGrid* grid, int row, AppContext& ctx) {
         MarkOverdueRow(grid, row, ctx.clock->today());
 }
 
-QString CurrentTaskID(const TaskGrid* grid) {
-    const int row = grid->currentRow();
-    return row > 0 && !grid->isGroupRow(row) ? grid->value(row, QStringLiteral("TaskID")).toString() : QString();
-}
-
-void SelectTaskRow(TaskGrid* grid, const QString& taskId) {
-    if (taskId.isEmpty())
-        return;
-    if (const int row = grid->findRow(QStringLiteral("TaskID"), taskId))
-        grid->setCurrentRow(row);
-}
-
-int GetRowFromTaskID(const TaskGrid* grid, qint64 taskId) {
-    if (grid->rowCount() == 0)
-        return -999;
-    const QString id = QString::number(taskId);
-    const int column = grid->columnIndex(QStringLiteral("TaskID"));
-    for (int row = 1; column && row <= grid->rowCount(); ++row) {
-        if (!grid->isGroupRow(row) && grid->value(row, column).toString() == id)
-            return row;
-    }
-    return -998;
-}
-
 void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists) {
     grid->setDropDownList(QStringLiteral("cboImportance"), lists.importance);
     grid->setDropDownList(QStringLiteral("cboContext"), lists.context);

@@ -311,16 +311,16 @@ void GroupedView::clearSortSettings() {
     }
     const BusyGuard busy(m_grid.window());
     m_ctx.settings->remove(Key::NextActionsSortOrder(m_ctx.viewMode));
-    const QString current = currentTaskID();
+    const std::optional<TaskId> current = currentTaskID();
     LoadNA();
     selectTask(current);
     m_ctx.sounds->beep();
 }
 
-QString GroupedView::currentTaskID() const {
-    return CurrentTaskID(&m_grid);
+std::optional<TaskId> GroupedView::currentTaskID() const {
+    return m_grid.currentTask();
 }
 
-void GroupedView::selectTask(const QString& taskId) {
-    SelectTaskRow(&m_grid, taskId);
+void GroupedView::selectTask(std::optional<TaskId> taskId) {
+    m_grid.setCurrentTask(taskId);
 }
