@@ -5,7 +5,7 @@
 // shown, so the scheduler always gets one of the three answers.
 #include "alarms/ReminderRules.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <QPointer>
 #include <optional>
 
@@ -16,7 +16,7 @@ class QComboBox;
 class QLabel;
 class frmShowAlarms;
 
-class frmReminder : public QDialog {
+class frmReminder : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 33;
@@ -47,7 +47,6 @@ public Q_SLOTS:
     void reject() override;
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

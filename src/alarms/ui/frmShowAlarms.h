@@ -1,14 +1,14 @@
 #pragma once
 // The quick alarm list: every quick alarm with its date and time and its message, with buttons to
 // set a new one (frmSetAlarm) and to delete the selected one.
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 
 struct AppContext;
 class FramedPanel;
 class PictureButton;
 class TaskGrid;
 
-class frmShowAlarms : public QDialog {
+class frmShowAlarms : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 18;
@@ -33,7 +33,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -9,7 +9,6 @@
 #include "app/ui/CaptionText.h"
 #include "app/ui/DatePicker.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/LengthLimit.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
@@ -63,7 +62,7 @@ QLabel* fieldLabel(const QString& text, const QString& name, QWidget* buddy, QWi
 
 frmAddEditTask::frmAddEditTask(AppContext& ctx, const TaskDialogView& view,
                                std::function<void(const SavedTask&)> reloadAfterSave, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_view(view), m_reloadAfterSave(std::move(reloadAfterSave)) {
+    : DialogBase(ctx, kHelpTopic, parent), m_ctx(ctx), m_view(view), m_reloadAfterSave(std::move(reloadAfterSave)) {
     setObjectName(QStringLiteral("frmAddEditTask"));
     setWindowTitle(kAddCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
@@ -446,15 +445,6 @@ bool frmAddEditTask::eventFilter(QObject* watched, QEvent* event) {
         return handled;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmAddEditTask::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
-}
-
-void frmAddEditTask::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
 }
 
 void frmAddEditTask::changeEvent(QEvent* event) {

@@ -6,7 +6,7 @@
 #include "data/Task.h"
 #include "operations/TaskForm.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -55,7 +55,7 @@ struct SavedTask {
     bool finished = false; // the save completed the task (added it completed, or ticked it done)
 };
 
-class frmAddEditTask : public QDialog {
+class frmAddEditTask : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 32;
@@ -97,8 +97,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();
