@@ -6,6 +6,7 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
 #include "app/ui/FramedPanel.h"
+#include "app/ui/Look.h"
 #include "app/ui/PictureButton.h"
 #include "capture/BrainDumpText.h"
 #include "capture/ui/BrainDumpEdit.h"
@@ -102,7 +103,7 @@ void frmBrainDump::buildUi() {
     txtBrainDump->setTabChangesFocus(true);
     txtBrainDump->document()->setDocumentMargin(5);
     QPalette textPalette = txtBrainDump->palette();
-    textPalette.setColor(QPalette::Text, QColor(0, 0, 128));
+    textPalette.setColor(QPalette::Text, Look::kNavyText);
     txtBrainDump->setPalette(textPalette);
     txtBrainDump->installEventFilter(this);
     // Wide enough for a full line of 80 characters.

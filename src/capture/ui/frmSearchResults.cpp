@@ -4,6 +4,7 @@
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
 #include "app/ui/BusyGuard.h"
+#include "app/ui/Look.h"
 #include "app/ui/PictureButton.h"
 #include "capture/SearchCriteria.h"
 #include "capture/ui/frmSearch.h"
@@ -157,7 +158,7 @@ void frmSearchResults::buildUi() {
 
 void frmSearchResults::setUpGrid() {
     SetUpTaskGrid(grdSearchResults, SearchResultColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
-    const QFont cells(QStringLiteral("Tahoma"), 8);
+    const QFont cells(Look::kFontFamily, 8);
     QFont header = cells;
     header.setBold(true);
     grdSearchResults->setGridFont(cells);

@@ -10,6 +10,7 @@
 #include "app/ui/DatePicker.h"
 #include "app/ui/FramedPanel.h"
 #include "app/ui/LengthLimit.h"
+#include "app/ui/Look.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
 #include "data/DataFailures.h"
@@ -49,7 +50,6 @@ const QString kCancelBrainDump =
 const QString kCancelBrainDumpTitle = QStringLiteral("Are you sure?");
 const QStringList kImportances{QString(), QStringLiteral("1 - High"), QStringLiteral("2 - Medium"),
                                QStringLiteral("3 - Low")};
-const QColor kBoxColor(250, 250, 246);
 const QTime kDefaultReminderTime(8, 0);
 
 QLabel* fieldLabel(const QString& text, const QString& name, QWidget* buddy, QWidget* parent) {
@@ -98,7 +98,7 @@ void frmAddEditTask::buildUi() {
     outer->setContentsMargins(10, 10, 10, 10);
     fraTask = new FramedPanel(kNewFrame, this);
     fraTask->setObjectName(QStringLiteral("fraTask"));
-    fraTask->setBodyColor(kBoxColor);
+    fraTask->setBodyColor(Look::kPanelBody);
     outer->addWidget(fraTask);
 
     txtTaskName = new QLineEdit(fraTask);
@@ -138,7 +138,7 @@ void frmAddEditTask::buildUi() {
     ckCompleted->setObjectName(QStringLiteral("ckCompleted"));
     for (QCheckBox* box : {ckReminder, ckCompleted}) {
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Window, kBoxColor);
+        palette.setColor(QPalette::Window, Look::kPanelBody);
         box->setPalette(palette);
     }
 
