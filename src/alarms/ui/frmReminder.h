@@ -6,7 +6,7 @@
 #include "alarms/ReminderRules.h"
 #include "data/TaskId.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <QPointer>
 #include <optional>
 
@@ -17,7 +17,7 @@ class QComboBox;
 class QLabel;
 class frmShowAlarms;
 
-class frmReminder : public QDialog {
+class frmReminder : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 33;
@@ -48,7 +48,6 @@ public Q_SLOTS:
     void reject() override;
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -7,9 +7,7 @@
 #include "app/Seams.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
-#include "app/ui/CentreOnScreen.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
 #include "data/AlarmStore.h"
 #include "data/DataFailures.h"
@@ -17,8 +15,8 @@
 #include "data/TaskStore.h"
 #include "views/ui/TaskGrid.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 
 namespace {
 const QString kWhen = QStringLiteral("AlarmDateTime");
@@ -26,7 +24,8 @@ const QString kStored = QStringLiteral("AlarmDateTimeString");
 const QString kMessage = QStringLiteral("TaskName");
 } // namespace
 
-frmShowAlarms::frmShowAlarms(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+frmShowAlarms::frmShowAlarms(AppContext& ctx, QWidget* parent)
+    : DialogBase(ctx, kHelpTopic, parent, DialogBase::Placement::ScreenCentre), m_ctx(ctx) {
     buildUi();
     setFixedSize(480, 330);
 }
@@ -128,13 +127,8 @@ bool frmShowAlarms::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void frmShowAlarms::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
-}
-
 void frmShowAlarms::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    DialogBase::showEvent(event);
     if (!m_columnsSized) {
         // Shares of the grid's width, once it has one.
         m_columnsSized = true;
@@ -142,5 +136,4 @@ void frmShowAlarms::showEvent(QShowEvent* event) {
         grdAlarms->setColumnWidth(kWhen, qRound(width * 0.46));
         grdAlarms->setColumnWidth(kMessage, qRound(width * 0.52));
     }
-    CentreOnScreen(this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The quick alarm list: every quick alarm with its date and time and its message, with buttons to
 // set a new one (frmSetAlarm) and to delete the selected one.
+#include "app/ui/DialogBase.h"
 #include "data/TaskId.h"
 
-#include <QDialog>
 #include <optional>
 
 struct AppContext;
@@ -11,7 +11,7 @@ class FramedPanel;
 class PictureButton;
 class TaskGrid;
 
-class frmShowAlarms : public QDialog {
+class frmShowAlarms : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 18;
@@ -36,7 +36,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -4,8 +4,7 @@
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
 #include "app/ui/BusyGuard.h"
-#include "app/ui/CentreOnScreen.h"
-#include "app/ui/HelpKey.h"
+#include "app/ui/Look.h"
 #include "app/ui/PictureButton.h"
 #include "capture/SearchCriteria.h"
 #include "capture/ui/frmSearch.h"
@@ -20,7 +19,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -78,7 +76,9 @@ void markRows(TaskGrid* grid) {
 
 frmSearchResults::frmSearchResults(AppContext& ctx, const SearchCriteria& criteria,
                                    std::function<void()> editTaskCommand, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_criteria(criteria), m_editTaskCommand(std::move(editTaskCommand)) {
+    : DialogBase(ctx, frmSearch::kHelpTopic, parent, DialogBase::Placement::ScreenCentre,
+                 HelpKeyModifiers::AnyButShift),
+      m_ctx(ctx), m_criteria(criteria), m_editTaskCommand(std::move(editTaskCommand)) {
     setObjectName(QStringLiteral("frmSearchResults"));
     setWindowTitle(QStringLiteral(" Search Results"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
@@ -88,7 +88,6 @@ frmSearchResults::frmSearchResults(AppContext& ctx, const SearchCriteria& criter
     setUpGrid();
     RunSearch();
     fitWidthToColumns();
-    CentreOnScreen(this);
     tmrEnableOpen->start();
 }
 
@@ -158,7 +157,7 @@ void frmSearchResults::buildUi() {
 
 void frmSearchResults::setUpGrid() {
     SetUpTaskGrid(grdSearchResults, SearchResultColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
-    const QFont cells(QStringLiteral("Tahoma"), 8);
+    const QFont cells(Look::kFontFamily, 8);
     QFont header = cells;
     header.setBold(true);
     grdSearchResults->setGridFont(cells);
@@ -282,9 +281,4 @@ bool frmSearchResults::eventFilter(QObject* watched, QEvent* event) {
                                    .translated(grdSearchResults->rect().center() - QRect(QPoint(0, 0), size).center()));
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmSearchResults::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, frmSearch::kHelpTopic, HelpKeyModifiers::AnyButShift))
-        QDialog::keyReleaseEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/ui/BusyGuard.h"
+#include "app/ui/Look.h"
 #include "app/ui/RowDragData.h"
 #include "data/DataFailures.h"
 #include "operations/TaskOrder.h"
@@ -163,7 +164,7 @@ void TaskOrderCommands::placeInsertLine(int beforeRow) {
     removeInsertLine();
     const int row = grid.addRow(beforeRow, kInsertLineKey, kInsertLineHeight);
     for (int c = 1; c <= grid.columnCount(); ++c)
-        grid.setBackColor(row, grid.columnKey(c), QColor(255, 0, 0));
+        grid.setBackColor(row, grid.columnKey(c), Look::kAlertRed);
     grid.resumeRedraw();
 }
 

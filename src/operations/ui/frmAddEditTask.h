@@ -7,7 +7,7 @@
 #include "data/TaskId.h"
 #include "operations/TaskForm.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -56,7 +56,7 @@ struct SavedTask {
     bool finished = false; // the save completed the task (added it completed, or ticked it done)
 };
 
-class frmAddEditTask : public QDialog {
+class frmAddEditTask : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 32;
@@ -98,8 +98,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();

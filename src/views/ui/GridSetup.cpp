@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
+#include "app/ui/Look.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
 
@@ -62,7 +63,7 @@ bool hasColumns(const TaskGrid* grid, const QList<GridColumnSpec>& columns) {
 } // namespace
 
 void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppContext& ctx) {
-    QFont cells(QStringLiteral("Tahoma"), 10);
+    QFont cells(Look::kFontFamily, 10);
     QFont header = cells;
     header.setBold(true);
     // Changing a widget's font ripples through all of its children: only when it differs.

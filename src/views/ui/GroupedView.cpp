@@ -5,6 +5,7 @@
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
 #include "app/ui/BusyGuard.h"
+#include "app/ui/Look.h"
 #include "data/ViewStore.h"
 #include "views/CollapsedGroups.h"
 #include "views/GridColumns.h"
@@ -155,7 +156,7 @@ void GroupedView::AddGroupRow(int position, const QString& label) {
     m_grid.setValue(row, kRowText, GroupRowText(false, label));
     m_grid.setPointSize(row, kRowText, 12);
     m_grid.setBold(row, kRowText, true);
-    m_grid.setForeColor(row, kRowText, QColor(0, 0, 128));
+    m_grid.setForeColor(row, kRowText, Look::kNavyText);
 }
 
 void GroupedView::SetGroupRowsVisible(int groupRow, bool expand) {

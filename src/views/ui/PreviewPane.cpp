@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/TextLength.h"
+#include "app/ui/Look.h"
 #include "views/PreviewText.h"
 #include "views/ui/PreviewNotes.h"
 #include "views/ui/TaskGrid.h"
@@ -23,7 +24,7 @@ using namespace PreviewText;
 
 namespace {
 
-const QString kFontFamily = QStringLiteral("Tahoma");
+using Look::kFontFamily;
 const QColor kDescriptionColor(0, 38, 115); // dark blue
 const QColor kLabelColor(45, 45, 45);
 constexpr int kLabelHeight = 18;
@@ -92,13 +93,14 @@ private:
 PreviewPane::PreviewPane(AppContext& ctx, QWidget* parent) : QFrame(parent), m_ctx(ctx) {
     setObjectName(QStringLiteral("picPreviewPane"));
     setFrameShape(QFrame::StyledPanel);
-    setStyleSheet(QStringLiteral(
-        "#picPreviewPane { background-color: rgb(250, 250, 246); border: 1px solid rgb(206, 206, 196); }"
-        "#Line1 { background-color: rgb(192, 192, 192); border: none; }"
-        "#framePreviewTaskNotes { border: 1px solid rgb(206, 206, 196); border-radius: 4px; margin-top: 8px; }"
-        "#framePreviewTaskNotes::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;"
-        " padding: 0 4px; color: rgb(70, 70, 70); }"
-        "#txtPreviewTaskNotes { background-color: white; border: 1px solid rgb(190, 190, 180); }"));
+    setStyleSheet(
+        QStringLiteral("#picPreviewPane { background-color: %1; border: 1px solid %2; }"
+                       "#Line1 { background-color: rgb(192, 192, 192); border: none; }"
+                       "#framePreviewTaskNotes { border: 1px solid %2; border-radius: 4px; margin-top: 8px; }"
+                       "#framePreviewTaskNotes::title { subcontrol-origin: margin; subcontrol-position: top left; "
+                       "left: 8px; padding: 0 4px; color: rgb(70, 70, 70); }"
+                       "#txtPreviewTaskNotes { background-color: white; border: 1px solid rgb(190, 190, 180); }")
+            .arg(Look::kPanelBody.name(), Look::kPanelBorder.name()));
 
     lblPreviewTaskName = makeLabel("lblPreviewTaskName");
     QFont descriptionFont(kFontFamily);
