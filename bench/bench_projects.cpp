@@ -96,7 +96,7 @@ const BenchRegistrar move(QStringLiteral("task moved to another project"), [] {
     BenchResult r;
     r.rows = 1;
     WriteResult moved = WriteResult::ok();
-    r.seconds = timed([&] { moved = TaskStore(b.ctx).moveToProject(b.movedTask, target); });
+    r.seconds = timed([&] { moved = TaskStore(b.ctx).moveToProject(TaskId(b.movedTask), target); });
     if (!moved.isOk())
         qFatal("move failed");
     b.movedTask = moved.insertedId();

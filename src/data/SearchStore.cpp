@@ -49,12 +49,13 @@ bool SearchStore::readMatches(const SearchCriteria& criteria, const std::functio
     return PopQuery(m_ctx, statement.sql, statement.values, read);
 }
 
-bool SearchStore::readListedTask(qint64 taskId, const std::function<void(QSqlQuery&)>& read) const {
+bool SearchStore::readListedTask(TaskId taskId, const std::function<void(QSqlQuery&)>& read) const {
     bool found = false;
-    PopQuery(m_ctx, QStringLiteral("SELECT * FROM qryAllTasks WHERE TaskID = ?"), {taskId}, [&](QSqlQuery& q) {
-        found = q.next();
-        if (found)
-            read(q);
-    });
+    PopQuery(m_ctx, QStringLiteral("SELECT * FROM qryAllTasks WHERE TaskID = ?"), {taskId.toVariant()},
+             [&](QSqlQuery& q) {
+                 found = q.next();
+                 if (found)
+                     read(q);
+             });
     return found;
 }

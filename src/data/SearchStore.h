@@ -3,6 +3,7 @@
 // contain a phrase, and one found task again after it was changed. The rules of every store hold
 // (see TaskStore.h): one connection per read, every value bound, the shared read's contract on
 // failure.
+#include "data/TaskId.h"
 #include "data/ViewStore.h"
 
 #include <QString>
@@ -40,7 +41,7 @@ public:
     // The task with this TaskID as the search lists it (a task of an existing project, with every
     // column of qryAllTasks): `read` gets the query on that row, and is not called when there is
     // none. Returns whether the row was found.
-    bool readListedTask(qint64 taskId, const std::function<void(QSqlQuery&)>& read) const;
+    bool readListedTask(TaskId taskId, const std::function<void(QSqlQuery&)>& read) const;
 
 private:
     AppContext& m_ctx;

@@ -116,13 +116,13 @@ bool TaskStore::readProjectTasks(const QString& projectName, TasksToShow show,
     return PopQuery(m_ctx, sql, {projectName}, read);
 }
 
-std::optional<Task> TaskStore::task(qint64 id) const {
+std::optional<Task> TaskStore::task(TaskId id) const {
     return lookUp(id).task;
 }
 
-TaskStore::Lookup TaskStore::lookUp(qint64 id) const {
+TaskStore::Lookup TaskStore::lookUp(TaskId id) const {
     Lookup found;
-    found.unread = !PopQuery(m_ctx, selectTasks(QStringLiteral("TaskID = ?")), {id}, [&](QSqlQuery& q) {
+    found.unread = !PopQuery(m_ctx, selectTasks(QStringLiteral("TaskID = ?")), {id.toVariant()}, [&](QSqlQuery& q) {
         if (q.next())
             found.task = TaskFromRow(q);
     });
@@ -143,7 +143,7 @@ WriteResult TaskStore::insert(const Task& task) {
 }
 
 WriteResult TaskStore::update(const Task& task) {
-    return updateColumns(task.id, "updating a task", writtenColumns(), writtenValues(task),
+    return updateColumns(TaskId(task.id), "updating a task", writtenColumns(), writtenValues(task),
                          task.alarmOnly ? std::nullopt : std::optional<QString>(task.projectName));
 }
 
@@ -218,19 +218,19 @@ WriteResult TaskStore::updateNotes(qint64 id, const QString& notes, const QStrin
         waitIfBusy ? -1 : 0);
 }
 
-WriteResult TaskStore::updateColumns(qint64 id, const char* operation, const QStringList& columns, QVariantList values,
+WriteResult TaskStore::updateColumns(TaskId id, const char* operation, const QStringList& columns, QVariantList values,
                                      const std::optional<QString>& intoProject) {
     const QString sql = updateSql(columns);
-    values << id;
-    return WriteToDataFile(m_ctx.DataFilePath, operation, id, [&](DataSession& session, QString& refusal) {
+    values << id.toVariant();
+    return WriteToDataFile(m_ctx.DataFilePath, operation, id.value(), [&](DataSession& session, QString& refusal) {
         if (!intoProject)
-            return ChangeRows(session, refusal, sql, values, noTaskWith(id));
+            return ChangeRows(session, refusal, sql, values, noTaskWith(id.value()));
         return changeRowsInProject(session, refusal, sql + QStringLiteral(" AND ") + kProjectExists, values,
-                                   *intoProject, noTaskWith(id));
+                                   *intoProject, noTaskWith(id.value()));
     });
 }
 
-WriteResult TaskStore::updateText(qint64 id, TaskTextField field, const QString& value) {
+WriteResult TaskStore::updateText(TaskId id, TaskTextField field, const QString& value) {
     QString column;
     switch (field) {
     case TaskTextField::Name:
@@ -253,11 +253,11 @@ WriteResult TaskStore::updateText(qint64 id, TaskTextField field, const QString&
                          field == TaskTextField::Project ? std::optional<QString>(value) : std::nullopt);
 }
 
-WriteResult TaskStore::updateDue(qint64 id, const TaskDate& due) {
+WriteResult TaskStore::updateDue(TaskId id, const TaskDate& due) {
     return updateColumns(id, "writing a task's due date", {QStringLiteral("TaskDueDateString")}, {due.toStored()});
 }
 
-WriteResult TaskStore::setCompleted(qint64 id, bool completed, const std::optional<TaskDate>& completedOn) {
+WriteResult TaskStore::setCompleted(TaskId id, bool completed, const std::optional<TaskDate>& completedOn) {
     QStringList columns{QStringLiteral("TaskCompleted")};
     QVariantList values{StoredBool(completed)};
     if (completedOn) {
@@ -268,22 +268,24 @@ WriteResult TaskStore::setCompleted(qint64 id, bool completed, const std::option
     return updateColumns(id, completed ? "completing a task" : "reopening a task", columns, values);
 }
 
-WriteResult TaskStore::DeleteTaskByTaskID(qint64 id) {
-    return WriteToDataFile(m_ctx.DataFilePath, "deleting a task", id, [&](DataSession& session, QString&) {
-        return session.exec(QStringLiteral("DELETE FROM tblTasks WHERE TaskID = ?"), {id});
+WriteResult TaskStore::DeleteTaskByTaskID(TaskId id) {
+    return WriteToDataFile(m_ctx.DataFilePath, "deleting a task", id.value(), [&](DataSession& session, QString&) {
+        return session.exec(QStringLiteral("DELETE FROM tblTasks WHERE TaskID = ?"), {id.toVariant()});
     });
 }
 
-WriteResult TaskStore::moveToProject(qint64 id, const QString& projectName) {
+WriteResult TaskStore::moveToProject(TaskId id, const QString& projectName) {
     QStringList copied = writtenColumns();
     const QString columns = copied.join(QStringLiteral(", "));
     copied.replace(copied.indexOf(QStringLiteral("ProjectName")), QStringLiteral("?"));
     const QString copy = QStringLiteral("INSERT INTO tblTasks (") + columns + QStringLiteral(") SELECT ") +
                          copied.join(QStringLiteral(", ")) + QStringLiteral(" FROM tblTasks WHERE TaskID = ? AND ") +
                          kProjectExists;
-    return WriteToDataFile(m_ctx.DataFilePath, "moving a task", id, [&](DataSession& session, QString& refusal) {
-        if (!changeRowsInProject(session, refusal, copy, {projectName, id}, projectName, noTaskWith(id)))
-            return false;
-        return session.exec(QStringLiteral("DELETE FROM tblTasks WHERE TaskID = ?"), {id});
-    });
+    return WriteToDataFile(
+        m_ctx.DataFilePath, "moving a task", id.value(), [&](DataSession& session, QString& refusal) {
+            if (!changeRowsInProject(session, refusal, copy, {projectName, id.toVariant()}, projectName,
+                                     noTaskWith(id.value())))
+                return false;
+            return session.exec(QStringLiteral("DELETE FROM tblTasks WHERE TaskID = ?"), {id.toVariant()});
+        });
 }

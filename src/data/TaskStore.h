@@ -14,6 +14,7 @@
 //   its message and ends the program. Writes return a WriteResult that the caller must use; each
 //   write is one transaction.
 #include "data/Task.h"
+#include "data/TaskId.h"
 #include "data/WriteResult.h"
 
 #include <functional>
@@ -36,14 +37,14 @@ public:
     bool readProjectTasks(const QString& projectName, TasksToShow show,
                           const std::function<void(QSqlQuery&)>& read) const;
     // The task with this TaskID; none when there is no such task.
-    std::optional<Task> task(qint64 id) const;
+    std::optional<Task> task(TaskId id) const;
     // The same, telling a file that could not be read (busy: the user was told) from a task that
     // is not there.
     struct Lookup {
         std::optional<Task> task;
         bool unread = false;
     };
-    Lookup lookUp(qint64 id) const;
+    Lookup lookUp(TaskId id) const;
 
     // Every write that puts a task into a project (insert, update, the Project field, a move)
     // checks in the same step that the project exists: another window may have renamed or deleted
@@ -69,25 +70,25 @@ public:
     WriteResult updateNotes(qint64 id, const QString& notes, const QString& file = QString(), bool waitIfBusy = true);
     // One text column of the task (TaskName, TaskContext, TaskAssignee, TaskImportance or, moving
     // the task to another project, ProjectName); Failed when no task has that id.
-    WriteResult updateText(qint64 id, TaskTextField field, const QString& value);
+    WriteResult updateText(TaskId id, TaskTextField field, const QString& value);
     // TaskDueDateString; Failed when no task has that id.
-    WriteResult updateDue(qint64 id, const TaskDate& due);
+    WriteResult updateDue(TaskId id, const TaskDate& due);
     // Completes or reopens the task. Given a completion date, the task's reminder is switched off
     // as well (AlarmYN and AlarmOnly false, AlarmDateTimeString empty text) and the date written
     // to TaskCompleteDateString. Failed when no task has that id.
-    WriteResult setCompleted(qint64 id, bool completed, const std::optional<TaskDate>& completedOn);
+    WriteResult setCompleted(TaskId id, bool completed, const std::optional<TaskDate>& completedOn);
     // Deletes the task (or quick alarm) with this TaskID, its reminder with it. A task that is no
     // longer there is no failure: nothing is left to delete.
-    WriteResult DeleteTaskByTaskID(qint64 id);
+    WriteResult DeleteTaskByTaskID(TaskId id);
     // Moves the task to the end of another project: its stored row is copied with the new project
     // name (so it gets a new, highest TaskID) and the old row deleted, in one transaction. The
     // result carries the new TaskID; Failed when no task has that id.
-    WriteResult moveToProject(qint64 id, const QString& projectName);
+    WriteResult moveToProject(TaskId id, const QString& projectName);
 
 private:
     // Sets the columns of one task in one statement; Failed when no task has that id, or, given
     // `intoProject`, when no project has that name.
-    WriteResult updateColumns(qint64 id, const char* operation, const QStringList& columns, QVariantList values,
+    WriteResult updateColumns(TaskId id, const char* operation, const QStringList& columns, QVariantList values,
                               const std::optional<QString>& intoProject = std::nullopt);
 
     AppContext& m_ctx;

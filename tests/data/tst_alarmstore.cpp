@@ -127,14 +127,14 @@ private Q_SLOTS:
         AlarmFile f;
         TaskStore store(f.env.ctx);
         const int before = QueryValue(f.path, QStringLiteral("SELECT COUNT(*) FROM tblTasks")).toInt();
-        QVERIFY(store.DeleteTaskByTaskID(f.task).isOk());
+        QVERIFY(store.DeleteTaskByTaskID(TaskId(f.task)).isOk());
         QVERIFY(!f.exists(f.task));
-        QVERIFY(store.DeleteTaskByTaskID(f.task).isOk());
+        QVERIFY(store.DeleteTaskByTaskID(TaskId(f.task)).isOk());
         QCOMPARE(QueryValue(f.path, QStringLiteral("SELECT COUNT(*) FROM tblTasks")).toInt(), before - 1);
 
         // A file that cannot be written refuses the delete, and the task stays.
         QFile::setPermissions(f.path, QFile::ReadOwner);
-        const WriteResult refused = store.DeleteTaskByTaskID(f.quick);
+        const WriteResult refused = store.DeleteTaskByTaskID(TaskId(f.quick));
         QFile::setPermissions(f.path, QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY(!refused.isOk());
         QVERIFY(f.exists(f.quick));

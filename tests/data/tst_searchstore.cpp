@@ -119,10 +119,11 @@ private Q_SLOTS:
     void listedTask() {
         const SearchStore store(m_env.ctx);
         QString name;
-        QVERIFY(store.readListedTask(9, [&](QSqlQuery& q) { name = q.value(QStringLiteral("TaskName")).toString(); }));
+        QVERIFY(store.readListedTask(TaskId(9),
+                                     [&](QSqlQuery& q) { name = q.value(QStringLiteral("TaskName")).toString(); }));
         QCOMPARE(name, QStringLiteral("Archived O'Brien letter"));
-        QVERIFY(!store.readListedTask(10, [](QSqlQuery&) { QFAIL("a quick alarm is never listed"); }));
-        QVERIFY(!store.readListedTask(999, [](QSqlQuery&) { QFAIL("no such task"); }));
+        QVERIFY(!store.readListedTask(TaskId(10), [](QSqlQuery&) { QFAIL("a quick alarm is never listed"); }));
+        QVERIFY(!store.readListedTask(TaskId(999), [](QSqlQuery&) { QFAIL("no such task"); }));
     }
 
     void likeFolded_data() {

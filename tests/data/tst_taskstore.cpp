@@ -111,7 +111,7 @@ private Q_SLOTS:
         QVERIFY2(added.isOk(), qPrintable(added.errorText()));
         QVERIFY(added.insertedId() > 46);
         task.id = added.insertedId();
-        QCOMPARE(store.task(task.id).value_or(Task()), task);
+        QCOMPARE(store.task(TaskId(task.id)).value_or(Task()), task);
 
         // Booleans are stored -1/0, Null stays Null, dates in the file's own form.
         const QString path = env.ctx.DataFilePath;
@@ -139,12 +139,12 @@ private Q_SLOTS:
         changed.alarmAt = TaskDate::at(at(2030, 1, 2, 3, 4, 5));
         const WriteResult updated = store.update(changed);
         QVERIFY2(updated.isOk(), qPrintable(updated.errorText()));
-        QCOMPARE(store.task(task.id).value_or(Task()), changed);
+        QCOMPARE(store.task(TaskId(task.id)).value_or(Task()), changed);
 
         const WriteResult notes = store.updateNotes(task.id, QStringLiteral("only the notes\r\n"));
         QVERIFY(notes.isOk());
         changed.notes = QStringLiteral("only the notes\r\n");
-        QCOMPARE(store.task(task.id).value_or(Task()), changed);
+        QCOMPARE(store.task(TaskId(task.id)).value_or(Task()), changed);
 
         // One field at a time, as the grids write them.
         const std::pair<TaskTextField, QString Task::*> fields[] = {{TaskTextField::Name, &Task::name},
@@ -154,21 +154,21 @@ private Q_SLOTS:
                                                                     {TaskTextField::Project, &Task::projectName}};
         for (const auto& [field, member] : fields) {
             changed.*member = unicodeName;
-            QVERIFY(store.updateText(task.id, field, changed.*member).isOk());
+            QVERIFY(store.updateText(TaskId(task.id), field, changed.*member).isOk());
         }
         changed.due = TaskDate::at(at(2027, 5, 6));
-        QVERIFY(store.updateDue(task.id, changed.due).isOk());
-        QCOMPARE(store.task(task.id).value_or(Task()), changed);
+        QVERIFY(store.updateDue(TaskId(task.id), changed.due).isOk());
+        QCOMPARE(store.task(TaskId(task.id)).value_or(Task()), changed);
         // Completing with a date switches the reminder off; reopening without one changes nothing else.
         changed.completed = true;
         changed.completedOn = TaskDate::at(at(2026, 3, 14));
         changed.alarmOn = changed.alarmOnly = false;
         changed.alarmAt = TaskDate::emptyText();
-        QVERIFY(store.setCompleted(task.id, true, changed.completedOn).isOk());
-        QCOMPARE(store.task(task.id).value_or(Task()), changed);
+        QVERIFY(store.setCompleted(TaskId(task.id), true, changed.completedOn).isOk());
+        QCOMPARE(store.task(TaskId(task.id)).value_or(Task()), changed);
         changed.completed = false;
-        QVERIFY(store.setCompleted(task.id, false, std::nullopt).isOk());
-        QCOMPARE(store.task(task.id).value_or(Task()), changed);
+        QVERIFY(store.setCompleted(TaskId(task.id), false, std::nullopt).isOk());
+        QCOMPARE(store.task(TaskId(task.id)).value_or(Task()), changed);
         QCOMPARE(env.endProgramCalls, 0);
     }
 
@@ -204,8 +204,8 @@ private Q_SLOTS:
         QCOMPARE(blanks(task.id), emptyTexts);
 
         for (TaskTextField field : {TaskTextField::Context, TaskTextField::Assignee, TaskTextField::Importance}) {
-            QVERIFY(store.updateText(task.id, field, QStringLiteral("x")).isOk());
-            QVERIFY(store.updateText(task.id, field, QString()).isOk());
+            QVERIFY(store.updateText(TaskId(task.id), field, QStringLiteral("x")).isOk());
+            QVERIFY(store.updateText(TaskId(task.id), field, QString()).isOk());
         }
         QCOMPARE(blanks(task.id), emptyTexts);
     }
@@ -299,10 +299,10 @@ private Q_SLOTS:
                      qPrintable(line));
         }
         // The single-field writes of the grids as well.
-        QCOMPARE(store.updateText(999999, TaskTextField::Name, QStringLiteral("x")).status(),
+        QCOMPARE(store.updateText(TaskId(999999), TaskTextField::Name, QStringLiteral("x")).status(),
                  WriteResult::Status::Failed);
-        QCOMPARE(store.updateDue(999999, TaskDate()).status(), WriteResult::Status::Failed);
-        QCOMPARE(store.setCompleted(999999, true, TaskDate()).status(), WriteResult::Status::Failed);
+        QCOMPARE(store.updateDue(TaskId(999999), TaskDate()).status(), WriteResult::Status::Failed);
+        QCOMPARE(store.setCompleted(TaskId(999999), true, TaskDate()).status(), WriteResult::Status::Failed);
         QCOMPARE(FileBytes(path), before);
     }
 
@@ -319,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(whileHeld.isBusy());
         QVERIFY(other.db().rollback());
         QVERIFY(store.updateNotes(1, QStringLiteral("x")).isOk());
-        QCOMPARE(store.task(1)->notes, QStringLiteral("x"));
+        QCOMPARE(store.task(TaskId(1))->notes, QStringLiteral("x"));
     }
 
     // A moved task keeps every column but its project, and comes last in the target project.
@@ -334,17 +334,17 @@ private Q_SLOTS:
         QVERIFY(added.isOk());
         const qint64 highest = QueryValue(path, QStringLiteral("SELECT MAX(TaskID) FROM tblTasks")).toLongLong();
 
-        const WriteResult moved = store.moveToProject(added.insertedId(), QStringLiteral("Misc."));
+        const WriteResult moved = store.moveToProject(TaskId(added.insertedId()), QStringLiteral("Misc."));
         QVERIFY(moved.isOk());
         QCOMPARE(moved.insertedId(), highest + 1);
-        QVERIFY(!store.task(added.insertedId()));
+        QVERIFY(!store.task(TaskId(added.insertedId())));
         Task expected = t;
         expected.id = moved.insertedId();
         expected.projectName = QStringLiteral("Misc.");
-        QCOMPARE(*store.task(moved.insertedId()), expected);
+        QCOMPARE(*store.task(TaskId(moved.insertedId())), expected);
 
         // Gone already: refused, and said so with the reason, no engine error number.
-        const WriteResult gone = store.moveToProject(added.insertedId(), QStringLiteral("Misc."));
+        const WriteResult gone = store.moveToProject(TaskId(added.insertedId()), QStringLiteral("Misc."));
         QCOMPARE(gone.status(), WriteResult::Status::Failed);
         QCOMPARE(gone.errorNumber(), QString());
         QVERIFY(!WriteFailureReason(path, gone).contains(QStringLiteral("error  -")));
@@ -356,7 +356,7 @@ private Q_SLOTS:
                                                 "SELECT RAISE(ABORT, 'refused'); END")));
         }
         const QByteArray before = FileBytes(path);
-        QCOMPARE(store.moveToProject(moved.insertedId(), QStringLiteral("Gift Ideas")).status(),
+        QCOMPARE(store.moveToProject(TaskId(moved.insertedId()), QStringLiteral("Gift Ideas")).status(),
                  WriteResult::Status::Failed);
         QCOMPARE(FileBytes(path), before);
     }
@@ -385,7 +385,7 @@ private Q_SLOTS:
         const qint64 task = QueryValue(path, QStringLiteral("SELECT MIN(TaskID) FROM tblTasks WHERE ProjectName = "
                                                             "'Grocery List'"))
                                 .toLongLong();
-        const Task before = *store.task(task);
+        const Task before = *store.task(TaskId(task));
 
         ProjectStore projectsOfA(windowA.ctx);
         QVERIFY(deleted ? projectsOfA.remove(gone).isOk() : projectsOfA.rename(gone, QStringLiteral("Gifts")).isOk());
@@ -399,9 +399,9 @@ private Q_SLOTS:
         else if (write == QLatin1String("update"))
             result = store.update(t);
         else if (write == QLatin1String("field"))
-            result = store.updateText(task, TaskTextField::Project, gone);
+            result = store.updateText(TaskId(task), TaskTextField::Project, gone);
         else
-            result = store.moveToProject(task, gone);
+            result = store.moveToProject(TaskId(task), gone);
         QCOMPARE(result.status(), WriteResult::Status::Failed);
         QVERIFY2(TaskStore::IsMissingProject(result, gone), qPrintable(result.errorText()));
         QVERIFY(result.errorText().contains(gone));
@@ -411,13 +411,13 @@ private Q_SLOTS:
                      .toInt(),
                  0);
         QCOMPARE(QueryValue(path, QStringLiteral("SELECT COUNT(*) FROM tblTasks")).toLongLong(), tasksBefore);
-        QCOMPARE(store.task(task).value_or(Task()), before);
+        QCOMPARE(store.task(TaskId(task)).value_or(Task()), before);
 
         // Into a project that exists the same writes go through.
         t.projectName = QStringLiteral("Misc.");
         QVERIFY(store.insert(t).isOk());
-        QVERIFY(store.updateText(task, TaskTextField::Project, QStringLiteral("Misc.")).isOk());
-        QVERIFY(store.moveToProject(task, QStringLiteral("Gifts")).isOk() == !deleted);
+        QVERIFY(store.updateText(TaskId(task), TaskTextField::Project, QStringLiteral("Misc.")).isOk());
+        QVERIFY(store.moveToProject(TaskId(task), QStringLiteral("Gifts")).isOk() == !deleted);
     }
 };
 

@@ -141,8 +141,8 @@ void AlarmScheduler::SnoozeAlarm(qint64 taskId, int seconds, bool alarmOnly) {
         return;
     if (TaskGrid* grid = currentGrid(kSnoozeError)) {
         if (grid->rowCount() > 0) {
-            if (const int row = grid->findRow(QStringLiteral("TaskID"), QString::number(taskId)))
-                grid->setValue(row, QStringLiteral("AlarmDateTimeString"), stored);
+            if (const std::optional<int> row = grid->rowOf(TaskId(taskId)))
+                grid->setValue(*row, QStringLiteral("AlarmDateTimeString"), stored);
         }
     }
 }
@@ -152,10 +152,9 @@ void AlarmScheduler::ClearAlarm(qint64 taskId) {
     if (!ReportWriteFailure(m_ctx, result, QStringLiteral("The reminder was not cleared; it will ring again.")))
         return;
     if (TaskGrid* grid = currentGrid(kClearWarning)) {
-        const int row = GetRowFromTaskID(grid, taskId);
-        if (row > 0) {
-            SetReminderIcon(grid, row, false);
-            grid->setValue(row, QStringLiteral("AlarmYN"), false);
+        if (const std::optional<int> row = grid->rowOf(TaskId(taskId))) {
+            SetReminderIcon(grid, *row, false);
+            grid->setValue(*row, QStringLiteral("AlarmYN"), false);
         }
     }
 }

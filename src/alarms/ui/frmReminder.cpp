@@ -7,15 +7,12 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
 #include "app/ui/CaptionText.h"
-#include "app/ui/CentreOnScreen.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
 #include "data/AlarmStore.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -26,7 +23,8 @@ constexpr int kMaxWidth = 760;
 
 frmReminder::frmReminder(AppContext& ctx, const ReminderFields& fields, bool taskDialogOpen,
                          frmShowAlarms* quickAlarmList, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_quickAlarmList(quickAlarmList) {
+    : DialogBase(ctx, kHelpTopic, parent, DialogBase::Placement::ScreenCentre), m_ctx(ctx),
+      m_quickAlarmList(quickAlarmList) {
     setObjectName(QStringLiteral("frmReminder"));
     setWindowTitle(QStringLiteral(" Orvane"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
@@ -39,7 +37,7 @@ frmReminder::frmReminder(AppContext& ctx, const ReminderFields& fields, bool tas
     if (m_ctx.sounds)
         m_ctx.sounds->playAlarm();
     m_ctx.DialogMessage.clear();
-    m_reminderTaskId = QString::number(fields.taskId);
+    m_reminderTaskId = TaskId(fields.taskId);
 
     const StoredSnooze stored = AlarmStore(m_ctx).storedSnooze(fields.taskId);
     cboSnooze->setCurrentIndex(
@@ -119,7 +117,7 @@ void frmReminder::buildUi() {
 }
 
 void frmReminder::openTask() {
-    answerWith(kOpenTask, Marker::Open + m_reminderTaskId);
+    answerWith(kOpenTask, Marker::Open + m_reminderTaskId.toString());
 }
 
 void frmReminder::dismiss() {
@@ -146,14 +144,8 @@ void frmReminder::reject() {
         snooze();
 }
 
-void frmReminder::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
-}
-
 void frmReminder::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(this);
+    DialogBase::showEvent(event);
     raise();
     activateWindow();
 }

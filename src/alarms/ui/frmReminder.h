@@ -4,8 +4,9 @@
 // It has no close box; closing it any other way (Esc, the window manager) snoozes by the interval
 // shown, so the scheduler always gets one of the three answers.
 #include "alarms/ReminderRules.h"
+#include "data/TaskId.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <QPointer>
 #include <optional>
 
@@ -16,7 +17,7 @@ class QComboBox;
 class QLabel;
 class frmShowAlarms;
 
-class frmReminder : public QDialog {
+class frmReminder : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 33;
@@ -47,7 +48,6 @@ public Q_SLOTS:
     void reject() override;
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -59,6 +59,6 @@ private:
 
     AppContext& m_ctx;
     QPointer<frmShowAlarms> m_quickAlarmList;
-    QString m_reminderTaskId;
+    TaskId m_reminderTaskId;
     std::optional<int> m_answer;
 };

@@ -6,10 +6,8 @@
 #include "app/Seams.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
-#include "app/ui/CentreOnScreen.h"
 #include "app/ui/DatePicker.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/LengthLimit.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
@@ -19,12 +17,12 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimeEdit>
 
-frmSetAlarm::frmSetAlarm(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+frmSetAlarm::frmSetAlarm(AppContext& ctx, QWidget* parent)
+    : DialogBase(ctx, kHelpTopic, parent, DialogBase::Placement::ScreenCentre), m_ctx(ctx) {
     buildUi();
     // Date and time both from the same moment: near midnight the proposal falls on the next day.
     const QDateTime proposed = m_ctx.clock->now().addSecs(kProposedDelay);
@@ -104,14 +102,4 @@ void frmSetAlarm::setIt() {
     if (m_ctx.sounds)
         m_ctx.sounds->beep();
     accept();
-}
-
-void frmSetAlarm::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
-}
-
-void frmSetAlarm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(this);
 }

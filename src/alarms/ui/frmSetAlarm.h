@@ -1,7 +1,7 @@
 #pragma once
 // The new-alarm dialog: a quick alarm's date, time and message (at most 60 characters), stored on
 // "Set It !".
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 
 struct AppContext;
 class DatePicker;
@@ -10,7 +10,7 @@ class PictureButton;
 class QLineEdit;
 class QTimeEdit;
 
-class frmSetAlarm : public QDialog {
+class frmSetAlarm : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 18;
@@ -26,10 +26,6 @@ public:
     QLineEdit* txtAlarmMessage = nullptr;
     PictureButton* cmdSet = nullptr;
     PictureButton* cmdCancel = nullptr;
-
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();

@@ -7,9 +7,7 @@
 #include "app/Seams.h"
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
-#include "app/ui/CentreOnScreen.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
 #include "data/AlarmStore.h"
 #include "data/DataFailures.h"
@@ -17,17 +15,17 @@
 #include "data/TaskStore.h"
 #include "views/ui/TaskGrid.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 
 namespace {
-const QString kTaskId = QStringLiteral("TaskID");
 const QString kWhen = QStringLiteral("AlarmDateTime");
 const QString kStored = QStringLiteral("AlarmDateTimeString");
 const QString kMessage = QStringLiteral("TaskName");
 } // namespace
 
-frmShowAlarms::frmShowAlarms(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+frmShowAlarms::frmShowAlarms(AppContext& ctx, QWidget* parent)
+    : DialogBase(ctx, kHelpTopic, parent, DialogBase::Placement::ScreenCentre), m_ctx(ctx) {
     buildUi();
     setFixedSize(480, 330);
 }
@@ -40,7 +38,7 @@ void frmShowAlarms::buildUi() {
     grdAlarms->setObjectName(QStringLiteral("grdAlarms"));
     grdAlarms->setEditingAllowed(false);
     grdAlarms->suspendRedraw();
-    grdAlarms->addColumn(kTaskId, kTaskId, TaskGrid::CellKind::Text, true);
+    grdAlarms->addColumn(TaskGrid::kTaskIdKey, TaskGrid::kTaskIdKey, TaskGrid::CellKind::Text, true);
     grdAlarms->addColumn(kWhen, QStringLiteral("Date/Time"));
     grdAlarms->addColumn(kStored, kStored, TaskGrid::CellKind::Text, true);
     grdAlarms->addColumn(kMessage, QStringLiteral("Message"));
@@ -83,15 +81,10 @@ void frmShowAlarms::LoadAlarmGrid() {
 
 void frmShowAlarms::comeToFront() {
     LoadAlarmGrid();
-    if (!m_tag.isEmpty()) {
-        int last = 0;
-        for (int row = 1; row <= grdAlarms->rowCount(); ++row) {
-            if (grdAlarms->value(row, kTaskId).toString() == m_tag)
-                last = row;
-        }
-        if (last)
-            grdAlarms->removeRow(last);
-        m_tag.clear();
+    if (m_tag) {
+        if (const std::optional<int> row = grdAlarms->rowOf(*m_tag))
+            grdAlarms->removeRow(*row);
+        m_tag.reset();
     }
     selectFirstRow();
 }
@@ -121,7 +114,7 @@ void frmShowAlarms::deleteAlarm() {
                                                  DecodeDateString(grdAlarms->value(row, kStored).toString()),
                                                  m_ctx.settings->read(Key::Use24HourFormat));
     if (m_ctx.messages->question(question, QStringLiteral("Delete Alarm?"))) {
-        const WriteResult result = TaskStore(m_ctx).DeleteTaskByTaskID(grdAlarms->value(row, kTaskId).toLongLong());
+        const WriteResult result = TaskStore(m_ctx).DeleteTaskByTaskID(grdAlarms->taskAt(row).value_or(TaskId()));
         ReportWriteFailure(m_ctx, result, QStringLiteral("The alarm was not deleted."));
         LoadAlarmGrid();
     }
@@ -134,13 +127,8 @@ bool frmShowAlarms::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void frmShowAlarms::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
-}
-
 void frmShowAlarms::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    DialogBase::showEvent(event);
     if (!m_columnsSized) {
         // Shares of the grid's width, once it has one.
         m_columnsSized = true;
@@ -148,5 +136,4 @@ void frmShowAlarms::showEvent(QShowEvent* event) {
         grdAlarms->setColumnWidth(kWhen, qRound(width * 0.46));
         grdAlarms->setColumnWidth(kMessage, qRound(width * 0.52));
     }
-    CentreOnScreen(this);
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The quick alarm list: every quick alarm with its date and time and its message, with buttons to
 // set a new one (frmSetAlarm) and to delete the selected one.
-#include <QDialog>
+#include "app/ui/DialogBase.h"
+#include "data/TaskId.h"
+
+#include <optional>
 
 struct AppContext;
 class FramedPanel;
 class PictureButton;
 class TaskGrid;
 
-class frmShowAlarms : public QDialog {
+class frmShowAlarms : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 18;
@@ -22,8 +25,8 @@ public:
     void comeToFront();
 
     // A dismissed quick alarm's TaskID, left by the reminder window until the list comes to the front.
-    QString tag() const { return m_tag; }
-    void setTag(const QString& taskId) { m_tag = taskId; }
+    std::optional<TaskId> tag() const { return m_tag; }
+    void setTag(TaskId taskId) { m_tag = taskId; }
 
     FramedPanel* fraAlarms = nullptr;
     TaskGrid* grdAlarms = nullptr;
@@ -33,7 +36,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -43,6 +45,6 @@ private:
     void selectFirstRow();
 
     AppContext& m_ctx;
-    QString m_tag;
+    std::optional<TaskId> m_tag;
     bool m_columnsSized = false;
 };

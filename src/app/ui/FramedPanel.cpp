@@ -1,5 +1,7 @@
 #include "app/ui/FramedPanel.h"
 
+#include "app/ui/Look.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
@@ -15,7 +17,7 @@ constexpr int kCaptionIndent = 12;
 } // namespace
 
 QColor FramedPanel::defaultBodyColor() {
-    return QColor(250, 250, 246);
+    return Look::kPanelBody;
 }
 
 FramedPanel::FramedPanel(QWidget* parent) : FramedPanel(QString(), parent) {}

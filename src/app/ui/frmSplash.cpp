@@ -1,5 +1,7 @@
 #include "app/ui/frmSplash.h"
 
+#include "app/ui/Look.h"
+
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QFile>
@@ -15,7 +17,8 @@
 namespace {
 const QString kPicturePath = QStringLiteral(":/pictures/splash.png");
 const QColor kBarColor(52, 106, 196);
-const QColor kCutColor(255, 0, 255); // the drawn card's see-through colour
+const QColor kCutColor(255, 0, 255);  // the drawn card's see-through colour
+const QColor kEmblemRed(217, 52, 43); // the check mark and the line under the coloured top
 
 // The card drawn when the program carries no splash picture, laid out as the picture is: the name
 // on a coloured top, a plain lower band for the version and the progress bar, on a background of
@@ -33,7 +36,7 @@ QPixmap drawnCard() {
     p.fillPath(card, QColor(30, 62, 124));
     QPainterPath inner;
     inner.addRoundedRect(QRectF(2, 2, size.width() - 4, size.height() - 4), 20, 20);
-    p.fillPath(inner, QColor(250, 250, 246));
+    p.fillPath(inner, Look::kPanelBody);
 
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setClipPath(inner);
@@ -41,14 +44,14 @@ QPixmap drawnCard() {
     top.setColorAt(0, QColor(62, 118, 212));
     top.setColorAt(1, QColor(40, 84, 166));
     p.fillRect(QRect(0, 0, size.width(), bandTop), top);
-    p.fillRect(QRect(0, bandTop - 3, size.width(), 3), QColor(217, 52, 43));
+    p.fillRect(QRect(0, bandTop - 3, size.width(), 3), kEmblemRed);
 
     // Emblem: a red check mark on a light tile.
     const QRectF tile(40, 64, 90, 90);
     p.setPen(QPen(QColor(195, 202, 213), 1));
     p.setBrush(QColor(245, 247, 251));
     p.drawRoundedRect(tile, 16, 16);
-    p.setPen(QPen(QColor(217, 52, 43), 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kEmblemRed, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(QPolygonF({QPointF(60, 110), QPointF(80, 132), QPointF(112, 86)}));
 
     QFont name;

@@ -6,9 +6,8 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
+#include "app/ui/Look.h"
 #include "app/ui/PictureButton.h"
-#include "app/ui/CentreOnScreen.h"
 #include "capture/BrainDumpText.h"
 #include "capture/ui/BrainDumpEdit.h"
 
@@ -16,7 +15,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -38,7 +36,8 @@ QFont boldFont(QFont font) {
 } // namespace
 
 frmBrainDump::frmBrainDump(AppContext& ctx, std::function<void()> showTaskDialog, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_showTaskDialog(std::move(showTaskDialog)) {
+    : DialogBase(ctx, kHelpTopic, parent, DialogBase::Placement::ScreenCentre, HelpKeyModifiers::AnyButShift),
+      m_ctx(ctx), m_showTaskDialog(std::move(showTaskDialog)) {
     setObjectName(QStringLiteral("frmBrainDump"));
     setWindowTitle(kCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
@@ -104,7 +103,7 @@ void frmBrainDump::buildUi() {
     txtBrainDump->setTabChangesFocus(true);
     txtBrainDump->document()->setDocumentMargin(5);
     QPalette textPalette = txtBrainDump->palette();
-    textPalette.setColor(QPalette::Text, QColor(0, 0, 128));
+    textPalette.setColor(QPalette::Text, Look::kNavyText);
     txtBrainDump->setPalette(textPalette);
     txtBrainDump->installEventFilter(this);
     // Wide enough for a full line of 80 characters.
@@ -129,7 +128,6 @@ void frmBrainDump::buildUi() {
     setTabOrder(cmdOK, cmdCancel);
     txtBrainDump->setFocus();
     setFixedSize(sizeHint());
-    CentreOnScreen(this);
 }
 
 bool frmBrainDump::eventFilter(QObject* watched, QEvent* event) {
@@ -142,11 +140,6 @@ bool frmBrainDump::eventFilter(QObject* watched, QEvent* event) {
         updateCounter();
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmBrainDump::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic, HelpKeyModifiers::AnyButShift))
-        QDialog::keyReleaseEvent(event);
 }
 
 void frmBrainDump::updateCounter() {
@@ -183,7 +176,10 @@ void frmBrainDump::next() {
     accept();
 }
 
-frmBrainDumpReminder::frmBrainDumpReminder(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+frmBrainDumpReminder::frmBrainDumpReminder(AppContext& ctx, QWidget* parent)
+    : DialogBase(ctx, frmBrainDump::kHelpTopic, parent, DialogBase::Placement::ScreenCentre,
+                 HelpKeyModifiers::AnyButShift),
+      m_ctx(ctx) {
     setObjectName(QStringLiteral("frmBrainDumpReminder"));
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -206,15 +202,9 @@ frmBrainDumpReminder::frmBrainDumpReminder(AppContext& ctx, QWidget* parent) : Q
     row->addWidget(cmdOK);
     panel->contentLayout()->addLayout(row);
     setFixedSize(sizeHint());
-    CentreOnScreen(this);
     connect(cmdOK, &PictureButton::clicked, this, [this] {
         if (ckDontShow->isChecked())
             m_ctx.settings->write(Key::NoBDReminder, kDontShowAgain);
         accept();
     });
-}
-
-void frmBrainDumpReminder::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, frmBrainDump::kHelpTopic, HelpKeyModifiers::AnyButShift))
-        QDialog::keyReleaseEvent(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The brain dump: the user types one task per line, then "Next" opens the task dialog once per
 // line, with the line as the task's description, so that each gets its project and details.
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <functional>
 
 struct AppContext;
@@ -11,7 +11,7 @@ class PictureButton;
 class QCheckBox;
 class QLabel;
 
-class frmBrainDump : public QDialog {
+class frmBrainDump : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 16;
@@ -28,7 +28,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void buildUi();
@@ -42,16 +41,13 @@ private:
 };
 
 // The explanation shown before the walk through the lines, until the user asks not to see it again.
-class frmBrainDumpReminder : public QDialog {
+class frmBrainDumpReminder : public DialogBase {
     Q_OBJECT
 public:
     explicit frmBrainDumpReminder(AppContext& ctx, QWidget* parent = nullptr);
 
     QCheckBox* ckDontShow = nullptr;
     PictureButton* cmdOK = nullptr;
-
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     AppContext& m_ctx;

@@ -5,7 +5,6 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsStore.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/LengthLimit.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
@@ -14,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -25,7 +23,8 @@ const QString kNoTaskKind = QStringLiteral("You have to include either completed
                                            "the search. Please check one or both of the top two checkboxes.");
 } // namespace
 
-frmSearch::frmSearch(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+frmSearch::frmSearch(AppContext& ctx, QWidget* parent)
+    : DialogBase(ctx, kHelpTopic, parent, DialogBase::Placement::OverOwner, HelpKeyModifiers::AnyButShift), m_ctx(ctx) {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral(" Orvane"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
@@ -87,11 +86,6 @@ void frmSearch::buildUi() {
     content->addLayout(buttons);
     txtSearchTerm->setFocus();
     setFixedSize(sizeHint());
-}
-
-void frmSearch::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic, HelpKeyModifiers::AnyButShift))
-        QDialog::keyReleaseEvent(event);
 }
 
 void frmSearch::search() {

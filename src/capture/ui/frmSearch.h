@@ -4,7 +4,7 @@
 // Esc or the close box it leaves DialogMessage empty.
 #include "data/SearchStore.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 
 struct AppContext;
 class FramedPanel;
@@ -12,7 +12,7 @@ class PictureButton;
 class QCheckBox;
 class QLineEdit;
 
-class frmSearch : public QDialog {
+class frmSearch : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 17;
@@ -33,9 +33,6 @@ public:
 
 public Q_SLOTS:
     void reject() override;
-
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void buildUi();

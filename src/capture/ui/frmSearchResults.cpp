@@ -4,8 +4,7 @@
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
 #include "app/ui/BusyGuard.h"
-#include "app/ui/CentreOnScreen.h"
-#include "app/ui/HelpKey.h"
+#include "app/ui/Look.h"
 #include "app/ui/PictureButton.h"
 #include "capture/SearchCriteria.h"
 #include "capture/ui/frmSearch.h"
@@ -20,7 +19,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -35,7 +33,6 @@ namespace {
 const QString kArchived = QStringLiteral("Archived");
 const QString kCompleted = QStringLiteral("TaskCompleted");
 const QString kDueDate = QStringLiteral("TaskDueDateString");
-const QString kTaskId = QStringLiteral("TaskID");
 const QColor kArchivedColor(120, 120, 120);
 // The cells a refresh writes again, besides the due date.
 const QStringList kRefreshedKeys{kArchived,
@@ -79,7 +76,9 @@ void markRows(TaskGrid* grid) {
 
 frmSearchResults::frmSearchResults(AppContext& ctx, const SearchCriteria& criteria,
                                    std::function<void()> editTaskCommand, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_criteria(criteria), m_editTaskCommand(std::move(editTaskCommand)) {
+    : DialogBase(ctx, frmSearch::kHelpTopic, parent, DialogBase::Placement::ScreenCentre,
+                 HelpKeyModifiers::AnyButShift),
+      m_ctx(ctx), m_criteria(criteria), m_editTaskCommand(std::move(editTaskCommand)) {
     setObjectName(QStringLiteral("frmSearchResults"));
     setWindowTitle(QStringLiteral(" Search Results"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
@@ -89,7 +88,6 @@ frmSearchResults::frmSearchResults(AppContext& ctx, const SearchCriteria& criter
     setUpGrid();
     RunSearch();
     fitWidthToColumns();
-    CentreOnScreen(this);
     tmrEnableOpen->start();
 }
 
@@ -159,7 +157,7 @@ void frmSearchResults::buildUi() {
 
 void frmSearchResults::setUpGrid() {
     SetUpTaskGrid(grdSearchResults, SearchResultColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
-    const QFont cells(QStringLiteral("Tahoma"), 8);
+    const QFont cells(Look::kFontFamily, 8);
     QFont header = cells;
     header.setBold(true);
     grdSearchResults->setGridFont(cells);
@@ -219,14 +217,13 @@ void frmSearchResults::openTask(int row) {
     if (row <= 0 || row > grdSearchResults->rowCount())
         return;
     grdSearchResults->setCurrentRow(row);
-    bool isNumber = false;
-    const qint64 id = grdSearchResults->value(row, kTaskId).toLongLong(&isNumber);
+    const std::optional<TaskId> id = grdSearchResults->taskAt(row);
     // A task deleted since the search has nothing left to show.
-    if (!isNumber || !TaskStore(m_ctx).task(id)) {
+    if (!id || !TaskStore(m_ctx).task(*id)) {
         removeGoneRow(row);
         return;
     }
-    m_ctx.DialogMessage = Marker::Open + QString::number(id);
+    m_ctx.DialogMessage = Marker::Open + id->toString();
     if (m_editTaskCommand)
         m_editTaskCommand();
     RefreshResultRow();
@@ -238,7 +235,7 @@ void frmSearchResults::RefreshResultRow() {
     const int row = grid->currentRow();
     if (row <= 0)
         return;
-    const qint64 id = grid->value(row, kTaskId).toLongLong();
+    const TaskId id = grid->taskAt(row).value_or(TaskId());
     const bool listed = SearchStore(m_ctx).readListedTask(id, [&](QSqlQuery& q) {
         for (const QString& key : kRefreshedKeys)
             grid->setValue(row, key, q.value(key));
@@ -284,9 +281,4 @@ bool frmSearchResults::eventFilter(QObject* watched, QEvent* event) {
                                    .translated(grdSearchResults->rect().center() - QRect(QPoint(0, 0), size).center()));
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmSearchResults::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, frmSearch::kHelpTopic, HelpKeyModifiers::AnyButShift))
-        QDialog::keyReleaseEvent(event);
 }

@@ -4,7 +4,7 @@
 // window opened, so that a key still held from the query window does not act here.
 #include "data/SearchStore.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <functional>
 
 struct AppContext;
@@ -15,7 +15,7 @@ class QAction;
 class QTimer;
 class TaskGrid;
 
-class frmSearchResults : public QDialog {
+class frmSearchResults : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kEnableDelayMs = 500;
@@ -48,7 +48,6 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void buildUi();

@@ -3,15 +3,13 @@
 #include "app/AppContext.h"
 #include "app/DialogMarkers.h"
 #include "app/Seams.h"
-#include "app/ui/HelpKey.h"
+#include "app/ui/FramedPanel.h"
+#include "app/ui/PictureButton.h"
 #include "data/DataFailures.h"
 #include "data/DataFileLifecycle.h"
 #include "data/SampleData.h"
-#include "app/ui/FramedPanel.h"
-#include "app/ui/PictureButton.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,11 +57,6 @@ frmSampleData::frmSampleData(AppContext& ctx, QWidget* parent) : DataFileQuestio
         ReportWriteFailure(m_ctx, DiscardSampleData(m_ctx), kSampleDataKept);
         reject();
     });
-}
-
-void DataFileQuestion::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_helpContext, event, 0))
-        QDialog::keyReleaseEvent(event);
 }
 
 void frmSampleData::reject() {

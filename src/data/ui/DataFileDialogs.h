@@ -1,19 +1,18 @@
 #pragma once
 // The two small questions of the data file's start: "Include Sample Data?" and
 // "Data file not found...". Both use the program's framed dialog look and have no close box.
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 
 struct AppContext;
 
 // A question on the framed panel whose F1 opens the help contents.
-class DataFileQuestion : public QDialog {
+class DataFileQuestion : public DialogBase {
     Q_OBJECT
 protected:
-    DataFileQuestion(const AppContext& ctx, QWidget* parent) : QDialog(parent), m_helpContext(ctx) {}
-    void keyReleaseEvent(QKeyEvent* event) override;
+    DataFileQuestion(const AppContext& ctx, QWidget* parent) : DialogBase(ctx, kContentsTopic, parent) {}
 
 private:
-    const AppContext& m_helpContext;
+    static constexpr int kContentsTopic = 0;
 };
 
 // Answered only with Yes or No: Escape and closing the window do nothing.

@@ -3,7 +3,6 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/LengthLimit.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
@@ -14,7 +13,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -33,7 +31,8 @@ constexpr int kDialogWidth = 520;
 
 frmNewDataFile::frmNewDataFile(AppContext& ctx, std::function<void()> reloads, std::function<void()> rebuildRecentFiles,
                                QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_reloads(std::move(reloads)), m_rebuildRecentFiles(std::move(rebuildRecentFiles)) {
+    : DialogBase(ctx, kHelpTopic, parent), m_ctx(ctx), m_reloads(std::move(reloads)),
+      m_rebuildRecentFiles(std::move(rebuildRecentFiles)) {
     setObjectName(QStringLiteral("frmNewDataFile"));
     setWindowTitle(QStringLiteral(" New Data File"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
@@ -137,11 +136,6 @@ bool frmNewDataFile::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmNewDataFile::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
 }
 
 void frmNewDataFile::browseFolder() {

@@ -1,14 +1,14 @@
 #pragma once
 // " New Data File": asks for the name and the folder of a new, blank data file, makes it from the
 // template, asks about the sample data and makes it the open data file.
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <functional>
 
 struct AppContext;
 class PictureButton;
 class QLineEdit;
 
-class frmNewDataFile : public QDialog {
+class frmNewDataFile : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 0;
@@ -27,7 +27,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void buildUi();

@@ -22,15 +22,8 @@ namespace {
 const QString kOrder = QStringLiteral("Order");
 const QString kCompleted = QStringLiteral("TaskCompleted");
 const QString kDueDate = QStringLiteral("TaskDueDateString");
-const QString kTaskId = QStringLiteral("TaskID");
 const QString kBlankName = QStringLiteral("Task Description can't be zero length (or all spaces.)");
 const QString kNotSaved = QStringLiteral("The task was not changed.");
-
-std::optional<qint64> taskIdOf(const TaskGrid* grid, int row) {
-    bool isNumber = false;
-    const qint64 id = grid->value(row, kTaskId).toLongLong(&isNumber);
-    return isNumber ? std::optional<qint64>(id) : std::nullopt;
-}
 } // namespace
 
 GridEditing::GridEditing(AppContext& ctx, Parts parts, QObject* parent)
@@ -130,7 +123,7 @@ bool GridEditing::commitText(TaskGrid* grid, int row, const QString& key, const 
     }
     if (openListWindow(grid, key, text))
         return false;
-    const std::optional<qint64> id = taskIdOf(grid, row);
+    const std::optional<TaskId> id = grid->taskAt(row);
     if (!id) {
         grid->dropEdit();
         return false;
@@ -171,7 +164,7 @@ bool GridEditing::commitDueDate(TaskGrid* grid, int row, const QVariant& value) 
         grid->dropEdit();
         return false;
     }
-    const std::optional<qint64> id = taskIdOf(grid, row);
+    const std::optional<TaskId> id = grid->taskAt(row);
     if (!id || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).updateDue(*id, DayDate(date)), kNotSaved)) {
         grid->dropEdit();
         return false;

@@ -2,9 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Seams.h"
-#include "app/ui/CentreOnScreen.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/LengthLimit.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
@@ -17,7 +15,7 @@
 #include <QVBoxLayout>
 
 NameDialog::NameDialog(AppContext& ctx, const Texts& texts, const QString& startName, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_texts(texts) {
+    : DialogBase(ctx, texts.helpTopic, parent, DialogBase::Placement::ScreenCentre), m_ctx(ctx), m_texts(texts) {
     setObjectName(texts.windowName);
     setWindowTitle(texts.caption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
@@ -91,13 +89,7 @@ bool NameDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void NameDialog::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, m_texts.helpTopic))
-        QDialog::keyReleaseEvent(event);
-}
-
 void NameDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(this);
+    DialogBase::showEvent(event);
     txtName->setFocus();
 }

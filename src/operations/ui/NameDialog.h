@@ -4,7 +4,7 @@
 // that is blank after trimming shows the window's message and empties the box; otherwise the name
 // as typed is the result, also left in DialogMessage. Cancel, Esc and the close box leave an empty
 // result.
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <QString>
 
 struct AppContext;
@@ -12,7 +12,7 @@ class FramedPanel;
 class PictureButton;
 class QLineEdit;
 
-class NameDialog : public QDialog {
+class NameDialog : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kMaxLength = 25;
@@ -39,7 +39,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

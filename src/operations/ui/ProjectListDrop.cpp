@@ -37,14 +37,14 @@ ProjectListDrop::ProjectListDrop(AppContext& ctx, WorkAreas& areas, ProjectView&
     list->viewport()->installEventFilter(this);
 }
 
-qint64 ProjectListDrop::draggedTask(const QMimeData* data) const {
+std::optional<TaskId> ProjectListDrop::draggedTask(const QMimeData* data) const {
     if (m_ctx.viewMode != ViewMode::Project)
-        return 0;
+        return std::nullopt;
     const std::optional<RowDragSource> source = ReadRowDragData(data, TaskGrid::kRowMimeType);
     TaskGrid* grid = m_areas.grdSplitView;
-    if (!source || source->control != grid->objectName() || source->row < 1 || source->row > grid->rowCount())
-        return 0;
-    return grid->value(source->row, QStringLiteral("TaskID")).toLongLong();
+    if (!source || source->control != grid->objectName())
+        return std::nullopt;
+    return grid->taskAt(source->row);
 }
 
 void ProjectListDrop::highlight(int index) {
@@ -69,15 +69,15 @@ bool ProjectListDrop::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     auto* drop = static_cast<QDropEvent*>(event);
-    const qint64 taskId = draggedTask(drop->mimeData());
-    if (taskId <= 0)
+    const std::optional<TaskId> taskId = draggedTask(drop->mimeData());
+    if (!taskId || taskId->value() <= 0)
         return QObject::eventFilter(watched, event);
     drop->setDropAction(Qt::CopyAction);
     drop->accept();
     const QPoint pos = drop->position().toPoint();
     if (type == QEvent::Drop) {
         m_overList = false;
-        dropTask(taskId, ListDragOrder::rowAt(m_areas.DList1, pos));
+        dropTask(*taskId, ListDragOrder::rowAt(m_areas.DList1, pos));
         return true;
     }
     // Over the list: the project under the pointer shows as the target; below the entries nothing
@@ -89,7 +89,7 @@ bool ProjectListDrop::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void ProjectListDrop::dropTask(qint64 taskId, int index) {
+void ProjectListDrop::dropTask(TaskId taskId, int index) {
     const std::optional<Task> task = TaskStore(m_ctx).task(taskId);
     if (index < 0 || !task) {
         highlight(m_remembered);
@@ -104,7 +104,7 @@ void ProjectListDrop::dropTask(qint64 taskId, int index) {
     MoveTaskToProject(taskId, target);
 }
 
-void ProjectListDrop::MoveTaskToProject(qint64 taskId, const QString& project) {
+void ProjectListDrop::MoveTaskToProject(TaskId taskId, const QString& project) {
     m_ctx.sounds->playClick();
     const WriteResult moved = TaskStore(m_ctx).moveToProject(taskId, project);
     const QString notMoved = QStringLiteral("The task was not moved.");

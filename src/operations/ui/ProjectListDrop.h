@@ -5,7 +5,10 @@
 //
 // While a task is dragged over the list, the project under the pointer is highlighted without
 // loading its tasks; leaving the list highlights the project the drag began in again.
+#include "data/TaskId.h"
+
 #include <QObject>
+#include <optional>
 
 class ProjectView;
 class QMimeData;
@@ -19,7 +22,7 @@ public:
 
     // Moves the task to the project; with "FollowTasks" the project and the task are shown
     // afterwards, otherwise the project shown before, without the task.
-    void MoveTaskToProject(qint64 taskId, const QString& project);
+    void MoveTaskToProject(TaskId taskId, const QString& project);
     // Stores the order of the shown project list after an entry moved; false when it could not.
     bool reorderProjects();
 
@@ -27,11 +30,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The TaskID a task drag from the project view's grid carries; 0 for any other data.
-    qint64 draggedTask(const QMimeData* data) const;
+    // The task a task drag from the project view's grid carries; none for any other data.
+    std::optional<TaskId> draggedTask(const QMimeData* data) const;
     // Highlights a list entry without loading its tasks.
     void highlight(int index);
-    void dropTask(qint64 taskId, int index);
+    void dropTask(TaskId taskId, int index);
     // Refills the project list from the file and shows the project the drag began in again (the
     // first one when it is gone as well).
     void reloadProjects();

@@ -19,19 +19,7 @@ namespace {
 const QString kNoProject =
     QStringLiteral("You need to add a project before adding a task.  Would you like to add one now?");
 const QString kNoProjectTitle = QStringLiteral("Add a Project?");
-const QString kTaskIdKey = QStringLiteral("TaskID");
 const QString kProjectKey = QStringLiteral("ProjectName");
-
-// The last row showing the task (a task is listed once, but the last match wins as it always has).
-int rowOfTask(const TaskGrid& grid, qint64 taskId) {
-    const QString id = QString::number(taskId);
-    int found = 0;
-    for (int row = 1; row <= grid.rowCount(); ++row) {
-        if (!grid.isGroupRow(row) && grid.value(row, kTaskIdKey).toString() == id)
-            found = row;
-    }
-    return found;
-}
 
 bool isTaskView(ViewMode mode) {
     return mode == ViewMode::Project || mode == ViewMode::Ungrouped || isGrouped(mode);
@@ -66,10 +54,7 @@ TaskDialogView TaskCommands::dialogView() const {
     if (row > 0 && grid->isGroupRow(row)) {
         view.currentProjectName = grid->groupRowText(row).mid(2); // without "+ " or "- "
     } else if (row > 0) {
-        bool isNumber = false;
-        const qint64 id = grid->value(row, kTaskIdKey).toLongLong(&isNumber);
-        if (isNumber)
-            view.currentTaskId = id;
+        view.currentTaskId = grid->taskAt(row);
         view.currentProjectName = grid->value(row, kProjectKey).toString();
     }
     return view;
@@ -138,33 +123,33 @@ void TaskCommands::ReloadAfterSave(const SavedTask& saved) {
     if (!saved.inserted && isGrouped(m_ctx.viewMode))
         m_ctx.DialogMessage = Marker::NoNAContextReminder;
     m_parts.reloadCurrentView();
-    int found = 0;
+    std::optional<int> found;
     if (saved.id > 0) {
-        found = rowOfTask(*grid, saved.id);
-        if (found == 0)
+        found = grid->rowOf(TaskId(saved.id));
+        if (!found)
             found = revealTask(saved);
         grid = currentGrid();
     }
-    if (found > 0) {
+    if (found) {
         if (isGrouped(m_ctx.viewMode))
-            m_parts.grouped.revealRow(found);
-        grid->setCurrentRow(found);
+            m_parts.grouped.revealRow(*found);
+        grid->setCurrentRow(*found);
     } else if (remembered > 0 && grid->rowCount() > 0) {
         grid->setCurrentRow(qMin(remembered, grid->rowCount()));
     }
 }
 
-int TaskCommands::revealTask(const SavedTask& saved) {
-    const qint64 taskId = saved.id;
+std::optional<int> TaskCommands::revealTask(const SavedTask& saved) {
+    const TaskId taskId(saved.id);
     const std::optional<Task> task = TaskStore(m_ctx).task(taskId);
     if (!task)
-        return 0;
+        return std::nullopt;
     if (m_ctx.viewMode == ViewMode::Project) {
         const QList<QListWidgetItem*> named = m_parts.areas.DList1->findItems(task->projectName, Qt::MatchExactly);
         const int index = named.isEmpty() ? -1 : m_parts.areas.DList1->row(named.first());
         if (index >= 0 && index != m_parts.projects.selectedIndex()) {
             m_parts.projects.selectProject(index);
-            if (const int row = rowOfTask(*currentGrid(), taskId))
+            if (const std::optional<int> row = currentGrid()->rowOf(taskId))
                 return row;
         }
     }
@@ -172,7 +157,7 @@ int TaskCommands::revealTask(const SavedTask& saved) {
     const int shownBy = task->completed ? kShowCompleted : kShowIncomplete;
     if (!saved.finished && box.isEnabled() && box.currentIndex() != kShowAll && box.currentIndex() != shownBy) {
         box.setCurrentIndex(kShowAll); // its own Click reloads the view
-        return rowOfTask(*currentGrid(), taskId);
+        return currentGrid()->rowOf(taskId);
     }
-    return 0;
+    return std::nullopt;
 }

@@ -60,8 +60,8 @@ private:
     TaskGrid* currentGrid() const;
     TaskDialogView dialogView() const;
     // Brings a task the reloaded view does not list into it where a choice of the window allows;
-    // its row, or 0.
-    int revealTask(const SavedTask& saved);
+    // its row, if it shows.
+    std::optional<int> revealTask(const SavedTask& saved);
 
     AppContext& m_ctx;
     Parts m_parts;

@@ -16,7 +16,6 @@
 
 namespace {
 const QString kCompleted = QStringLiteral("TaskCompleted");
-const QString kTaskId = QStringLiteral("TaskID");
 const QString kNotSaved = QStringLiteral("The task was not changed.");
 constexpr int kFeedbackPauseMs = 175;
 
@@ -41,13 +40,12 @@ void TaskCompletion::watch(TaskGrid* grid) {
 }
 
 bool TaskCompletion::write(TaskGrid* grid, int row, bool completed, bool stampToday) {
-    bool isNumber = false;
-    const qint64 id = grid->value(row, kTaskId).toLongLong(&isNumber);
-    if (!isNumber)
+    const std::optional<TaskId> id = grid->taskAt(row);
+    if (!id)
         return false;
     const std::optional<TaskDate> stamp =
         stampToday ? std::optional<TaskDate>(DayDate(m_ctx.clock->today())) : std::nullopt;
-    if (!ReportWriteFailure(m_ctx, TaskStore(m_ctx).setCompleted(id, completed, stamp), kNotSaved))
+    if (!ReportWriteFailure(m_ctx, TaskStore(m_ctx).setCompleted(*id, completed, stamp), kNotSaved))
         return false;
     if (stamp) {
         grid->setValue(row, QStringLiteral("AlarmYN"), StoredBool(false));

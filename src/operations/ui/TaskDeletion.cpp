@@ -26,10 +26,9 @@ void TaskDeletion::DeleteTaskCommand() {
         m_ctx.messages->question(QStringLiteral("Are you sure you want to delete the task called \"") +
                                      grid->value(row, QStringLiteral("TaskName")).toString() + QStringLiteral("\" ?"),
                                  QStringLiteral("Delete Task?"))) {
-        bool isNumber = false;
-        const qint64 id = grid->value(row, QStringLiteral("TaskID")).toLongLong(&isNumber);
-        if (!isNumber || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).DeleteTaskByTaskID(id),
-                                             QStringLiteral("The task was not deleted.")))
+        const std::optional<TaskId> id = grid->taskAt(row);
+        if (!id || !ReportWriteFailure(m_ctx, TaskStore(m_ctx).DeleteTaskByTaskID(*id),
+                                       QStringLiteral("The task was not deleted.")))
             return;
         deleted = true;
         if (grid->rowCount() == 1) {

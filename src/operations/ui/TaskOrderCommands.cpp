@@ -1,9 +1,10 @@
 #include "operations/ui/TaskOrderCommands.h"
 
 #include "app/AppContext.h"
-#include "app/ui/RowDragData.h"
 #include "app/Seams.h"
 #include "app/ui/BusyGuard.h"
+#include "app/ui/Look.h"
+#include "app/ui/RowDragData.h"
 #include "data/DataFailures.h"
 #include "operations/TaskOrder.h"
 #include "views/ui/TaskGrid.h"
@@ -16,7 +17,6 @@ const QString TaskOrderCommands::kInsertLineKey = QStringLiteral("InsertLine");
 
 namespace {
 const QString kOrder = QStringLiteral("Order");
-const QString kTaskId = QStringLiteral("TaskID");
 constexpr int kDragThreshold = 10; // pixels up or down before a press becomes a drag
 constexpr int kInsertLineHeight = 3;
 } // namespace
@@ -64,11 +64,10 @@ bool TaskOrderCommands::RewriteProjectOrder(const QVector<int>& order) {
     QList<qint64> shown;
     shown.reserve(order.size());
     for (int oldIndex : order) {
-        bool isNumber = false;
-        const qint64 id = grid.value(oldIndex + 1, kTaskId).toLongLong(&isNumber);
-        if (!isNumber)
+        const std::optional<TaskId> id = grid.taskAt(oldIndex + 1);
+        if (!id)
             return false; // a row that is no task: nothing to rewrite
-        shown.append(id);
+        shown.append(id->value());
     }
     TaskIdMap newIds;
     const WriteResult written = TaskOrderStore(m_ctx).RewriteProjectOrder(
@@ -78,8 +77,10 @@ bool TaskOrderCommands::RewriteProjectOrder(const QVector<int>& order) {
     // Whatever holds a TaskID follows before the rows move: moving them may already make it act.
     Q_EMIT taskIdsChanged(newIds);
     grid.permuteRows(order);
-    for (int row = 1; row <= grid.rowCount(); ++row)
-        grid.setValue(row, kTaskId, QString::number(newIds.value(grid.value(row, kTaskId).toLongLong())));
+    for (int row = 1; row <= grid.rowCount(); ++row) {
+        if (const std::optional<TaskId> id = grid.taskAt(row))
+            grid.setTaskId(row, TaskId(newIds.value(id->value())));
+    }
     m_parts.numberOrderColumn();
     Q_EMIT rowsMoved();
     return true;
@@ -109,7 +110,8 @@ void TaskOrderCommands::onMouseDown(Qt::MouseButton button, const QPoint& global
 
 void TaskOrderCommands::onDragStarting(int row, QMimeData* data, bool*) {
     m_listIndex = m_parts.projectList.currentRow();
-    data->setText(m_parts.grid.value(row, kTaskId).toString());
+    const std::optional<TaskId> id = m_parts.grid.taskAt(row);
+    data->setText(id ? id->toString() : QString());
 }
 
 void TaskOrderCommands::onDragOver(int row, int state, const QPoint& globalPos, const QMimeData* data, bool* accept) {
@@ -162,7 +164,7 @@ void TaskOrderCommands::placeInsertLine(int beforeRow) {
     removeInsertLine();
     const int row = grid.addRow(beforeRow, kInsertLineKey, kInsertLineHeight);
     for (int c = 1; c <= grid.columnCount(); ++c)
-        grid.setBackColor(row, grid.columnKey(c), QColor(255, 0, 0));
+        grid.setBackColor(row, grid.columnKey(c), Look::kAlertRed);
     grid.resumeRedraw();
 }
 

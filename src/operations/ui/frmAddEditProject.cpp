@@ -2,9 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/DialogMarkers.h"
-#include "app/ui/CentreOnScreen.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
 
 #include <QLabel>
@@ -40,7 +38,7 @@ frmAddEditProject::frmAddEditProject(AppContext& ctx, bool edit, const QString& 
     : NameDialog(ctx, projectTexts(edit), edit ? currentName : QString(), parent) {}
 
 frmDupeArchivedProjectName::frmDupeArchivedProjectName(AppContext& ctx, const QString& name, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx) {
+    : DialogBase(ctx, kHelpTopic, parent, DialogBase::Placement::ScreenCentre), m_ctx(ctx) {
     setObjectName(QStringLiteral("frmDupeArchivedProjectName"));
     setWindowTitle(QStringLiteral("Duplicate in Archived List"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -73,14 +71,4 @@ frmDupeArchivedProjectName::frmDupeArchivedProjectName(AppContext& ctx, const QS
     // Esc and the close box reject the window: Cancel.
     connect(this, &QDialog::rejected, this, [this] { m_choice = Choice::Cancel; });
     setFixedSize(sizeHint());
-}
-
-void frmDupeArchivedProjectName::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
-}
-
-void frmDupeArchivedProjectName::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(this);
 }

@@ -17,7 +17,7 @@ private:
 };
 
 // Where an archived project already has the name asked for: what to do about it.
-class frmDupeArchivedProjectName : public QDialog {
+class frmDupeArchivedProjectName : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 10;
@@ -30,10 +30,6 @@ public:
     PictureButton* cmdDeleteArchived = nullptr;
     PictureButton* cmdUnarchive = nullptr;
     PictureButton* cmdCancel = nullptr;
-
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     AppContext& m_ctx;

@@ -9,8 +9,8 @@
 #include "app/ui/CaptionText.h"
 #include "app/ui/DatePicker.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/LengthLimit.h"
+#include "app/ui/Look.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
 #include "data/DataFailures.h"
@@ -50,7 +50,6 @@ const QString kCancelBrainDump =
 const QString kCancelBrainDumpTitle = QStringLiteral("Are you sure?");
 const QStringList kImportances{QString(), QStringLiteral("1 - High"), QStringLiteral("2 - Medium"),
                                QStringLiteral("3 - Low")};
-const QColor kBoxColor(250, 250, 246);
 const QTime kDefaultReminderTime(8, 0);
 
 QLabel* fieldLabel(const QString& text, const QString& name, QWidget* buddy, QWidget* parent) {
@@ -63,7 +62,7 @@ QLabel* fieldLabel(const QString& text, const QString& name, QWidget* buddy, QWi
 
 frmAddEditTask::frmAddEditTask(AppContext& ctx, const TaskDialogView& view,
                                std::function<void(const SavedTask&)> reloadAfterSave, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_view(view), m_reloadAfterSave(std::move(reloadAfterSave)) {
+    : DialogBase(ctx, kHelpTopic, parent), m_ctx(ctx), m_view(view), m_reloadAfterSave(std::move(reloadAfterSave)) {
     setObjectName(QStringLiteral("frmAddEditTask"));
     setWindowTitle(kAddCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
@@ -99,7 +98,7 @@ void frmAddEditTask::buildUi() {
     outer->setContentsMargins(10, 10, 10, 10);
     fraTask = new FramedPanel(kNewFrame, this);
     fraTask->setObjectName(QStringLiteral("fraTask"));
-    fraTask->setBodyColor(kBoxColor);
+    fraTask->setBodyColor(Look::kPanelBody);
     outer->addWidget(fraTask);
 
     txtTaskName = new QLineEdit(fraTask);
@@ -139,7 +138,7 @@ void frmAddEditTask::buildUi() {
     ckCompleted->setObjectName(QStringLiteral("ckCompleted"));
     for (QCheckBox* box : {ckReminder, ckCompleted}) {
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Window, kBoxColor);
+        palette.setColor(QPalette::Window, Look::kPanelBody);
         box->setPalette(palette);
     }
 
@@ -243,13 +242,13 @@ void frmAddEditTask::initialise() {
         m_mode = message;
         bool isNumber = false;
         const qint64 id = message.toLongLong(&isNumber);
-        if (message == Marker::Edit)
-            m_taskId = m_view.currentTaskId;
+        if (message == Marker::Edit && m_view.currentTaskId)
+            m_taskId = m_view.currentTaskId->value();
         else if (isNumber)
             m_taskId = id;
         if (m_taskId) {
             const bool toldBefore = m_ctx.DataReadFailureShown;
-            TaskStore::Lookup found = TaskStore(m_ctx).lookUp(*m_taskId);
+            TaskStore::Lookup found = TaskStore(m_ctx).lookUp(TaskId(*m_taskId));
             if (found.unread) {
                 // A busy file says nothing about the task: opened without it, the dialog would
                 // save a blank task in its place.
@@ -446,15 +445,6 @@ bool frmAddEditTask::eventFilter(QObject* watched, QEvent* event) {
         return handled;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmAddEditTask::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
-}
-
-void frmAddEditTask::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
 }
 
 void frmAddEditTask::changeEvent(QEvent* event) {

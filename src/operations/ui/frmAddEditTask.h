@@ -4,9 +4,10 @@
 // an existing task from the data file by its TaskID, writes through TaskStore and hands the saved
 // task to the main window's reload.
 #include "data/Task.h"
+#include "data/TaskId.h"
 #include "operations/TaskForm.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -39,7 +40,7 @@ struct TaskDialogListWindows {
 struct TaskDialogView {
     QStringList projectList;             // project view: the entries of the project list
     int projectListIndex = -1;           // and the one selected there
-    std::optional<qint64> currentTaskId; // the task on the grid's current row
+    std::optional<TaskId> currentTaskId; // the task on the grid's current row
     QString currentProjectName;          // that row's project, or the title of the current group row
     bool searchResultsOpen = false;      // a task opened by TaskID may then sit in an archived project
     TaskDialogListWindows listWindows;
@@ -55,7 +56,7 @@ struct SavedTask {
     bool finished = false; // the save completed the task (added it completed, or ticked it done)
 };
 
-class frmAddEditTask : public QDialog {
+class frmAddEditTask : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 32;
@@ -97,8 +98,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();

@@ -3,9 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/ui/CaptionText.h"
-#include "app/ui/CentreOnScreen.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
 #include "data/DataFailures.h"
 #include "operations/ui/ListDragOrder.h"
@@ -15,7 +13,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -30,8 +27,8 @@ QString wordOf(const AppContext& ctx, ListKind kind) {
 } // namespace
 
 frmListEntries::frmListEntries(AppContext& ctx, ListKind kind, std::function<void()> changed, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_kind(kind), m_texts(TextsOfList(kind, wordOf(ctx, kind))),
-      m_changed(std::move(changed)) {
+    : DialogBase(ctx, kHelpTopic, parent, DialogBase::Placement::ScreenCentre), m_ctx(ctx), m_kind(kind),
+      m_texts(TextsOfList(kind, wordOf(ctx, kind))), m_changed(std::move(changed)) {
     buildUi();
     refill();
 }
@@ -212,14 +209,4 @@ void frmListEntries::changeEvent(QEvent* event) {
     // Back from a name window or another program: the list as the file holds it.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         refill();
-}
-
-void frmListEntries::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
-}
-
-void frmListEntries::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(this);
 }

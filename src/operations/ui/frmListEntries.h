@@ -5,7 +5,7 @@
 // the data file first; one that fails changes nothing on screen.
 #include "operations/ListTexts.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <functional>
 
 class FramedPanel;
@@ -16,7 +16,7 @@ class QListWidget;
 class QTimer;
 struct AppContext;
 
-class frmListEntries : public QDialog {
+class frmListEntries : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 12;
@@ -40,8 +40,6 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();

@@ -1,5 +1,7 @@
 #include "reports/ui/ReportPainting.h"
 
+#include "app/ui/Look.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -41,7 +43,7 @@ void paintCheckMark(QPainter& painter, const PageItem& item) {
 
 QFont ReportQFont(ReportFont font) {
     const ReportFontSpec fontSpec = ReportFontSpecOf(font);
-    QFont qfont(QStringLiteral("Tahoma"));
+    QFont qfont(Look::kFontFamily);
     qfont.setStyleHint(QFont::SansSerif);
     qfont.setPixelSize(fontSpec.size);
     qfont.setBold(fontSpec.bold);

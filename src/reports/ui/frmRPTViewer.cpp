@@ -7,7 +7,6 @@
 #include "app/Twips.h"
 #include "app/ui/BalloonTip.h"
 #include "app/ui/BusyGuard.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
 #include "reports/ReportExport.h"
 #include "reports/ViewerRules.h"
@@ -36,7 +35,8 @@ QString errorText(const OutputResult& result) {
 
 frmRPTViewer::frmRPTViewer(AppContext& ctx, ReportOptions options, ViewerPrinter printer,
                            const QRect& mainWindowGeometry, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_options(std::move(options)), m_printer(std::move(printer)) {
+    : DialogBase(ctx, kHelpTopic, parent, DialogBase::Placement::OverOwner, HelpKeyModifiers::AnyButShift), m_ctx(ctx),
+      m_options(std::move(options)), m_printer(std::move(printer)) {
     setObjectName(QStringLiteral("frmRPTViewer"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     setWindowTitle(ViewerCaption(m_printer.name));
@@ -302,9 +302,4 @@ void frmRPTViewer::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void frmRPTViewer::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic, HelpKeyModifiers::AnyButShift))
-        QDialog::keyReleaseEvent(event);
 }

@@ -5,7 +5,7 @@
 #include "reports/ReportLayout.h"
 #include "reports/ui/ReportPainting.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <QRect>
 #include <QTimer>
 #include <memory>
@@ -23,7 +23,7 @@ struct ViewerPrinter {
     bool isPdfFile = false;
 };
 
-class frmRPTViewer : public QDialog {
+class frmRPTViewer : public DialogBase {
     Q_OBJECT
 public:
     // Reads the report named by DialogMessage, with the options given, from the data file.
@@ -54,7 +54,6 @@ public:
 protected:
     void done(int result) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void buildUi();

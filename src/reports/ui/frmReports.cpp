@@ -5,7 +5,6 @@
 #include "app/Seams.h"
 #include "app/ui/DatePicker.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
 #include "data/ProjectStore.h"
 #include "reports/ReportKinds.h"
@@ -14,7 +13,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinterInfo>
@@ -35,7 +33,7 @@ PrinterList SystemPrinters() {
 }
 
 frmReports::frmReports(AppContext& ctx, Setup setup, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_setup(std::move(setup)) {
+    : DialogBase(ctx, kHelpTopic, parent), m_ctx(ctx), m_setup(std::move(setup)) {
     setObjectName(QStringLiteral("frmReports"));
     setWindowTitle(kCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
@@ -160,9 +158,4 @@ void frmReports::previewPrint() {
         m_ctx.DialogMessage.clear();
         cmdCancel->setText(QStringLiteral("&Done"));
     }
-}
-
-void frmReports::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
 }

@@ -3,7 +3,7 @@
 // Preview/Print, which opens the preview window on the report.
 #include "reports/ReportOptions.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <QRect>
 #include <QStringList>
 #include <optional>
@@ -26,7 +26,7 @@ PrinterList SystemPrinters();
 // a machine without a printer can still preview and export.
 extern const QString kPdfFilePrinter;
 
-class frmReports : public QDialog {
+class frmReports : public DialogBase {
     Q_OBJECT
 public:
     struct Setup {
@@ -48,9 +48,6 @@ public:
     ReportOptionPanels* panels = nullptr;
     PictureButton* cmdPrintPreview = nullptr;
     PictureButton* cmdCancel = nullptr;
-
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void buildUi();

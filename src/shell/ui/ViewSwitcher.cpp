@@ -193,17 +193,17 @@ void ViewSwitcher::ReloadCurrentView() {
     WorkAreas* areas = &m_areas;
     const int mode = toInt(m_ctx.viewMode);
     if (mode == 0) {
-        const QString current = m_projects.currentTaskID();
+        const std::optional<TaskId> current = m_projects.currentTaskID();
         m_projects.LoadSplitView();
         m_projects.selectTask(current);
         areas->grdSplitView->setFocusToGrid();
     } else if (isGrouped(m_ctx.viewMode)) {
-        const QString current = m_grouped.currentTaskID();
+        const std::optional<TaskId> current = m_grouped.currentTaskID();
         m_grouped.LoadNA();
         m_grouped.selectTask(current);
         areas->grdNA->setFocusToGrid();
     } else if (mode == 7) {
-        const QString current = m_ungrouped.currentTaskID();
+        const std::optional<TaskId> current = m_ungrouped.currentTaskID();
         m_ungrouped.LoadAllTasksATUG();
         m_ungrouped.selectTask(current);
         areas->grdAllTasksATUG->setFocusToGrid();

@@ -2,7 +2,6 @@
 
 #include "app/AppContext.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/LinkLabel.h"
 #include "app/ui/PictureButton.h"
 #include "shell/Addresses.h"
@@ -10,11 +9,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
-frmAbout::frmAbout(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+frmAbout::frmAbout(AppContext& ctx, QWidget* parent) : DialogBase(ctx, kHelpTopic, parent), m_ctx(ctx) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral(" Orvane"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -84,9 +82,4 @@ frmAbout::frmAbout(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ct
 
 QString frmAbout::versionText(int major, int minor, int revision) {
     return QStringLiteral("Version %1.%2%3").arg(major).arg(minor).arg(revision);
-}
-
-void frmAbout::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
 }

@@ -280,7 +280,7 @@ void frmMain::reloadProjectsChangedElsewhere() {
         m_switcher->ReloadCurrentView();
         return;
     }
-    const QString task = m_projectView->currentTaskID();
+    const std::optional<TaskId> task = m_projectView->currentTaskID();
     m_projectView->reloadProjectsKeeping(m_projectView->selectedProject());
     m_projectView->selectTask(task);
 }

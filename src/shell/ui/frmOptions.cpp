@@ -5,7 +5,6 @@
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/LengthLimit.h"
 #include "app/ui/PictureButton.h"
 #include "app/ui/SelectAllOnFocus.h"
@@ -18,7 +17,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -31,7 +29,8 @@ QString ExeName(const QString& exePath) {
 } // namespace
 
 frmOptions::frmOptions(AppContext& ctx, OptionEffects effects, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_effects(std::move(effects)), m_exePath(QCoreApplication::applicationFilePath()) {
+    : DialogBase(ctx, kHelpTopic, parent), m_ctx(ctx), m_effects(std::move(effects)),
+      m_exePath(QCoreApplication::applicationFilePath()) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral(" Orvane - Options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -289,9 +288,4 @@ void frmOptions::save() {
     columnWord(Key::AssigneeColName, v.assigneeColName, was.assigneeColName, m_ctx.AssigneeColName);
     columnWord(Key::ContextColName, v.contextColName, was.contextColName, m_ctx.ContextColName);
     accept();
-}
-
-void frmOptions::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
 }

@@ -4,7 +4,7 @@
 // change to the running window through OptionEffects, in a fixed order; Cancel writes nothing.
 #include "shell/OptionValues.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <functional>
 
 class QCheckBox;
@@ -27,7 +27,7 @@ struct OptionEffects {
     std::function<bool()> currentGridHasRows;
 };
 
-class frmOptions : public QDialog {
+class frmOptions : public DialogBase {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 20;
@@ -38,7 +38,6 @@ public:
     int quotation() const { return m_quotation; }
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

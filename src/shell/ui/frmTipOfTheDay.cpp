@@ -3,20 +3,18 @@
 #include "app/AppContext.h"
 #include "app/SettingsStore.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
 #include "shell/ui/ProgramFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
 
 frmTipOfTheDay::frmTipOfTheDay(AppContext& ctx, QWidget* parent, const QString& tipsPath)
-    : QDialog(parent), m_ctx(ctx), m_tips(*ctx.settings) {
+    : DialogBase(ctx, kHelpTopic, parent), m_ctx(ctx), m_tips(*ctx.settings) {
     setObjectName(QStringLiteral("frmTipOfTheDay"));
     setWindowTitle(QStringLiteral("Orvane - Tip of the Day"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -129,9 +127,4 @@ void frmTipOfTheDay::showCurrentTip() {
 void frmTipOfTheDay::writeStartupChoice() {
     if (!m_showAtStartup->isChecked())
         m_ctx.settings->write(Key::TipOfTheDay, false);
-}
-
-void frmTipOfTheDay::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, kHelpTopic))
-        QDialog::keyReleaseEvent(event);
 }

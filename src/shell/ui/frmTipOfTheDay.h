@@ -2,7 +2,7 @@
 // The tip-of-the-day window, shown modally at start-up while "TipOfTheDay" is on.
 #include "shell/TipNavigation.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 #include <functional>
 
 struct AppContext;
@@ -10,7 +10,7 @@ class QCheckBox;
 class QLabel;
 class PictureButton;
 
-class frmTipOfTheDay : public QDialog {
+class frmTipOfTheDay : public DialogBase {
     Q_OBJECT
 
 public:
@@ -26,9 +26,6 @@ public:
 public Q_SLOTS:
     void showNextTip();
     void showPreviousTip();
-
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void buildUi();

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
+#include "app/ui/Look.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
 
@@ -20,30 +21,6 @@ void MarkTaskRows(TaskGrid* grid, AppContext& ctx, int tasksToShow) {
 void MarkOverdueTaskRow(TaskGrid* grid, int row, AppContext& ctx) {
     if (ctx.settings->read(Key::OverdueRed))
         MarkOverdueRow(grid, row, ctx.clock->today());
-}
-
-QString CurrentTaskID(const TaskGrid* grid) {
-    const int row = grid->currentRow();
-    return row > 0 && !grid->isGroupRow(row) ? grid->value(row, QStringLiteral("TaskID")).toString() : QString();
-}
-
-void SelectTaskRow(TaskGrid* grid, const QString& taskId) {
-    if (taskId.isEmpty())
-        return;
-    if (const int row = grid->findRow(QStringLiteral("TaskID"), taskId))
-        grid->setCurrentRow(row);
-}
-
-int GetRowFromTaskID(const TaskGrid* grid, qint64 taskId) {
-    if (grid->rowCount() == 0)
-        return -999;
-    const QString id = QString::number(taskId);
-    const int column = grid->columnIndex(QStringLiteral("TaskID"));
-    for (int row = 1; column && row <= grid->rowCount(); ++row) {
-        if (!grid->isGroupRow(row) && grid->value(row, column).toString() == id)
-            return row;
-    }
-    return -998;
 }
 
 void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists) {
@@ -86,7 +63,7 @@ bool hasColumns(const TaskGrid* grid, const QList<GridColumnSpec>& columns) {
 } // namespace
 
 void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppContext& ctx) {
-    QFont cells(QStringLiteral("Tahoma"), 10);
+    QFont cells(Look::kFontFamily, 10);
     QFont header = cells;
     header.setBold(true);
     // Changing a widget's font ripples through all of its children: only when it differs.

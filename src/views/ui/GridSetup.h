@@ -23,11 +23,3 @@ void MarkOverdueTaskRow(TaskGrid* grid, int row, AppContext& ctx);
 // The width that would make the description column fill the grid: the room less the other shown
 // columns and the grid line after the last one.
 int DescriptionRoom(const TaskGrid* grid);
-
-// The TaskID of the grid's current row (empty when none, or on a group row), and making the row of
-// a task current again (nothing happens when the grid no longer holds it).
-QString CurrentTaskID(const TaskGrid* grid);
-void SelectTaskRow(TaskGrid* grid, const QString& taskId);
-// The first task row (never a group row) whose TaskID cell holds the id; -999 when the grid has no
-// rows, -998 when none holds it.
-int GetRowFromTaskID(const TaskGrid* grid, qint64 taskId);

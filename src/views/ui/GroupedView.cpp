@@ -5,6 +5,7 @@
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
 #include "app/ui/BusyGuard.h"
+#include "app/ui/Look.h"
 #include "data/ViewStore.h"
 #include "views/CollapsedGroups.h"
 #include "views/GridColumns.h"
@@ -155,7 +156,7 @@ void GroupedView::AddGroupRow(int position, const QString& label) {
     m_grid.setValue(row, kRowText, GroupRowText(false, label));
     m_grid.setPointSize(row, kRowText, 12);
     m_grid.setBold(row, kRowText, true);
-    m_grid.setForeColor(row, kRowText, QColor(0, 0, 128));
+    m_grid.setForeColor(row, kRowText, Look::kNavyText);
 }
 
 void GroupedView::SetGroupRowsVisible(int groupRow, bool expand) {
@@ -311,16 +312,16 @@ void GroupedView::clearSortSettings() {
     }
     const BusyGuard busy(m_grid.window());
     m_ctx.settings->remove(Key::NextActionsSortOrder(m_ctx.viewMode));
-    const QString current = currentTaskID();
+    const std::optional<TaskId> current = currentTaskID();
     LoadNA();
     selectTask(current);
     m_ctx.sounds->beep();
 }
 
-QString GroupedView::currentTaskID() const {
-    return CurrentTaskID(&m_grid);
+std::optional<TaskId> GroupedView::currentTaskID() const {
+    return m_grid.currentTask();
 }
 
-void GroupedView::selectTask(const QString& taskId) {
-    SelectTaskRow(&m_grid, taskId);
+void GroupedView::selectTask(std::optional<TaskId> taskId) {
+    m_grid.setCurrentTask(taskId);
 }

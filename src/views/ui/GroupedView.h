@@ -2,6 +2,7 @@
 // The next-actions and grouped views (modes 1 to 6 and 9) in grdNA: loading the tasks of the mode
 // with a group row before each group, sorting within the groups, and expanding and collapsing
 // groups, which last across loads through the mode's setting.
+#include "data/TaskId.h"
 #include "views/ui/GridMenus.h"
 
 #include <QObject>
@@ -37,8 +38,8 @@ public:
     // the sound); a shown row is left as it is.
     void revealRow(int row);
 
-    QString currentTaskID() const;
-    void selectTask(const QString& taskId);
+    std::optional<TaskId> currentTaskID() const;
+    void selectTask(std::optional<TaskId> taskId);
     const TaskPopup& taskPopup() const { return m_taskPopup; }
     const ColumnPopup& columnPopup() const { return m_columnPopup; }
 

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Seams.h"
 #include "app/TextLength.h"
+#include "app/ui/Look.h"
 #include "views/PreviewText.h"
 #include "views/ui/PreviewNotes.h"
 #include "views/ui/TaskGrid.h"
@@ -15,7 +16,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,22 +24,13 @@ using namespace PreviewText;
 
 namespace {
 
-const QString kFontFamily = QStringLiteral("Tahoma");
+using Look::kFontFamily;
 const QColor kDescriptionColor(0, 38, 115); // dark blue
 const QColor kLabelColor(45, 45, 45);
 constexpr int kLabelHeight = 18;
 constexpr int kDescriptionHeight = 28;
 const QString kNotesTitle = QStringLiteral("Task Notes:");
 constexpr int kNotesStatusHeight = 46; // pixels under the notes box while its text is not saved
-
-// The row showing the task; 0 when none does.
-int taskRow(const TaskGrid* grid, const QString& taskId) {
-    for (int row = 1; row <= grid->rowCount(); ++row) {
-        if (!grid->isGroupRow(row) && grid->value(row, QStringLiteral("TaskID")).toString() == taskId)
-            return row;
-    }
-    return 0;
-}
 
 // The notes box: plain text whose typing and pasting stop at kMaxTypedNotes characters. Text
 // assigned by the program may be longer.
@@ -102,13 +93,14 @@ private:
 PreviewPane::PreviewPane(AppContext& ctx, QWidget* parent) : QFrame(parent), m_ctx(ctx) {
     setObjectName(QStringLiteral("picPreviewPane"));
     setFrameShape(QFrame::StyledPanel);
-    setStyleSheet(QStringLiteral(
-        "#picPreviewPane { background-color: rgb(250, 250, 246); border: 1px solid rgb(206, 206, 196); }"
-        "#Line1 { background-color: rgb(192, 192, 192); border: none; }"
-        "#framePreviewTaskNotes { border: 1px solid rgb(206, 206, 196); border-radius: 4px; margin-top: 8px; }"
-        "#framePreviewTaskNotes::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;"
-        " padding: 0 4px; color: rgb(70, 70, 70); }"
-        "#txtPreviewTaskNotes { background-color: white; border: 1px solid rgb(190, 190, 180); }"));
+    setStyleSheet(
+        QStringLiteral("#picPreviewPane { background-color: %1; border: 1px solid %2; }"
+                       "#Line1 { background-color: rgb(192, 192, 192); border: none; }"
+                       "#framePreviewTaskNotes { border: 1px solid %2; border-radius: 4px; margin-top: 8px; }"
+                       "#framePreviewTaskNotes::title { subcontrol-origin: margin; subcontrol-position: top left; "
+                       "left: 8px; padding: 0 4px; color: rgb(70, 70, 70); }"
+                       "#txtPreviewTaskNotes { background-color: white; border: 1px solid rgb(190, 190, 180); }")
+            .arg(Look::kPanelBody.name(), Look::kPanelBorder.name()));
 
     lblPreviewTaskName = makeLabel("lblPreviewTaskName");
     QFont descriptionFont(kFontFamily);
@@ -182,10 +174,6 @@ PreviewPane::PreviewPane(AppContext& ctx, QWidget* parent) : QFrame(parent), m_c
         notesSaved(file, oldId, newId, notes);
     });
 
-    txtTaskID = new QLineEdit(this);
-    txtTaskID->setObjectName(QStringLiteral("txtTaskID"));
-    txtTaskID->hide();
-
     // The narrowest notes frame until the pane is wide enough to size it.
     const Widths narrowest = PaneWidths(2501 + 2 * kLabelLeft);
     framePreviewTaskNotes->setGeometry(TwipsToPixels(kNotesFrameLeft), TwipsToPixels(kNotesTop),
@@ -207,18 +195,16 @@ QLabel* PreviewPane::makeLabel(const char* name) {
     return label;
 }
 
-QString PreviewPane::previewedTaskId() const {
-    return txtTaskID->text();
+std::optional<TaskId> PreviewPane::previewedTaskId() const {
+    return m_previewedTask;
 }
 
 void PreviewPane::followNewTaskIds(const QHash<qint64, qint64>& newIds) {
     // Only for the file the ids were given in.
     if (!m_previewedFile.isEmpty() && m_previewedFile != m_ctx.DataFilePath)
         return;
-    bool isNumber = false;
-    const qint64 shown = txtTaskID->text().toLongLong(&isNumber);
-    if (isNumber && newIds.contains(shown))
-        txtTaskID->setText(QString::number(newIds.value(shown)));
+    if (m_previewedTask && newIds.contains(m_previewedTask->value()))
+        m_previewedTask = TaskId(newIds.value(m_previewedTask->value()));
     m_notes->followNewTaskIds(newIds, m_ctx.DataFilePath);
 }
 
@@ -250,7 +236,7 @@ void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
         ClearPreviewPane();
         return;
     }
-    txtTaskID->setText(grid->value(row, QStringLiteral("TaskID")).toString());
+    m_previewedTask = grid->taskAt(row);
     m_previewedFile = m_ctx.DataFilePath;
 
     m_showingTask = true;
@@ -281,7 +267,7 @@ void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
 
     // Showing the notes writes nothing. A change of this task that is not saved yet stays in the box.
     NotesTask task;
-    task.taskId = txtTaskID->text().toLongLong();
+    task.taskId = m_previewedTask.value_or(TaskId()).value();
     task.projectName = grid->value(row, QStringLiteral("ProjectName")).toString();
     task.taskName = m_fullDescription;
     task.shownNotes = grid->value(row, QStringLiteral("TaskNotes")).toString();
@@ -369,23 +355,23 @@ void PreviewPane::resizeEvent(QResizeEvent* event) {
 }
 
 void PreviewPane::notesSaved(const QString& file, qint64 oldId, qint64 newId, const QString& notes) {
-    if (txtTaskID->text() == QString::number(oldId))
-        txtTaskID->setText(QString::number(newId));
+    if (m_previewedTask == TaskId(oldId))
+        m_previewedTask = TaskId(newId);
     // A change saved late into the file the user has since left has no row in the grids.
     if (file != m_ctx.DataFilePath || !m_grid)
         return;
     // The row of the task written: the current row, or (saved late, as another task is shown) its own.
     TaskGrid* grid = m_grid;
-    const QString oldText = QString::number(oldId);
-    int row = grid->currentRow();
-    if (row > 0 && grid->value(row, QStringLiteral("TaskID")).toString() != oldText)
-        row = taskRow(grid, oldText);
-    if (row <= 0 || grid->isGroupRow(row))
+    const int current = grid->currentRow();
+    if (current <= 0)
+        return;
+    const std::optional<int> row = grid->taskAt(current) == TaskId(oldId) ? current : grid->rowOf(TaskId(oldId));
+    if (!row)
         return;
     if (newId != oldId)
-        grid->setValue(row, QStringLiteral("TaskID"), newId);
-    grid->setValue(row, QStringLiteral("TaskNotes"), notes);
-    SetNotesIcon(grid, row, HasNotes(notes));
+        grid->setTaskId(*row, TaskId(newId));
+    grid->setValue(*row, QStringLiteral("TaskNotes"), notes);
+    SetNotesIcon(grid, *row, HasNotes(notes));
 }
 
 void PreviewPane::mouseDoubleClickEvent(QMouseEvent* event) {

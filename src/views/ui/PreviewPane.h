@@ -9,14 +9,16 @@
 //
 // Only what the user types or pastes is written; showing a task never writes. What becomes of a
 // change that the file does not take, or that another window's change meets, is PreviewNotes'.
+#include "data/TaskId.h"
+
 #include <QFrame>
 #include <QHash>
 #include <QPointer>
+#include <optional>
 
 struct AppContext;
 class TaskGrid;
 class QLabel;
-class QLineEdit;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -44,8 +46,8 @@ public:
     void setCurrentGrid(TaskGrid* grid) { m_grid = grid; }
     TaskGrid* currentGrid() const { return m_grid; }
 
-    // TaskID of the previewed task (the hidden txtTaskID), empty before the first preview.
-    QString previewedTaskId() const;
+    // The previewed task; none before the first preview (kept by ClearPreviewPane).
+    std::optional<TaskId> previewedTaskId() const;
     // The tasks of a project were written again under new TaskIDs (old -> new): the previewed task
     // and a change of notes not saved yet follow their task.
     void followNewTaskIds(const QHash<qint64, qint64>& newIds);
@@ -84,6 +86,7 @@ private:
     bool m_showingTask = false;
     QString m_fullDescription;
     QString m_previewedFile; // the data file of the previewed task
+    std::optional<TaskId> m_previewedTask;
     PreviewNotes* m_notes = nullptr;
 
     QLabel* lblPreviewTaskName = nullptr;
@@ -100,5 +103,4 @@ private:
     QLabel* lblNotesStatus = nullptr;
     QPushButton* cmdNotesKeepMine = nullptr;
     QPushButton* cmdNotesKeepTheirs = nullptr;
-    QLineEdit* txtTaskID = nullptr;
 };

@@ -202,16 +202,13 @@ void ProjectView::tickHack() {
     // hold "¤", so only a number after the last one is taken as the task, and only when the whole
     // text is not a project of its own.
     QString project = m_ctx.DialogMessage;
-    QString taskId;
+    std::optional<TaskId> taskId;
     QListWidget* list = m_areas.DList1;
     const qsizetype separator = project.lastIndexOf(QChar(0x00A4));
-    bool isNumber = false;
     if (separator >= 0 && list->findItems(project, Qt::MatchExactly).isEmpty()) {
-        project.mid(separator + 1).toLongLong(&isNumber);
-        if (isNumber) {
-            taskId = project.mid(separator + 1);
+        taskId = TaskId::fromVariant(project.mid(separator + 1));
+        if (taskId)
             project.truncate(separator);
-        }
     }
     const QList<QListWidgetItem*> found = list->findItems(project, Qt::MatchExactly);
     {
@@ -223,14 +220,13 @@ void ProjectView::tickHack() {
     }
     m_rememberedIndex = selectedIndex();
     LoadSplitView();
-    if (!taskId.isEmpty())
-        selectTask(taskId);
+    selectTask(taskId);
 }
 
-QString ProjectView::currentTaskID() const {
-    return CurrentTaskID(m_areas.grdSplitView);
+std::optional<TaskId> ProjectView::currentTaskID() const {
+    return m_areas.grdSplitView->currentTask();
 }
 
-void ProjectView::selectTask(const QString& taskId) {
-    SelectTaskRow(m_areas.grdSplitView, taskId);
+void ProjectView::selectTask(std::optional<TaskId> taskId) {
+    m_areas.grdSplitView->setCurrentTask(taskId);
 }

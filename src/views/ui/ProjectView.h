@@ -1,6 +1,8 @@
 #pragma once
 // The project view: the project list on the left and the selected project's tasks on the right,
 // in the order the user gave them.
+#include "data/TaskId.h"
+
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -43,10 +45,10 @@ public:
     int projectCount() const;
     int selectedIndex() const;
     QString selectedProject() const;
-    // The TaskID of the task grid's current row (empty when none), and making that task's row the
+    // The task of the task grid's current row (none on a group row or without a row), and making that task's row the
     // current one again (nothing happens when the grid no longer holds it).
-    QString currentTaskID() const;
-    void selectTask(const QString& taskId);
+    std::optional<TaskId> currentTaskID() const;
+    void selectTask(std::optional<TaskId> taskId);
 
     // The deferred selection: DialogMessage holds a project name, optionally "¤" and a TaskID.
     QTimer* tmrHack = nullptr;

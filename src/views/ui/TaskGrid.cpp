@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 const QString TaskGrid::kRowMimeType = QStringLiteral("application/x-orvane-taskgrid-row");
+const QString TaskGrid::kTaskIdKey = QStringLiteral("TaskID");
 
 TaskGrid::TaskGrid(QWidget* parent) : QWidget(parent) {
     m_model = new TaskGridModel(this);

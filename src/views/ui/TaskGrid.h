@@ -12,6 +12,7 @@
 //
 // For large fills use fill()/fillFromQuery(): one model reset for any number of rows. Passes that
 // touch many rows afterwards (icons, colours, group rows) belong between beginBulk() and endBulk().
+#include "data/TaskId.h"
 #include "views/GridLayoutText.h"
 #include "views/ui/TaskGridModel.h"
 
@@ -24,6 +25,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QMimeData;
 class QPainter;
@@ -164,6 +166,18 @@ public:
     // the cell keeps the value it had and no afterEdit follows.
     void dropEdit() { m_dropEdit = true; }
 
+    // ---- Tasks: the row of a task and the task of a row, read from the TaskID column
+    // (kTaskIdKey). One task is shown on one row; group rows, rows without a TaskID (an insertion
+    // line, an empty row) and rows out of range hold no task.
+    static const QString kTaskIdKey;
+    std::optional<TaskId> taskAt(int row) const;
+    std::optional<int> rowOf(TaskId id) const; // the first task row holding the task
+    // The task row's TaskID after its task was written again under a new one (no other row changes).
+    void setTaskId(int row, TaskId id);
+    std::optional<TaskId> currentTask() const { return taskAt(currentRow()); }
+    // Makes the task's row current; nothing happens without a task or when no row shows it.
+    void setCurrentTask(std::optional<TaskId> id);
+
     // ---- Current row
     int currentRow() const; // 0 when none
     QString currentColumnKey() const;
@@ -178,8 +192,7 @@ public:
     GridLayoutText::SortLayout sortLayout() const { return m_sort; }
 
     // ---- Other operations
-    int findRow(const QString& key, const QVariant& value, int fromRow = 1) const; // 0 when none
-    int rowAtGlobal(const QPoint& globalPos) const;                                // 0 when none
+    int rowAtGlobal(const QPoint& globalPos) const; // 0 when none
     QString columnKeyAtGlobal(const QPoint& globalPos) const;
     bool horizontalScrollBarVisible() const;
     // The width the shown columns can take without a horizontal scroll bar: the grid's inside, less

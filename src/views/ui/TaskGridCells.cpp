@@ -219,17 +219,30 @@ void TaskGrid::onCurrentChanged(const QModelIndex& current) {
 
 // ---- Other operations
 
-int TaskGrid::findRow(const QString& key, const QVariant& value, int fromRow) const {
-    const int c = col0(key);
-    if (c < 0)
-        return 0;
-    const QString text = TaskGridModel::formatValue(value);
-    for (int r = qMax(1, fromRow) - 1; r < m_model->rowCount(); ++r) {
-        const QVariant cell = m_model->value(r, c);
-        if (cell == value || TaskGridModel::formatValue(cell) == text)
+std::optional<TaskId> TaskGrid::taskAt(int row) const {
+    const int c = col0(kTaskIdKey);
+    if (c < 0 || row < 1 || row > m_model->rowCount() || m_model->row(row - 1).group)
+        return std::nullopt;
+    return TaskId::fromVariant(m_model->value(row - 1, c));
+}
+
+std::optional<int> TaskGrid::rowOf(TaskId id) const {
+    const int c = col0(kTaskIdKey);
+    for (int r = 0; c >= 0 && r < m_model->rowCount(); ++r) {
+        if (!m_model->row(r).group && TaskId::fromVariant(m_model->value(r, c)) == id)
             return r + 1;
     }
-    return 0;
+    return std::nullopt;
+}
+
+void TaskGrid::setCurrentTask(std::optional<TaskId> id) {
+    if (const std::optional<int> row = id ? rowOf(*id) : std::nullopt)
+        setCurrentRow(*row);
+}
+
+void TaskGrid::setTaskId(int row, TaskId id) {
+    if (taskAt(row))
+        setValue(row, kTaskIdKey, id.value());
 }
 
 int TaskGrid::rowAtGlobal(const QPoint& globalPos) const {

@@ -1,5 +1,6 @@
 #include "views/ui/TaskMarksUi.h"
 
+#include "app/ui/Look.h"
 #include "views/TaskMarks.h"
 #include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
@@ -109,7 +110,7 @@ public:
         // everywhere: nothing to change on an open, not overdue row of a fresh load.
         if (!overdue && !m_keys.isEmpty() && !m_grid->foreColor(row, m_keys.first()).isValid())
             return;
-        const QColor color = overdue ? QColor(255, 0, 0) : QColor();
+        const QColor color = overdue ? Look::kAlertRed : QColor();
         for (const QString& key : std::as_const(m_keys))
             setForeColorIfDifferent(m_grid, row, key, color);
     }

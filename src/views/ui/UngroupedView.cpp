@@ -58,16 +58,16 @@ void UngroupedView::LoadAllTasksATUG() {
 void UngroupedView::clearSortSettings() {
     const BusyGuard busy(m_grid.window());
     m_ctx.settings->remove(Key::AllTasksSortOrder);
-    const QString current = currentTaskID();
+    const std::optional<TaskId> current = currentTaskID();
     LoadAllTasksATUG();
     selectTask(current);
     m_ctx.sounds->beep();
 }
 
-QString UngroupedView::currentTaskID() const {
-    return CurrentTaskID(&m_grid);
+std::optional<TaskId> UngroupedView::currentTaskID() const {
+    return m_grid.currentTask();
 }
 
-void UngroupedView::selectTask(const QString& taskId) {
-    SelectTaskRow(&m_grid, taskId);
+void UngroupedView::selectTask(std::optional<TaskId> taskId) {
+    m_grid.setCurrentTask(taskId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The ungrouped view (mode 7) in grdAllTasksATUG: every task of the project list in one list, which
 // the user sorts by header clicks (Ctrl+click adds a column); the sort lasts across loads.
+#include "data/TaskId.h"
 #include "views/ui/GridMenus.h"
 
 #include <QObject>
@@ -24,8 +25,8 @@ public:
     // Whether the grid was filled since the program started (it is filled when first shown).
     bool loadedOnce() const { return m_loadedOnce; }
 
-    QString currentTaskID() const;
-    void selectTask(const QString& taskId);
+    std::optional<TaskId> currentTaskID() const;
+    void selectTask(std::optional<TaskId> taskId);
     const ColumnPopup& columnPopup() const { return m_columnPopup; }
 
 Q_SIGNALS:

@@ -4,17 +4,16 @@
 #include "app/Seams.h"
 #include "app/SettingsStore.h"
 #include "app/ui/FramedPanel.h"
-#include "app/ui/HelpKey.h"
 #include "app/ui/PictureButton.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
 ViewReminderDialog::ViewReminderDialog(AppContext& ctx, const TextKey& settingKey, int helpTopic, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_key(settingKey), m_helpTopic(helpTopic) {}
+    : DialogBase(ctx, helpTopic, parent, DialogBase::Placement::OverOwner, HelpKeyModifiers::AnyButShift), m_ctx(ctx),
+      m_key(settingKey) {}
 
 void ViewReminderDialog::build(const QString& heading, const QString& note, const QString& text) {
     FramedPanel* panel = FillWithFramedText(this, heading, text, 380, 10);
@@ -43,11 +42,6 @@ void ViewReminderDialog::build(const QString& heading, const QString& note, cons
         m_ctx.settings->write(m_key, checked ? QStringLiteral("1") : QStringLiteral("0"));
     });
     setFixedSize(sizeHint());
-}
-
-void ViewReminderDialog::keyReleaseEvent(QKeyEvent* event) {
-    if (!ShowHelpOnF1(m_ctx, event, m_helpTopic, HelpKeyModifiers::AnyButShift))
-        QDialog::keyReleaseEvent(event);
 }
 
 frmArchiveReminder::frmArchiveReminder(AppContext& ctx, QWidget* parent)

@@ -3,12 +3,12 @@
 // context. Each has a check box that stops it from showing again.
 #include "app/SettingsKeys.h"
 
-#include <QDialog>
+#include "app/ui/DialogBase.h"
 
 class QCheckBox;
 struct AppContext;
 
-class ViewReminderDialog : public QDialog {
+class ViewReminderDialog : public DialogBase {
     Q_OBJECT
 public:
     QCheckBox* checkBox() const { return m_check; }
@@ -16,12 +16,10 @@ public:
 protected:
     ViewReminderDialog(AppContext& ctx, const TextKey& settingKey, int helpTopic, QWidget* parent);
     void build(const QString& heading, const QString& note, const QString& text);
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     AppContext& m_ctx;
     TextKey m_key;
-    int m_helpTopic;
     QCheckBox* m_check = nullptr;
 };
 

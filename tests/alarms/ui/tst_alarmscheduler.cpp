@@ -339,7 +339,7 @@ private Q_SLOTS:
         env.settings->write(Key::OverdueRed, true);
         env.window->SwitchView(2);
         TaskGrid* grouped = env.areas()->grdNA;
-        const int row = GetRowFromTaskID(grouped, id);
+        const int row = grouped->rowOf(TaskId(id)).value_or(0);
         QVERIFY(row > 0);
         for (int col = 1; col <= grouped->columnCount(); ++col)
             grouped->setForeColor(row, grouped->columnKey(col), QColor());

@@ -200,7 +200,7 @@ private Q_SLOTS:
             env.window->alarms()->tick();
             QCOMPARE(column(list->grdAlarms, kMessage), QStringList{"Water"});
             QCOMPARE(column(list->grdAlarms, kWhen), QStringList{"3/14/26 9:35 AM"});
-            QVERIFY(list->tag().isEmpty());
+            QVERIFY(!list->tag());
         });
         QCOMPARE(env.quickAlarmCount(), 1);
     }

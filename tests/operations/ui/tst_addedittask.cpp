@@ -76,7 +76,7 @@ struct DialogEnv : TestEnv {
             return nullptr;
         return w;
     }
-    Task stored(qint64 id) { return TaskStore(ctx).task(id).value_or(Task{}); }
+    Task stored(qint64 id) { return TaskStore(ctx).task(TaskId(id)).value_or(Task{}); }
 };
 
 QStringList entries(const QComboBox* box) {
@@ -175,7 +175,7 @@ private Q_SLOTS:
         DialogEnv env;
         env.ctx.viewMode = static_cast<ViewMode>(viewMode);
         TaskDialogView view = projectView();
-        view.currentTaskId = env.taskA;
+        view.currentTaskId = TaskId(env.taskA);
         view.currentProjectName = currentProject;
         if (mode == QLatin1String("#A"))
             mode = QString::number(env.taskA);
@@ -275,7 +275,7 @@ private Q_SLOTS:
         DialogEnv env;
         env.ctx.viewMode = ViewMode::Ungrouped;
         TaskDialogView view;
-        view.currentTaskId = env.taskB;
+        view.currentTaskId = TaskId(env.taskB);
         auto w = env.open(QStringLiteral("Edit"), view);
         QVERIFY(w);
         QVERIFY(w->ckCompleted->isChecked());
@@ -618,7 +618,7 @@ private Q_SLOTS:
         DialogEnv env;
         env.ctx.viewMode = ViewMode::Ungrouped;
         TaskDialogView view;
-        view.currentTaskId = env.taskA;
+        view.currentTaskId = TaskId(env.taskA);
         const Task before = env.stored(env.taskA);
         const QString busy = DataFileInUseText(env.ctx.DataFilePath);
         {
@@ -687,7 +687,8 @@ private Q_SLOTS:
         const qint64 moved = newIds.value(env.taskA);
         QVERIFY(moved > 0 && moved != env.taskA);
         if (changedThere)
-            QVERIFY(TaskStore(env.ctx).updateText(moved, TaskTextField::Context, QStringLiteral("Office")).isOk());
+            QVERIFY(
+                TaskStore(env.ctx).updateText(TaskId(moved), TaskTextField::Context, QStringLiteral("Office")).isOk());
         w->txtTaskName->setFocus();
         w->txtTaskName->selectAll();
         QTest::keyClicks(w->txtTaskName, QStringLiteral("Water roses"));

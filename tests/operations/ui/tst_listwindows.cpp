@@ -233,7 +233,7 @@ private Q_SLOTS:
             ++row;
         QVERIFY(row <= grid->rowCount());
         grid->setCurrentRow(row);
-        const qint64 id = grid->value(row, u"TaskID"_s).toLongLong();
+        const TaskId id = *grid->taskAt(row);
         env.messages.defaultAnswer = true;
         inContextWindow(env, [&](frmListEntries* w) {
             w->list->setCurrentItem(w->list->findItems(u"@Phone"_s, Qt::MatchExactly).first());
@@ -241,7 +241,7 @@ private Q_SLOTS:
             click(w->cmdRename);
             click(w->cmdOK);
         });
-        const int shown = grid->findRow(u"TaskID"_s, QString::number(id));
+        const int shown = grid->rowOf(id).value_or(0);
         QVERIFY(shown > 0);
         QCOMPARE(grid->value(shown, u"TaskContext"_s).toString(), u"@Call"_s);
         // Edited afterwards in the task dialog: the context stays the new one.
@@ -252,7 +252,8 @@ private Q_SLOTS:
             click(w->cmdSave);
         });
         QTest::keyClick(grid->view(), Qt::Key_F2);
-        QCOMPARE(QueryValue(path, u"SELECT TaskContext FROM tblTasks WHERE TaskID = ?"_s, {id}).toString(), u"@Call"_s);
+        QCOMPARE(QueryValue(path, u"SELECT TaskContext FROM tblTasks WHERE TaskID = ?"_s, {id.toVariant()}).toString(),
+                 u"@Call"_s);
     }
 
     // The task dialog offers "New Project..." and "Edit List..." before the entries; choosing them

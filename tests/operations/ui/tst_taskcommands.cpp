@@ -54,7 +54,7 @@ void answerTaskDialog(TestEnv& env, std::function<void(frmAddEditTask*)> act, bo
 }
 
 qint64 currentTaskId(TaskGrid* grid) {
-    return grid->value(grid->currentRow(), QStringLiteral("TaskID")).toLongLong();
+    return grid->currentTask().value_or(TaskId()).value();
 }
 
 QStringList boxEntries(const QComboBox* box) {
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(env.ctx.DialogMessage.isEmpty()); // nothing left for a later key
         QCOMPARE(grid->rowCount(), before + 1);
         QCOMPARE(grid->value(grid->currentRow(), kTaskName).toString(), QStringLiteral("Brand new"));
-        const std::optional<Task> stored = TaskStore(env.ctx).task(currentTaskId(grid));
+        const std::optional<Task> stored = TaskStore(env.ctx).task(TaskId(currentTaskId(grid)));
         QVERIFY(stored);
         QCOMPARE(stored->projectName, QStringLiteral("Get to know ORVA"));
     }
@@ -125,7 +125,7 @@ private Q_SLOTS:
         });
         env.window->menus().mnuEditTask->trigger();
         QCOMPARE(opened, std::optional<qint64>(id));
-        QCOMPARE(TaskStore(env.ctx).task(id)->name, QStringLiteral("Renamed"));
+        QCOMPARE(TaskStore(env.ctx).task(TaskId(id))->name, QStringLiteral("Renamed"));
         QCOMPARE(grid->currentRow(), 3);
         QCOMPARE(grid->value(3, kTaskName).toString(), QStringLiteral("Renamed"));
     }
@@ -210,7 +210,7 @@ private Q_SLOTS:
         const qint64 id = currentTaskId(grid);
         answerTaskDialog(env, [&](frmAddEditTask* w) { QTest::mouseClick(w->ckCompleted, Qt::LeftButton); });
         QTest::keyClick(grid->view(), Qt::Key_F2);
-        QVERIFY(TaskStore(env.ctx).task(id)->completed);
+        QVERIFY(TaskStore(env.ctx).task(TaskId(id))->completed);
         QCOMPARE(whichTasks->currentIndex(), int(kShowIncomplete));
         QVERIFY(env.window->toolbar()->cmdMoveUp->isVisible());
         QVERIFY(env.window->toolbar()->cmdMoveDown->isVisible());
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QTRY_VERIFY(grid->rowCount() >= 1);
         clickRow(grid, 1);
         const qint64 id = currentTaskId(grid);
-        const Task before = *TaskStore(env.ctx).task(id);
+        const Task before = *TaskStore(env.ctx).task(TaskId(id));
         const int messagesBefore = env.messages.shown.size();
         answerTaskDialog(env, [](frmAddEditTask* w) { QTest::keyClicks(w->txtTaskName, QStringLiteral("blank")); });
         {
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(env.recordedDialogs.shown.count(QStringLiteral("frmAddEditTask")), 0);
         QCOMPARE(env.messages.texts().mid(messagesBefore),
                  (QStringList{DataFileInUseText(env.ctx.DataFilePath), DataFileInUseText(env.ctx.DataFilePath)}));
-        QCOMPARE(*TaskStore(env.ctx).task(id), before);
+        QCOMPARE(*TaskStore(env.ctx).task(TaskId(id)), before);
         env.dialogs.answers.clear();
     }
 

@@ -286,8 +286,8 @@ private Q_SLOTS:
             QCOMPARE(fileOrder(env.file()), shown + QStringList({"X", "Y"}));
         env.checkIdsMatchTheFile();
         // The preview follows the current row's task.
-        const QString current = env.grid()->value(env.grid()->currentRow(), QStringLiteral("TaskID")).toString();
-        QCOMPARE(env.window->workAreas()->picPreviewPane->previewedTaskId(), current);
+        QVERIFY(env.grid()->currentTask());
+        QCOMPARE(env.window->workAreas()->picPreviewPane->previewedTaskId(), env.grid()->currentTask());
     }
 };
 

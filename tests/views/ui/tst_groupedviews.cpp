@@ -260,10 +260,44 @@ private Q_SLOTS:
         const int group = env.groupRow(QStringLiteral("Fix bathroom shower"));
         env.click(env.na(), group + 1, 120);
         QVERIFY(env.areas()->picPreviewPane->findChild<QLabel*>(QStringLiteral("lblPreviewTaskName"))->isVisible());
+        QVERIFY(env.na()->taskAt(group + 1));
+        QCOMPARE(env.areas()->picPreviewPane->previewedTaskId(), env.na()->taskAt(group + 1));
         QVERIFY(env.window->menus().mnuEditTask->isEnabled());
         env.click(env.na(), group, 120);
         QVERIFY(!env.areas()->picPreviewPane->findChild<QLabel*>(QStringLiteral("lblPreviewTaskName"))->isVisible());
         QVERIFY(!env.window->menus().mnuEditTask->isEnabled());
+    }
+
+    // Each grouped view shows a task on one row: taskAt and rowOf agree on every task row, group rows
+    // hold no task, and a task of the archived project has no row.
+    void tasksAndTheirRows_data() {
+        QTest::addColumn<int>("mode");
+        for (int mode : {1, 2, 3, 4, 5, 6, 9})
+            QTest::addRow("mode %d", mode) << mode;
+    }
+    void tasksAndTheirRows() {
+        QFETCH(int, mode);
+        ViewEnv env;
+        env.showMode(mode);
+        TaskGrid* grid = env.na();
+        int tasks = 0;
+        int groups = 0;
+        for (int r = 1; r <= grid->rowCount(); ++r) {
+            const std::optional<TaskId> task = grid->taskAt(r);
+            QCOMPARE(!task, grid->isGroupRow(r));
+            if (!task) {
+                ++groups;
+                continue;
+            }
+            ++tasks;
+            QCOMPARE(grid->rowOf(*task), std::optional<int>(r));
+        }
+        QVERIFY(tasks > 0 && groups > 0);
+        const QVariant archived =
+            QueryValue(env.ctx.DataFilePath, QStringLiteral("SELECT TaskID FROM tblTasks WHERE ProjectName = ?"),
+                       {QStringLiteral("Finish Q2 Report")});
+        QVERIFY(archived.isValid());
+        QCOMPARE(grid->rowOf(TaskId(archived.toLongLong())), std::nullopt);
     }
 
     void headerClickInNextActionsIsRefused() {

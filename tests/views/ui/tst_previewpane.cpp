@@ -138,7 +138,10 @@ struct PaneFixture {
     QWidget* widget(const QString& name) const { return pane.findChild<QWidget*>(name); }
     QGroupBox* frame() const { return pane.findChild<QGroupBox*>(QStringLiteral("framePreviewTaskNotes")); }
     QPlainTextEdit* notes() const { return pane.findChild<QPlainTextEdit*>(QStringLiteral("txtPreviewTaskNotes")); }
-    QString taskIdText() const { return pane.findChild<QLineEdit*>(QStringLiteral("txtTaskID"))->text(); }
+    QString taskIdText() const {
+        const std::optional<TaskId> id = pane.previewedTaskId();
+        return id ? id->toString() : QString();
+    }
     QVariant storedNotes(int index) const {
         return QueryValue(env.ctx.DataFilePath, QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskID = ?"),
                           {ids.value(index)});
@@ -157,10 +160,9 @@ private Q_SLOTS:
         QCOMPARE(f.pane.objectName(), QStringLiteral("picPreviewPane"));
         for (const char* name : {"lblPreviewTaskName", "Line1", "lblPreviewProjectName", "lblPreviewTaskImportance",
                                  "lblPreviewTaskContext", "lblPreviewTaskDueDate", "lblPreviewTaskAssignee",
-                                 "framePreviewTaskNotes", "txtPreviewTaskNotes", "txtTaskID"})
+                                 "framePreviewTaskNotes", "txtPreviewTaskNotes"})
             QVERIFY2(f.widget(QString::fromLatin1(name)), name);
         QCOMPARE(f.frame()->title(), QStringLiteral("Task Notes:"));
-        QVERIFY(f.widget(QStringLiteral("txtTaskID"))->isHidden());
     }
 
     // Texts, shown labels and tops (pixels) of importance, context, due date, assignee and notes.

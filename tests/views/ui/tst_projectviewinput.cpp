@@ -44,8 +44,8 @@ private Q_SLOTS:
         QCOMPARE(env.areas()->lblTasks->text(), QStringLiteral("Fix bathroom shower - Incomplete Tasks"));
         QCOMPARE(env.settings->readText(QStringLiteral("LastPV"), QString()), QStringLiteral("Fix bathroom shower"));
         QCOMPARE(env.grid()->value(1, QStringLiteral("ProjectName")).toString(), QStringLiteral("Fix bathroom shower"));
-        QCOMPARE(env.areas()->picPreviewPane->previewedTaskId(),
-                 env.grid()->value(1, QStringLiteral("TaskID")).toString());
+        QVERIFY(env.grid()->taskAt(1));
+        QCOMPARE(env.areas()->picPreviewPane->previewedTaskId(), env.grid()->taskAt(1));
 
         // A second click on the same line reloads nothing: the task row the user went to stays.
         QTest::keyClick(env.grid()->view(), Qt::Key_Down);

@@ -84,7 +84,11 @@ private Q_SLOTS:
     void cellAttributesRoundTrip();
     void bulkPassAnnouncesOnce();
     void hiddenRowsAreViewRowsAndResetWithFills();
-    void findRow();
+    void taskAt_data();
+    void taskAt();
+    void rowOf_data();
+    void rowOf();
+    void renumberedTaskKeepsItsRow();
     void headerClicksSort_data();
     void headerClicksSort();
     void headerClickCanBeCancelled();
@@ -330,16 +334,85 @@ void TestTaskGrid::hiddenRowsAreViewRowsAndResetWithFills() {
     QCOMPARE(shownHeight(g, 3), 20);
 }
 
-void TestTaskGrid::findRow() {
-    GridFixture f;
+namespace {
+// Rows: 1 group "P" (a stray TaskID 3 in its cell), 2 task 1, 3 task 2 (held as text, as a
+// renumbered cell may be), 4 group "Q", 5 task 3, 6 a row without a TaskID (an insertion line).
+void fillTasksAndGroups(GridFixture& f) {
     TaskGrid& g = f.grid;
-    f.fill({{"a", "P", -1}, {"b", "Q", -1}, {"c", "P", -1}});
-    QCOMPARE(g.findRow("TaskID", 2), 2);
-    QCOMPARE(g.findRow("TaskID", QStringLiteral("3")), 3); // a remembered text finds a number
-    QCOMPARE(g.findRow("ProjectName", "P", 2), 3);
-    QCOMPARE(g.findRow("ProjectName", "P", 4), 0);
-    QCOMPARE(g.findRow("ProjectName", "R"), 0);
-    QCOMPARE(g.findRow("NoSuchColumn", "P"), 0);
+    f.fill({{"a", "P", -1}, {"b", "P", -1}, {"c", "Q", -1}});
+    g.setValue(2, "TaskID", QStringLiteral("2"));
+    g.addRow(1, "P", -1, true);
+    g.setValue(1, "TaskName", "P");
+    g.setValue(1, "TaskID", 3);
+    g.addRow(4, "Q", -1, true);
+    g.setValue(4, "TaskName", "Q");
+    g.addRow(0, "InsertLine");
+}
+} // namespace
+
+void TestTaskGrid::taskAt_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<qint64>("task"); // 0: the row holds no task
+    QTest::newRow("no row") << 0 << qint64(0);
+    QTest::newRow("group row with a TaskID") << 1 << qint64(0);
+    QTest::newRow("task as a number") << 2 << qint64(1);
+    QTest::newRow("task as text") << 3 << qint64(2);
+    QTest::newRow("group row") << 4 << qint64(0);
+    QTest::newRow("task after a group") << 5 << qint64(3);
+    QTest::newRow("row without a TaskID") << 6 << qint64(0);
+    QTest::newRow("past the last row") << 7 << qint64(0);
+    QTest::newRow("negative") << -1 << qint64(0);
+}
+
+void TestTaskGrid::taskAt() {
+    QFETCH(int, row);
+    QFETCH(qint64, task);
+    GridFixture f;
+    fillTasksAndGroups(f);
+    QCOMPARE(f.grid.rowCount(), 6);
+    const std::optional<TaskId> expected = task ? std::optional<TaskId>(TaskId(task)) : std::nullopt;
+    QCOMPARE(f.grid.taskAt(row), expected);
+    f.grid.setCurrentRow(row >= 1 && row <= 6 ? row : 0);
+    QCOMPARE(f.grid.currentTask(), expected);
+}
+
+void TestTaskGrid::rowOf_data() {
+    QTest::addColumn<qint64>("task");
+    QTest::addColumn<int>("row"); // 0: no row shows the task
+    QTest::newRow("first task") << qint64(1) << 2;
+    QTest::newRow("held as text") << qint64(2) << 3;
+    QTest::newRow("never the group row") << qint64(3) << 5;
+    QTest::newRow("missing") << qint64(4) << 0;
+    QTest::newRow("no task") << qint64(0) << 0;
+}
+
+void TestTaskGrid::rowOf() {
+    QFETCH(qint64, task);
+    QFETCH(int, row);
+    GridFixture f;
+    fillTasksAndGroups(f);
+    QCOMPARE(f.grid.rowOf(TaskId(task)), row ? std::optional<int>(row) : std::nullopt);
+    // Making the task's row current moves nothing when no row shows it.
+    f.grid.setCurrentRow(6);
+    f.grid.setCurrentTask(TaskId(task));
+    QCOMPARE(f.grid.currentRow(), row ? row : 6);
+    f.grid.setCurrentTask(std::nullopt);
+    QCOMPARE(f.grid.currentRow(), row ? row : 6);
+}
+
+void TestTaskGrid::renumberedTaskKeepsItsRow() {
+    GridFixture f;
+    fillTasksAndGroups(f);
+    TaskGrid& g = f.grid;
+    g.setTaskId(5, TaskId(30));
+    QCOMPARE(g.rowOf(TaskId(30)), std::optional<int>(5));
+    QCOMPARE(g.rowOf(TaskId(3)), std::nullopt);
+    // Rows that hold no task stay without one.
+    g.setTaskId(4, TaskId(40));
+    g.setTaskId(6, TaskId(60));
+    QCOMPARE(g.taskAt(4), std::nullopt);
+    QCOMPARE(g.taskAt(6), std::nullopt);
+    QCOMPARE(g.rowOf(TaskId(60)), std::nullopt);
 }
 
 void TestTaskGrid::headerClicksSort_data() {
