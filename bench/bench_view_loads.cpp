@@ -3,11 +3,11 @@
 // sorting the whole ungrouped view.
 #include "Bench.h"
 #include "app/AppContext.h"
+#include "app/SettingsStore.h"
 #include "data/ViewStore.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/frmMain.h"
 #include "views/GroupRows.h"
-#include "app/SettingsStore.h"
 #include "views/ui/GroupedView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/UngroupedView.h"
@@ -48,7 +48,8 @@ QString residentMemory() {
         return QString();
     for (const QByteArray& line : status.readAll().split('\n')) {
         if (line.startsWith("VmRSS:"))
-            return QStringLiteral("resident memory: %1 MB").arg(line.mid(6).trimmed().split(' ').first().toLongLong() / 1024);
+            return QStringLiteral("resident memory: %1 MB")
+                .arg(line.mid(6).trimmed().split(' ').first().toLongLong() / 1024);
     }
     return QString();
 }
@@ -58,8 +59,7 @@ BenchResult loadView(ViewMode mode, TasksToShow show) {
     AppContext& ctx = BenchWindowContext();
     BenchResult result;
     int rows = 0;
-    result.querySeconds =
-        BareViewQuerySeconds(ctx, {mode, show, false, NextActionCount(*ctx.settings)}, &rows);
+    result.querySeconds = BareViewQuerySeconds(ctx, {mode, show, false, NextActionCount(*ctx.settings)}, &rows);
     QElapsedTimer timer;
     timer.start();
     if (mode == ViewMode::Ungrouped)
@@ -79,7 +79,8 @@ const bool registered = [] {
     for (const BenchView& view : BenchViews()) {
         const ViewMode mode = ViewMode(view.mode);
         const TasksToShow show = TasksToShow(view.show);
-        benchCases().push_back({QStringLiteral("view load: ") + view.name, [mode, show] { return loadView(mode, show); }});
+        benchCases().push_back(
+            {QStringLiteral("view load: ") + view.name, [mode, show] { return loadView(mode, show); }});
     }
     return true;
 }();

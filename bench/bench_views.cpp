@@ -8,10 +8,10 @@
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/QtMessages.h"
 #include "shell/ui/Startup.h"
-#include "views/ui/WorkAreas.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/WorkAreas.h"
 
 #include <QApplication>
 #include <QComboBox>

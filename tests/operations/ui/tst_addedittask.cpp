@@ -29,14 +29,14 @@ namespace {
 struct DialogEnv : TestEnv {
     QList<std::optional<qint64>> reloads; // every reload after a save, with its new TaskID
     QList<SavedTask> saves;
-    qint64 taskA = 0;                     // in "Home & Garden", context "Phone", due, reminder, notes
-    qint64 taskB = 0;                     // in "Work", completed, with an old completion date
+    qint64 taskA = 0; // in "Home & Garden", context "Phone", due, reminder, notes
+    qint64 taskB = 0; // in "Work", completed, with an old completion date
 
     DialogEnv() {
         ctx.DataFilePath = MakeTemplateFile(dir.path());
         DataSession s(ctx.DataFilePath);
-        for (const char* sql : {"DELETE FROM tblTasks", "DELETE FROM tblProjects", "DELETE FROM tblContexts",
-                                "DELETE FROM tblAssignees"})
+        for (const char* sql :
+             {"DELETE FROM tblTasks", "DELETE FROM tblProjects", "DELETE FROM tblContexts", "DELETE FROM tblAssignees"})
             QVERIFY(s.exec(QString::fromLatin1(sql)));
         for (const auto& [name, archived] : {std::pair{"Home && Garden", 0}, {"Work", 0}, {"Old", -1}})
             QVERIFY(s.exec(QStringLiteral("INSERT INTO tblProjects (ProjectName, Archived) VALUES (?, ?)"),
@@ -44,7 +44,8 @@ struct DialogEnv : TestEnv {
         for (const char* name : {"Phone", "Office"})
             QVERIFY(s.exec(QStringLiteral("INSERT INTO tblContexts (ContextName) VALUES (?)"), {QLatin1String(name)}));
         for (const char* name : {"Me", "Ann"})
-            QVERIFY(s.exec(QStringLiteral("INSERT INTO tblAssignees (AssigneeName) VALUES (?)"), {QLatin1String(name)}));
+            QVERIFY(
+                s.exec(QStringLiteral("INSERT INTO tblAssignees (AssigneeName) VALUES (?)"), {QLatin1String(name)}));
         TaskStore store(ctx);
         Task a;
         a.name = QStringLiteral("Water plants");
@@ -152,11 +153,15 @@ private Q_SLOTS:
         const QString add = QStringLiteral(" Add New Task"), edit = QStringLiteral(" Edit Task");
         const QString bd = QStringLiteral(" Add New (Brain Dump) Task");
         const QString newFrame = QStringLiteral("New Task Details"), editFrame = QStringLiteral("Edit Task Details");
-        QTest::newRow("add, project view") << "Add" << 0 << "" << add << newFrame << listed << "Work" << "";
-        QTest::newRow("add, all tasks, row") << "Add" << 7 << "home & garden" << add << newFrame << listed
-                                             << "Home & Garden" << "";
-        QTest::newRow("add, all tasks, none") << "Add" << 7 << "" << add << newFrame << listed << "" << "";
-        QTest::newRow("add, grouped, header") << "Add" << 3 << "Work" << add << newFrame << listed << "Work" << "";
+        QTest::newRow("add, project view") << "Add" << 0 << "" << add << newFrame << listed << "Work"
+                                           << "";
+        QTest::newRow("add, all tasks, row")
+            << "Add" << 7 << "home & garden" << add << newFrame << listed << "Home & Garden"
+            << "";
+        QTest::newRow("add, all tasks, none") << "Add" << 7 << "" << add << newFrame << listed << ""
+                                              << "";
+        QTest::newRow("add, grouped, header") << "Add" << 3 << "Work" << add << newFrame << listed << "Work"
+                                              << "";
         QTest::newRow("brain dump, project view") << "AddBD:Buy milk" << 0 << "Work" << bd << newFrame << listed << ""
                                                   << "Buy milk";
         QTest::newRow("brain dump, grouped") << "AddBD:Buy milk" << 1 << "Work" << bd << newFrame << listed << ""
@@ -498,10 +503,10 @@ private Q_SLOTS:
                 break;
         }
         // Task A is due 3/5/2011: the due date's box takes the focus after its check box.
-        QCOMPARE(visited, (QStringList{"cboProject", "cboImportance", "cboContext", "cboAssignee", "dtpDueDate.chkSet",
-                                       "dtpDueDate.dateEdit", "ckReminder", "dtpReminderDate.dateEdit",
-                                       "dtpReminderTime", "txtNotes", "cmdTimeStamp", "ckCompleted", "cmdSave",
-                                       "cmdCancel", "txtTaskName"}));
+        QCOMPARE(visited,
+                 (QStringList{"cboProject", "cboImportance", "cboContext", "cboAssignee", "dtpDueDate.chkSet",
+                              "dtpDueDate.dateEdit", "ckReminder", "dtpReminderDate.dateEdit", "dtpReminderTime",
+                              "txtNotes", "cmdTimeStamp", "ckCompleted", "cmdSave", "cmdCancel", "txtTaskName"}));
     }
 
     // A box left blank is stored as empty text, never Null; "Edit List..." shown by browsing the

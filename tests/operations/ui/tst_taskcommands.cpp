@@ -135,14 +135,16 @@ private Q_SLOTS:
         WindowEnv env;
         const qint64 id = env.grid()->value(2, QStringLiteral("TaskID")).toLongLong();
         std::optional<qint64> opened;
-        answerTaskDialog(env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
+        answerTaskDialog(
+            env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
         env.ctx.DialogMessage = Marker::Open + QString::number(id);
         env.window->taskCommands()->EditTaskCommand();
         QCOMPARE(opened, std::optional<qint64>(id));
 
         // A group toggle's NoEdit left behind refuses the next double-click edit only, not the button.
         opened.reset();
-        answerTaskDialog(env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
+        answerTaskDialog(
+            env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
         env.ctx.DialogMessage = Marker::NoEdit;
         QTest::mouseClick(env.window->toolbar()->cmdEditTask, Qt::LeftButton);
         QVERIFY(opened.has_value());
@@ -155,7 +157,8 @@ private Q_SLOTS:
         TaskGrid* grid = env.grid();
         QStringList modes;
         auto record = [&] {
-            answerTaskDialog(env, [&](frmAddEditTask* w) { modes << w->mode(); }, false);
+            answerTaskDialog(
+                env, [&](frmAddEditTask* w) { modes << w->mode(); }, false);
         };
         const QRect last = grid->view()->viewport()->rect();
         record();
@@ -164,11 +167,13 @@ private Q_SLOTS:
 
         record();
         env.settings->write(Key::InCellEditing, false);
-        doubleClickAt(grid->view()->viewport(), grid->view()->viewport()->mapFromGlobal(grid->cellRect(1, kTaskName).center()));
+        doubleClickAt(grid->view()->viewport(),
+                      grid->view()->viewport()->mapFromGlobal(grid->cellRect(1, kTaskName).center()));
         QCOMPARE(modes, (QStringList{"Add", "Edit"}));
 
         env.settings->write(Key::InCellEditing, true);
-        doubleClickAt(grid->view()->viewport(), grid->view()->viewport()->mapFromGlobal(grid->cellRect(2, kTaskName).center()));
+        doubleClickAt(grid->view()->viewport(),
+                      grid->view()->viewport()->mapFromGlobal(grid->cellRect(2, kTaskName).center()));
         QCOMPARE(env.recordedDialogs.shown.count(QStringLiteral("frmAddEditTask")), 2);
     }
 
@@ -180,7 +185,8 @@ private Q_SLOTS:
         clickRow(grid, 2);
         QCOMPARE(grid->currentRow(), 2);
         std::optional<qint64> opened;
-        answerTaskDialog(env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
+        answerTaskDialog(
+            env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
         QWidget* pane = env.areas()->picPreviewPane;
         QTRY_VERIFY(pane->isVisible());
         doubleClickAt(pane, QPoint(4, 4));
@@ -268,7 +274,8 @@ private Q_SLOTS:
     // the marker that does so is gone afterwards, and the next entry into next actions by context
     // still shows the reminder.
     void editInAGroupedViewLeavesNoMarkerBehind() {
-        WindowEnv env({}, [](SettingsStore& s) { s.writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("0")); });
+        WindowEnv env(
+            {}, [](SettingsStore& s) { s.writeText(QStringLiteral("SkipNAContextReminder"), QStringLiteral("0")); });
         QTest::mouseClick(env.window->viewButtons()->button(2), Qt::LeftButton);
         TaskGrid* na = env.areas()->grdNA;
         int row = 1;

@@ -6,10 +6,10 @@
 #include "MainWindowEnv.h"
 #include "app/DialogMarkers.h"
 #include "app/SettingsKeys.h"
+#include "app/ui/PictureButton.h"
 #include "operations/ui/frmAddEditTask.h"
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/MainToolbar.h"
-#include "app/ui/PictureButton.h"
 #include "shell/ui/ViewButtons.h"
 #include "views/ui/PreviewPane.h"
 
@@ -64,8 +64,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QStringList>("forward");
-        const QStringList buttons = {"cmdMode0", "cmdMode1", "cmdMode2", "cmdMode3",
-                                     "cmdMode4", "cmdMode5", "cmdMode6", "cmdMode7", "cmdMode8"};
+        const QStringList buttons = {"cmdMode0", "cmdMode1", "cmdMode2", "cmdMode3", "cmdMode4",
+                                     "cmdMode5", "cmdMode6", "cmdMode7", "cmdMode8"};
         const QStringList toolbar = {"txtPreviewTaskNotes", "cmdNewProject", "cmdEditProject", "cmdDeleteProject",
                                      "cmdNewTask",          "cmdEditTask",   "cmdDeleteTask",  "cmdSearch",
                                      "cmdAlarms",           "cboWhichTasks", "cmdPrint",       "cmdPreviewPane"};
@@ -283,9 +283,9 @@ private Q_SLOTS:
     // project list does not make the next F2 in the grid a rename, nor do keys typed in the notes
     // change what the grid's keys do.
     void earlierKeysDoNotCarryOver_data() {
-        QTest::addColumn<QString>("before");    // the control the earlier keys go to
-        QTest::addColumn<QList<int>>("keys");    // the earlier keys
-        QTest::addColumn<int>("key");           // then this key in the grid
+        QTest::addColumn<QString>("before");  // the control the earlier keys go to
+        QTest::addColumn<QList<int>>("keys"); // the earlier keys
+        QTest::addColumn<int>("key");         // then this key in the grid
         QTest::addColumn<QString>("opened");
         QTest::newRow("arrow in the project list, F2 in the grid")
             << "DList1" << QList<int>{Qt::Key_Down, Qt::Key_Up} << int(Qt::Key_F2) << "Edit";
@@ -308,8 +308,8 @@ private Q_SLOTS:
         first->setFocus();
         for (int k : keys)
             QTest::keyClick(first, Qt::Key(k));
-        QCOMPARE(modes, QStringList()); // none of them opened anything
-        QVERIFY(env.ctx.DialogMessage.isEmpty());  // nor left a marker behind
+        QCOMPARE(modes, QStringList());           // none of them opened anything
+        QVERIFY(env.ctx.DialogMessage.isEmpty()); // nor left a marker behind
         env.grid()->view()->setFocus();
         QTest::keyClick(env.grid()->view(), Qt::Key(key));
         QCOMPARE(modes, QStringList{opened});
@@ -322,8 +322,8 @@ private Q_SLOTS:
         QTest::addColumn<QKeySequence>("keys");
         QTest::newRow("print") << "mnuPrint" << QKeySequence(Qt::CTRL | Qt::Key_P);
         for (int mode = 0; mode <= 7; ++mode)
-            QTest::addRow("view %d", mode) << QStringLiteral("mnuViewMode%1").arg(mode)
-                                           << QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_F1 + mode));
+            QTest::addRow("view %d", mode)
+                << QStringLiteral("mnuViewMode%1").arg(mode) << QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_F1 + mode));
         QTest::newRow("promote") << "mnuPromote" << QKeySequence(Qt::Key_F11);
         QTest::newRow("demote") << "mnuDemote" << QKeySequence(Qt::Key_F12);
         QTest::newRow("brain dump") << "mnuBrainDump" << QKeySequence(Qt::CTRL | Qt::Key_F9);

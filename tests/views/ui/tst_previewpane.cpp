@@ -299,14 +299,15 @@ private Q_SLOTS:
     void showingNotesNeverWrites_data() {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QVariant>("inGrid");
-        QTest::newRow("padded") << QVariant(QStringLiteral("  padded notes \n")) << QVariant(QStringLiteral("  padded notes \n"));
+        QTest::newRow("padded") << QVariant(QStringLiteral("  padded notes \n"))
+                                << QVariant(QStringLiteral("  padded notes \n"));
         QTest::newRow("line breaks of the template")
             << QVariant(QStringLiteral("line one\r\nline two")) << QVariant(QStringLiteral("line one\r\nline two"));
-        QTest::newRow("line breaks of older editors")
-            << QVariant(QStringLiteral("line one\rline two\nthree")) << QVariant(QStringLiteral("line one\rline two\nthree"));
+        QTest::newRow("line breaks of older editors") << QVariant(QStringLiteral("line one\rline two\nthree"))
+                                                      << QVariant(QStringLiteral("line one\rline two\nthree"));
         QTest::newRow("a BLOB") << QVariant(QByteArray("bytes of notes")) << QVariant(QByteArray("bytes of notes"));
-        QTest::newRow("saved elsewhere since") << QVariant(QStringLiteral("saved by another window"))
-                                               << QVariant(QStringLiteral("what the grid loaded"));
+        QTest::newRow("saved elsewhere since")
+            << QVariant(QStringLiteral("saved by another window")) << QVariant(QStringLiteral("what the grid loaded"));
     }
     void showingNotesNeverWrites() {
         QFETCH(QVariant, stored);
@@ -321,8 +322,9 @@ private Q_SLOTS:
         const QByteArray before = FileBytes(f.env.ctx.DataFilePath);
         f.preview(1);
         f.preview(2);
-        QCOMPARE(f.notes()->toPlainText(),
-                 NotesBoxText(inGrid).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        QCOMPARE(f.notes()->toPlainText(), NotesBoxText(inGrid)
+                                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                               .replace(QLatin1Char('\r'), QLatin1Char('\n')));
         f.preview(1);
         f.preview(2);
         QCOMPARE(FileBytes(f.env.ctx.DataFilePath), before);
@@ -334,9 +336,12 @@ private Q_SLOTS:
     void typedNotesKeepTheFileLineBreaks_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("after");
-        QTest::newRow("\\r\\n") << "first\r\nsecond" << "first\r\nsecond\r\nx";
-        QTest::newRow("\\n") << "first\nsecond" << "first\nsecond\nx";
-        QTest::newRow("one line") << "first" << "first\nx";
+        QTest::newRow("\\r\\n") << "first\r\nsecond"
+                                << "first\r\nsecond\r\nx";
+        QTest::newRow("\\n") << "first\nsecond"
+                             << "first\nsecond\nx";
+        QTest::newRow("one line") << "first"
+                                  << "first\nx";
     }
     void typedNotesKeepTheFileLineBreaks() {
         QFETCH(QString, stored);
@@ -361,10 +366,14 @@ private Q_SLOTS:
     void failedWritesAreShownInPlaceAndKeepEveryKey_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only file") << "file" << "is read-only";
-        QTest::newRow("read-only folder") << "folder" << "is read-only";
-        QTest::newRow("in use by another program") << "busy" << "is in use by another program";
-        QTest::newRow("no room to write") << "room" << "could not be changed";
+        QTest::newRow("read-only file") << "file"
+                                        << "is read-only";
+        QTest::newRow("read-only folder") << "folder"
+                                          << "is read-only";
+        QTest::newRow("in use by another program") << "busy"
+                                                   << "is in use by another program";
+        QTest::newRow("no room to write") << "room"
+                                          << "could not be changed";
     }
     void failedWritesAreShownInPlaceAndKeepEveryKey() {
         QFETCH(QString, fault);
