@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "data/DataSession.h"
 #include "data/ProjectStore.h"
+#include "data/SharedRead.h"
 #include "data/TaskStore.h"
 
 #include <QElapsedTimer>

@@ -3,6 +3,7 @@
 #include "Bench.h"
 #include "app/AppContext.h"
 #include "data/DataSession.h"
+#include "data/SharedRead.h"
 #include "reports/ReportGroups.h"
 #include "reports/ReportLayout.h"
 #include "reports/ui/ReportOutput.h"

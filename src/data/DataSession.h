@@ -14,8 +14,6 @@
 #include <functional>
 #include <memory>
 
-struct AppContext;
-
 // Whether a file or folder can be written. One without any write permission bit counts as read-only
 // even for a user whom the system would let write: its owner made it read-only on purpose.
 bool PathWritable(const QString& path);
@@ -111,13 +109,3 @@ private:
     bool m_open = false;
     bool m_hasRow = false;
 };
-
-// The shared read-only query on the open data file. A missing file or a failing statement shows
-// its message and ends the program through the context; the record set returned then is closed.
-// A file that stays busy (another program holds a lock on it) is no failure of the file: the user is
-// told that it is in use, the program goes on, and the record set returned is closed.
-RecordSet PopRS(AppContext& ctx, const QString& sql, const QVariantList& values = {});
-// The same shared query for bulk readers: `read` gets the active query before its first row.
-// False when it could not run, after the same message (and end of the program) as PopRS.
-bool PopQuery(AppContext& ctx, const QString& sql, const QVariantList& values,
-              const std::function<void(QSqlQuery&)>& read);

@@ -1,6 +1,7 @@
 #include "data/Names.h"
 
 #include "data/DataSession.h"
+#include "data/SharedRead.h"
 
 QString ToStoredName(const QString& shown) {
     QString stored = shown.trimmed();

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "data/DataSession.h"
 #include "data/Names.h"
+#include "data/SharedRead.h"
 #include "data/Task.h"
 
 #include <QSqlQuery>

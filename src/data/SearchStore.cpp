@@ -1,6 +1,7 @@
 #include "data/SearchStore.h"
 
 #include "data/DataSession.h"
+#include "data/SharedRead.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,7 @@
 #include "data/ViewStore.h"
 
 #include "data/DataSession.h"
+#include "data/SharedRead.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The titles of a report and of its groups, and where its groups end.
+#include "data/ReportStore.h"
 #include "reports/ReportOptions.h"
-#include "reports/ReportRows.h"
 
 #include <QString>
 

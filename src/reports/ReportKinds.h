@@ -1,22 +1,11 @@
 #pragma once
-// The ten reports of the report dialog, in list order, with the texts that name them: the list
+// The ten reports of the report dialog (ReportKind), with the texts that name them: the list
 // text, the report name that travels in DialogMessage to the preview window, and the options panel
 // the dialog shows for each.
+#include "data/ReportSelection.h"
+
 #include <QString>
 #include <optional>
-
-enum class ReportKind : int {
-    SingleProject = 0,
-    NextActions = 1,
-    AllTasksByProject = 2,
-    ByContext = 3,
-    ByImportance = 4,
-    ByDueDate = 5,
-    ByAssignee = 6,
-    Overdue = 7,
-    Completed = 8,
-    ProjectList = 9,
-};
 
 inline constexpr int kReportCount = 10;
 

@@ -6,11 +6,11 @@
 //
 // The layout runs in steps of whole pages, so that the first pages can show while the rest are laid
 // out.
+#include "data/ReportStore.h"
 #include "reports/PageModel.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportGroups.h"
 #include "reports/ReportOptions.h"
-#include "reports/ReportRows.h"
 
 #include <QHash>
 

@@ -1,10 +1,9 @@
 #pragma once
 // What the report dialog hands to a report: the report chosen and the options of its panel, plus
 // the values every report takes from the program (the column words, today).
-#include "data/Task.h"
+#include "data/ReportSelection.h"
 #include "reports/ReportKinds.h"
 
-#include <QDate>
 #include <QString>
 #include <array>
 
@@ -29,34 +28,11 @@ constexpr int GroupedOptionalColumn(ReportKind kind) {
     }
 }
 
-enum class ProjectsToShow { Active = 0, Archived = 1, All = 2 };
-
-struct ReportOptions {
-    ReportKind kind = ReportKind::AllTasksByProject;
+// The report's rows (ReportSelection) and what its printing takes besides.
+struct ReportOptions : ReportSelection {
     QString contextWord = QStringLiteral("Context");
     QString assigneeWord = QStringLiteral("Assignee");
-    QDate today;
 
     // The optional columns ticked in the panel of the chosen report.
     OptionalColumns columns{true, true, true, true};
-
-    // Single project (panel 1) and the grouped all-task reports (panel 2).
-    QString projectName; // as shown
-    TasksToShow tasksToShow = kShowIncomplete;
-
-    // Next actions (panel 0): open tasks per project, 1 to 3.
-    int nextActionCount = 1;
-
-    // Completed tasks (panel 3).
-    QDate completedFrom;
-    QDate completedTo;
-    bool groupByProject = false; // "Group by Project" instead of "Group by Completion Date"
-    bool includeArchived = true; // ckIncludeArchive3 (by project) or ckIncludeArchive5 (overdue)
-
-    // Project list (panel 4).
-    ProjectsToShow projects = ProjectsToShow::Active;
-    bool alphabetical = false; // "Alphabetical" instead of "Like Project View"
-
-    // Overdue tasks (panel 5): "Alphabetical" instead of "by Due Date".
-    bool overdueAlphabetical = false;
 };

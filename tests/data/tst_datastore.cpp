@@ -5,6 +5,7 @@
 #include "data/Names.h"
 #include "data/ProjectStore.h"
 #include "data/Schema.h"
+#include "data/SharedRead.h"
 
 #include <QDir>
 #include <QFile>

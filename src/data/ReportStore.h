@@ -1,8 +1,8 @@
 #pragma once
-// The rows a report lays out, read through the statement its options give. Every value is bound;
-// the read follows the shared read's contract (a failing statement shows its message and ends the
-// program).
-#include "reports/ReportOptions.h"
+// The reports' statements and their reading: the rows a report lays out, read through the statement
+// its selection gives. Every value is bound; the read follows the shared read's contract (a failing
+// statement shows its message and ends the program). The report side (reports/) lays the rows out.
+#include "data/ReportSelection.h"
 
 #include <QList>
 #include <QString>
@@ -54,8 +54,8 @@ struct ReportStatement {
 //   they are included), then completion date and TaskName.
 // - Project list: the active, archived or all projects, by ProjectID or ProjectName (all: the
 //   active ones first), each with its open and completed tasks counted.
-ReportStatement ReportStatementFor(const ReportOptions& options);
+ReportStatement ReportStatementFor(const ReportSelection& selection);
 
 // Reads what the report prints from the open data file. False when the read failed (the shared read
 // has told the user).
-bool ReadReportData(AppContext& ctx, const ReportOptions& options, ReportData* data);
+bool ReadReportData(AppContext& ctx, const ReportSelection& selection, ReportData* data);

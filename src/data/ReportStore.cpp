@@ -1,9 +1,10 @@
-#include "reports/ReportRows.h"
+#include "data/ReportStore.h"
 
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
 #include "data/Names.h"
 #include "data/ProjectStore.h"
+#include "data/SharedRead.h"
 #include "data/ViewStore.h"
 
 #include <QHash>
@@ -48,27 +49,27 @@ QString groupOrder(ReportKind kind) {
     }
 }
 
-ReportStatement singleProject(const ReportOptions& o) {
+ReportStatement singleProject(const ReportSelection& o) {
     return {kTaskSelect + QStringLiteral("ProjectName = ?") + tasksToShowCondition(o.tasksToShow) +
                 QStringLiteral(" ORDER BY TaskCompleted DESC, TaskID"),
             {o.projectName}};
 }
 
-ReportStatement allTasks(const ReportOptions& o) {
+ReportStatement allTasks(const ReportSelection& o) {
     return {kTaskSelect + QStringLiteral("Archived = 0") + tasksToShowCondition(o.tasksToShow) +
                 QStringLiteral(" ORDER BY ") + groupOrder(o.kind) + QStringLiteral("ProjectName, ") +
                 taskOrder(o.tasksToShow),
             {}};
 }
 
-ReportStatement overdue(const ReportOptions& o) {
+ReportStatement overdue(const ReportSelection& o) {
     return {kTaskSelect + (o.includeArchived ? QString() : QStringLiteral("Archived = 0 AND ")) +
                 QStringLiteral("TaskDueDateString < ? AND TaskCompleted = 0 ORDER BY Archived DESC, ProjectName, ") +
                 (o.overdueAlphabetical ? QStringLiteral("TaskName") : QStringLiteral("TaskDueDateString")),
             {EncodeDateString(o.today)}};
 }
 
-ReportStatement completed(const ReportOptions& o) {
+ReportStatement completed(const ReportSelection& o) {
     const QString range = QStringLiteral("TaskCompleteDateString >= ? AND TaskCompleteDateString <= ? AND "
                                          "TaskCompleted <> 0 ORDER BY ");
     const QVariantList dates{EncodeDateString(o.completedFrom), EncodeDateString(o.completedTo)};
@@ -83,7 +84,7 @@ ReportStatement completed(const ReportOptions& o) {
 }
 
 // Projects store "&" doubled and tasks single: a project's tasks carry its undoubled name.
-ReportStatement projectList(const ReportOptions& o) {
+ReportStatement projectList(const ReportSelection& o) {
     const QString count = QStringLiteral("(SELECT COUNT(*) FROM tblTasks AS t WHERE t.ProjectName = "
                                          "REPLACE(p.ProjectName, '&&', '&') AND t.TaskCompleted %1 0)");
     QString sql = QStringLiteral("SELECT p.Archived, p.ProjectID, p.ProjectName, ") + count.arg(QStringLiteral("=")) +
@@ -163,7 +164,7 @@ void readProjects(QSqlQuery& q, QList<ReportRow>* rows) {
 }
 } // namespace
 
-ReportStatement ReportStatementFor(const ReportOptions& o) {
+ReportStatement ReportStatementFor(const ReportSelection& o) {
     switch (o.kind) {
     case ReportKind::SingleProject:
         return singleProject(o);
@@ -187,7 +188,7 @@ ReportStatement ReportStatementFor(const ReportOptions& o) {
     }
 }
 
-bool ReadReportData(AppContext& ctx, const ReportOptions& options, ReportData* data) {
+bool ReadReportData(AppContext& ctx, const ReportSelection& options, ReportData* data) {
     const ReportStatement statement = ReportStatementFor(options);
     const bool read = PopQuery(ctx, statement.sql, statement.values, [&](QSqlQuery& q) {
         if (options.kind == ReportKind::ProjectList)

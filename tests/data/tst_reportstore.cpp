@@ -5,11 +5,11 @@
 #include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
 #include "data/DateStrings.h"
-#include "reports/ReportRows.h"
+#include "data/ReportStore.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(ReportOptions)
+Q_DECLARE_METATYPE(ReportSelection)
 
 namespace {
 struct Row {
@@ -76,8 +76,8 @@ QString makeFile(const QString& dir) {
     return ok ? path : QString();
 }
 
-ReportOptions report(ReportKind kind, TasksToShow show = kShowIncomplete) {
-    ReportOptions o;
+ReportSelection report(ReportKind kind, TasksToShow show = kShowIncomplete) {
+    ReportSelection o;
     o.kind = kind;
     o.tasksToShow = show;
     o.today = kToday;
@@ -88,7 +88,7 @@ ReportOptions report(ReportKind kind, TasksToShow show = kShowIncomplete) {
 }
 } // namespace
 
-class TestReportRows : public QObject {
+class TestReportStore : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -101,19 +101,19 @@ private:
     TestEnv m_env;
 };
 
-void TestReportRows::initTestCase() {
+void TestReportStore::initTestCase() {
     const QString path = makeFile(m_env.dir.path());
     QVERIFY(!path.isEmpty());
     SetDataFile(m_env.ctx, path);
 }
 
-void TestReportRows::rowsAndOrder_data() {
-    QTest::addColumn<ReportOptions>("options");
+void TestReportStore::rowsAndOrder_data() {
+    QTest::addColumn<ReportSelection>("options");
     QTest::addColumn<QString>("ids");
-    const auto row = [](const char* name, const ReportOptions& o, const char* ids) {
+    const auto row = [](const char* name, const ReportSelection& o, const char* ids) {
         QTest::newRow(name) << o << QString::fromLatin1(ids);
     };
-    ReportOptions o = report(ReportKind::SingleProject, kShowAll);
+    ReportSelection o = report(ReportKind::SingleProject, kShowAll);
     o.projectName = QStringLiteral("R&D");
     row("single project, all: open first", o, "4,6,5");
     o.tasksToShow = kShowCompleted;
@@ -157,8 +157,8 @@ void TestReportRows::rowsAndOrder_data() {
     row("completed by project", o, "13,5");
 }
 
-void TestReportRows::rowsAndOrder() {
-    QFETCH(ReportOptions, options);
+void TestReportStore::rowsAndOrder() {
+    QFETCH(ReportSelection, options);
     QFETCH(QString, ids);
     ReportData data;
     QVERIFY(ReadReportData(m_env.ctx, options, &data));
@@ -172,9 +172,9 @@ void TestReportRows::rowsAndOrder() {
         QVERIFY(value.typeId() != QMetaType::QString || !statement.sql.contains(value.toString()));
 }
 
-void TestReportRows::shownNamesAndCounts() {
+void TestReportStore::shownNamesAndCounts() {
     // The next-actions report joins R&D to its tasks and prints it with one "&".
-    ReportOptions o = report(ReportKind::NextActions);
+    ReportSelection o = report(ReportKind::NextActions);
     ReportData data;
     QVERIFY(ReadReportData(m_env.ctx, o, &data));
     QStringList projects;
@@ -183,7 +183,7 @@ void TestReportRows::shownNamesAndCounts() {
     QCOMPARE(projects, (QStringList{"Alpha", "R&D", "Bob's"}));
 
     const auto list = [this](ProjectsToShow which, bool alphabetical) {
-        ReportOptions p = report(ReportKind::ProjectList);
+        ReportSelection p = report(ReportKind::ProjectList);
         p.projects = which;
         p.alphabetical = alphabetical;
         ReportData rows;
@@ -204,8 +204,8 @@ void TestReportRows::shownNamesAndCounts() {
     QCOMPARE(list(ProjectsToShow::All, false), (QStringList{"Alpha:3/2", "R&D:2/1", "Bob's:2/0", "Old*:1/1"}));
 }
 
-void TestReportRows::singleProjectHeaderCounts() {
-    ReportOptions o = report(ReportKind::SingleProject);
+void TestReportStore::singleProjectHeaderCounts() {
+    ReportSelection o = report(ReportKind::SingleProject);
     o.projectName = QStringLiteral("R&D");
     ReportData data;
     QVERIFY(ReadReportData(m_env.ctx, o, &data));
@@ -213,5 +213,5 @@ void TestReportRows::singleProjectHeaderCounts() {
     QCOMPARE(data.projectCompletedTasks, 1);
 }
 
-QTEST_GUILESS_MAIN(TestReportRows)
-#include "tst_reportrows.moc"
+QTEST_GUILESS_MAIN(TestReportStore)
+#include "tst_reportstore.moc"
