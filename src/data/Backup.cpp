@@ -1,10 +1,7 @@
 #include "data/Backup.h"
 
 #include "app/AppContext.h"
-#include "app/DialogMarkers.h"
 #include "app/Seams.h"
-#include "data/DataFileLifecycle.h"
-#include "data/Maintenance.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,14 +61,6 @@ void SaveDataFileCopy(AppContext& ctx, const QString& source, const QString& cho
     ctx.messages->information(QStringLiteral("Backup Complete."));
 }
 
-void BackUpToDisk(AppContext& ctx) {
-    const QString source = ctx.DataFilePath;
-    const QString chosen = ctx.fileDialogs->saveFile(QStringLiteral("Back Up To Disk"), DocumentsFolder(),
-                                                     ProposedBackupName(source, ctx.clock->today()), kDataFileFilter);
-    if (!chosen.isEmpty())
-        SaveDataFileCopy(ctx, source, chosen);
-}
-
 QString EmailCopyPath(const QString& dataFilePath) {
     return QDir::tempPath() + QLatin1Char('/') + QFileInfo(dataFilePath).fileName();
 }
@@ -91,29 +80,11 @@ bool copyPrivately(const QString& source, const QString& target) {
 }
 } // namespace
 
-void BackUpToEmail(AppContext& ctx) {
-    ctx.DialogMessage.clear();
-    const QString source = ctx.DataFilePath;
-    const QString copy = EmailCopyPath(source);
-    if (!QFileInfo(source).isFile() || IsSameFile(copy, source))
-        return;
+QString MakeEmailCopy(const QString& dataFilePath) {
+    const QString copy = EmailCopyPath(dataFilePath);
+    if (!QFileInfo(dataFilePath).isFile() || IsSameFile(copy, dataFilePath))
+        return QString();
     if (QFileInfo::exists(copy) && !QFile::remove(copy))
-        return;
-    if (!copyPrivately(source, copy))
-        return;
-    // Nobody will send a copy the mail program did not take: it does not stay in the temporary folder.
-    const auto failed = [&ctx, copy] {
-        QFile::remove(copy);
-        ctx.messages->warning(
-            QStringLiteral("The mail program could not be started, so no mail with the data file was made."));
-    };
-    if (!ctx.desktop->mailFile(copy, QString(), failed))
-        failed();
-}
-
-void BackUpDataFile(AppContext& ctx) {
-    if (ctx.DialogMessage == Marker::Email)
-        BackUpToEmail(ctx);
-    else
-        BackUpToDisk(ctx);
+        return QString();
+    return copyPrivately(dataFilePath, copy) ? copy : QString();
 }

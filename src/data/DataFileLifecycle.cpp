@@ -63,7 +63,8 @@ bool CreateDefaultDataFile(AppContext& ctx, const std::function<void()>& askSamp
 }
 
 bool ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotFound,
-                           const std::function<void()>& askSampleData, const std::function<bool()>& askUnusable) {
+                           const std::function<void()>& askSampleData, const std::function<bool()>& askUnusable,
+                           const BrowseForDataFile& browse) {
     QString first = ctx.settings->read(Key::MRUList).split(kListSeparator).first();
     if (first.isEmpty())
         first = kNoRecentFiles;
@@ -93,21 +94,20 @@ bool ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotF
     // is, and the user browses for another, tries the default again or ends the program.
     if (!problem.isEmpty()) {
         ctx.messages->warning(problem);
-        return ChooseAnotherStartupDataFile(ctx, askSampleData, askUnusable);
+        return ChooseAnotherStartupDataFile(ctx, askSampleData, askUnusable, browse);
     }
     AddToRecentFiles(ctx, ctx.DataFilePath);
     return true;
 }
 
 bool ChooseAnotherStartupDataFile(AppContext& ctx, const std::function<void()>& askSampleData,
-                                  const std::function<bool()>& askUnusable) {
+                                  const std::function<bool()>& askUnusable, const BrowseForDataFile& browse) {
     for (;;) {
         if (!askUnusable || !askUnusable())
             return false;
-        const bool browse = ctx.StartupMarker == Marker::StartupOpen;
+        const bool browsing = ctx.StartupMarker == Marker::StartupOpen && browse;
         ctx.StartupMarker.clear();
-        const QString chosen =
-            browse ? ctx.fileDialogs->openFile(kOpenDataFileTitle, OpenDialogStart(ctx), kDataFileFilter) : QString();
+        const QString chosen = browsing ? browse(OpenDialogStart(ctx)) : QString();
         if (!chosen.isEmpty())
             SetDataFile(ctx, chosen);
         else
@@ -175,11 +175,6 @@ NewDataFileResult CreateNewDataFile(AppContext& ctx, const QString& path, const 
     UpgradeDataFile(ctx, path);
     if (reloads)
         reloads();
-    FinishDataFileSwitch(ctx);
-    return NewDataFileResult::Created;
-}
-
-void FinishDataFileSwitch(AppContext& ctx) {
-    ctx.sounds->playPop();
     AddToRecentFiles(ctx, ctx.DataFilePath);
+    return NewDataFileResult::Created;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Which data file is open, where the default one lives, and the steps of making a new data file
 // from the template that need no window. The windows (the sample data question, "Data file not
-// found...", " New Data File") call these and supply the questions as callbacks.
+// found...", " New Data File", the open dialog) call these and supply the questions as callbacks.
 #include <QString>
 #include <functional>
 
@@ -32,20 +32,22 @@ bool CreateDefaultDataFile(AppContext& ctx, const std::function<void()>& askSamp
 // list. A "¤NEW¤" marker is emptied; "¤OPEN¤" is left for the main window's first activation.
 //
 // A default data file that cannot be used either (damaged, read-only, not to be made) is reported
-// and left as it is; askUnusable then offers the choices: "¤OPEN¤" browses for another file at once,
-// "¤NEW¤" tries the default data file again, and false ends the program. Whatever is chosen gets the
-// same check, until a usable file is found. False when the user chose to end the program.
+// and left as it is; askUnusable then offers the choices: "¤OPEN¤" browses for another file at once
+// (browse, given where the open dialog starts; a cancel takes the default data file), "¤NEW¤" tries
+// the default data file again, and false ends the program. Whatever is chosen gets the same check,
+// until a usable file is found. False when the user chose to end the program.
+using BrowseForDataFile = std::function<QString(const QString& startDir)>;
 bool ChooseStartupDataFile(AppContext& ctx, const std::function<void()>& askNotFound,
-                           const std::function<void()>& askSampleData, const std::function<bool()>& askUnusable = {});
+                           const std::function<void()>& askSampleData, const std::function<bool()>& askUnusable = {},
+                           const BrowseForDataFile& browse = {});
 // The same choices after start-up refused the file it had chosen, its reason already told (the
 // opening-time maintenance failed): askUnusable, then the check, until a usable file is found, which
 // then heads the recent-files list. False when the user chose to end the program.
 bool ChooseAnotherStartupDataFile(AppContext& ctx, const std::function<void()>& askSampleData,
-                                  const std::function<bool()>& askUnusable);
+                                  const std::function<bool()>& askUnusable, const BrowseForDataFile& browse = {});
 
 // Where the open dialogs start: the open data file's folder, or the documents folder.
 QString OpenDialogStart(const AppContext& ctx);
-inline const QString kOpenDataFileTitle = QStringLiteral("Open Data File");
 
 // " New Data File": the folder shown when the window opens (the "Orvane Data" folder when it
 // exists, else the documents folder) and where its folder chooser starts, each ending in "/".
@@ -63,11 +65,8 @@ enum class NewDataFileResult {
 // overwriting an existing file, writes the template (and removes it again when the file cannot be
 // used there, as in a read-only folder), makes the file the open one, makes sure of its date-string
 // columns, asks about the sample data (askSampleData), runs the opening-time maintenance, then
-// reloads (the drop-down lists and the views; may be empty) and FinishDataFileSwitch. The window
-// then rebuilds the recent-files menu and the caption and closes.
+// reloads (the drop-down lists and the views; may be empty) and puts the file first in the
+// recent-files list. The window then plays the pop sound, rebuilds the recent-files menu and the
+// caption and closes.
 NewDataFileResult CreateNewDataFile(AppContext& ctx, const QString& path, const std::function<void()>& askSampleData,
                                     const std::function<void()>& reloads);
-
-// The end of every switch to another data file: the pop sound and the open file first in the
-// recent-files list. The caller rebuilds the recent-files menu and the caption.
-void FinishDataFileSwitch(AppContext& ctx);

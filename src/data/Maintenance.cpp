@@ -89,12 +89,14 @@ bool ConvertDateColumn(DataSession& session, const QString& oldColumn, const QSt
     return true;
 }
 
-void BackupBeforeConversion(AppContext& ctx, const QString& path) {
+void BackupBeforeConversion(AppContext& ctx, const QString& path, const AskCopyPath& askCopyPath) {
+    if (!askCopyPath)
+        return;
     const QFileInfo info(path);
     const QString proposed = info.fileName().section(QLatin1Char('.'), 0, 0) + QStringLiteral("-original-v1-datafile") +
                              QStringLiteral(".orv");
-    const QString chosen = ctx.fileDialogs->saveFile(QStringLiteral("Save copy of original data file"),
-                                                     info.absolutePath(), proposed, kDataFileFilter);
+    const QString chosen =
+        askCopyPath(QStringLiteral("Save copy of original data file"), info.absolutePath(), proposed);
     if (!chosen.isEmpty())
         SaveDataFileCopy(ctx, path, chosen);
 }
@@ -198,7 +200,8 @@ int MaintenanceMark() {
     return (kMaintenanceVersion << 16) | (separator.isEmpty() ? 0 : separator.at(0).unicode());
 }
 
-MaintenanceOutcome UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* progress) {
+MaintenanceOutcome UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* progress,
+                                   const AskCopyPath& askCopyPath) {
     // A file that becomes the open one is a new start: its failure is told, whatever was told
     // about the file before it.
     ctx.DataWriteFailureShown = false;
@@ -226,7 +229,7 @@ MaintenanceOutcome UpgradeDataFile(AppContext& ctx, const QString& path, Upgrade
                     QStringLiteral("Would you like to save a backup of this data file in case you decide to revert to "
                                    "an older version of the program?"),
                 QStringLiteral("Save copy of original data file?")))
-            BackupBeforeConversion(ctx, path);
+            BackupBeforeConversion(ctx, path, askCopyPath);
         if (progress)
             progress->begin();
         const WriteResult converted = convertDateColumns(path, missing, old, progress);

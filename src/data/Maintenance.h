@@ -10,6 +10,8 @@
 // decimal separator. The next opening skips the update scans when the mark is this machine's and
 // one read finds no row to repair, so a file written in another locale, by an older version or by
 // another tool, also after it was marked, is still repaired.
+#include "data/Backup.h"
+
 #include <QString>
 
 struct AppContext;
@@ -27,8 +29,6 @@ public:
     virtual void end() = 0; // close what begin() opened
 };
 
-inline const QString kDataFileFilter = QStringLiteral("Orvane Data File (*.ORV)|*.orv");
-
 enum class MaintenanceOutcome {
     Skipped,      // marked by this version under this separator and nothing to repair: unchanged
     Maintained,   // repaired as needed and marked
@@ -36,15 +36,20 @@ enum class MaintenanceOutcome {
                   // is not to become the open one (its reads would fail)
     NotADataFile, // no task table to maintain: unchanged
 };
-// Maintains the data file at `path` (see above); a failure is reported through the messages.
-MaintenanceOutcome UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* progress = nullptr);
+// Maintains the data file at `path` (see above); a failure is reported through the messages. Before
+// a conversion the user is offered a copy of the file as it was; askCopyPath asks where it goes
+// (without it, or cancelled, no copy is made and the conversion goes on).
+MaintenanceOutcome UpgradeDataFile(AppContext& ctx, const QString& path, UpgradeProgress* progress = nullptr,
+                                   const AskCopyPath& askCopyPath = {});
 // The user_version of a file this version maintained under this machine's decimal separator.
 int MaintenanceMark();
 // Converts one old date column into its date-string column, row by row, on the given session.
 bool ConvertDateColumn(DataSession& session, const QString& oldColumn, const QString& newColumn,
                        UpgradeProgress* progress);
-// Offers to save a copy of the data file before its conversion; every failure skips it silently.
-void BackupBeforeConversion(AppContext& ctx, const QString& path);
+// Saves a copy of the data file before its conversion where askCopyPath says ("Save copy of original
+// data file", in the file's folder, proposing its name + "-original-v1-datafile.orv"); a cancel and
+// every failure skip it silently.
+void BackupBeforeConversion(AppContext& ctx, const QString& path, const AskCopyPath& askCopyPath);
 
 // The foreign separator: "." when the locale's is not ".", else ",".
 QString ForeignDecimalSeparator();

@@ -1,10 +1,7 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
-#include "app/DialogMarkers.h"
 #include "data/Backup.h"
-#include "data/DataFileLifecycle.h"
 #include "data/DataSession.h"
-#include "data/Maintenance.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,26 +81,18 @@ private Q_SLOTS:
         QCOMPARE(ProposedBackupName(dataFile, today), proposed);
     }
 
-    void backUpTwiceOnOneDay() {
+    // The same backup name twice on one day: replacing the earlier copy is asked first. No keeps
+    // it; Yes replaces it with the file as it is now.
+    void aSecondCopyAsksBeforeReplacing() {
         TestEnv env;
-        env.clock.fixed = QDateTime(QDate(2011, 5, 3), QTime(10, 0));
         env.ctx.DataFilePath = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
         const QString target = env.path(QStringLiteral("backups/Work_5-3-2011"));
         QVERIFY(QDir().mkpath(env.path(QStringLiteral("backups"))));
 
-        env.fileDialogs.answers.enqueue(target);
-        BackUpDataFile(env.ctx);
-        QCOMPARE(env.fileDialogs.asked.size(), 1);
-        const auto first = env.fileDialogs.asked.first();
-        QCOMPARE(first.kind, QStringLiteral("save"));
-        QCOMPARE(first.proposedName, QStringLiteral("Work_5-3-2011"));
-        QCOMPARE(first.startDir, DocumentsFolder());
-        QCOMPARE(first.filter, kDataFileFilter);
+        SaveDataFileCopy(env.ctx, env.ctx.DataFilePath, target);
         QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Backup Complete.")});
         QCOMPARE(FileBytes(target), FileBytes(env.ctx.DataFilePath));
 
-        // Later that day the data file has changed; the same name is proposed, and replacing the
-        // earlier copy is asked first. No keeps it.
         {
             DataSession session(env.ctx.DataFilePath);
             QVERIFY(session.exec(QStringLiteral("DELETE FROM tblTasks")));
@@ -111,35 +100,20 @@ private Q_SLOTS:
         const QByteArray firstCopy = FileBytes(target);
         QVERIFY(firstCopy != FileBytes(env.ctx.DataFilePath));
         env.messages.shown.clear();
-        env.fileDialogs.answers.enqueue(target);
         env.messages.answers.enqueue(false);
-        BackUpDataFile(env.ctx);
-        QCOMPARE(env.fileDialogs.asked.at(1).proposedName, QStringLiteral("Work_5-3-2011"));
+        SaveDataFileCopy(env.ctx, env.ctx.DataFilePath, target);
         QCOMPARE(env.messages.shown.size(), 1);
         QCOMPARE(env.messages.shown.first().kind, QStringLiteral("question"));
         QCOMPARE(env.messages.shown.first().text, target + QStringLiteral(" already exists.  Overwrite?"));
         QCOMPARE(env.messages.shown.first().title, QStringLiteral("Overwrite File?"));
         QCOMPARE(FileBytes(target), firstCopy);
 
-        // Yes replaces it with the file as it is now.
         env.messages.shown.clear();
-        env.fileDialogs.answers.enqueue(target);
         env.messages.answers.enqueue(true);
-        BackUpDataFile(env.ctx);
+        SaveDataFileCopy(env.ctx, env.ctx.DataFilePath, target);
         QCOMPARE(env.messages.texts(), (QStringList{target + QStringLiteral(" already exists.  Overwrite?"),
                                                     QStringLiteral("Backup Complete.")}));
         QCOMPARE(FileBytes(target), FileBytes(env.ctx.DataFilePath));
-        QVERIFY(env.desktop.mailed.isEmpty());
-    }
-
-    void cancelDoesNothing() {
-        TestEnv env;
-        env.ctx.DataFilePath = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
-        const QStringList before = QDir(env.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        BackUpToDisk(env.ctx);
-        QCOMPARE(env.fileDialogs.asked.size(), 1);
-        QVERIFY(env.messages.shown.isEmpty());
-        QCOMPARE(QDir(env.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
     void failuresAreSilent() {
@@ -147,9 +121,8 @@ private Q_SLOTS:
         env.ctx.DataFilePath = MakeTemplateFile(env.dir.path(), QStringLiteral("Work.orv"));
         const QByteArray data = FileBytes(env.ctx.DataFilePath);
         // The data file itself: it is not deleted to make room for its copy.
-        env.fileDialogs.answers.enqueue(env.ctx.DataFilePath);
         env.messages.answers.enqueue(true);
-        BackUpToDisk(env.ctx);
+        SaveDataFileCopy(env.ctx, env.ctx.DataFilePath, env.ctx.DataFilePath);
         QCOMPARE(env.messages.texts(),
                  QStringList{env.ctx.DataFilePath + QStringLiteral(" already exists.  Overwrite?")});
         QCOMPARE(FileBytes(env.ctx.DataFilePath), data);
@@ -157,9 +130,8 @@ private Q_SLOTS:
         const QString older = env.path(QStringLiteral("Older"));
         writeBytes(older, "older backup");
         env.ctx.DataFilePath = env.path(QStringLiteral("Gone.orv"));
-        env.fileDialogs.answers.enqueue(older);
         env.messages.answers.enqueue(true);
-        BackUpToDisk(env.ctx);
+        SaveDataFileCopy(env.ctx, env.ctx.DataFilePath, older);
         QCOMPARE(FileBytes(older), QByteArray("older backup"));
         QCOMPARE(env.messages.shown.size(), 2);
         QCOMPARE(env.messages.shown.last().kind, QStringLiteral("question"));
@@ -185,13 +157,12 @@ private Q_SLOTS:
             env.messages.answers.enqueue(true); // replace it
         }
         const QStringList filesBefore = QDir(env.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        env.fileDialogs.answers.enqueue(target);
         {
             // No more room than 16 KB per file, as on a disk that is nearly full.
             const FileSizeLimit limit(full ? 16 * 1024 : RLIM_INFINITY);
             QCOMPARE(limit.isActive(), full);
             QVERIFY(FileBytes(env.ctx.DataFilePath).size() > 16 * 1024);
-            BackUpToDisk(env.ctx);
+            SaveDataFileCopy(env.ctx, env.ctx.DataFilePath, target);
         }
         if (full)
             QCOMPARE(FileBytes(target), QByteArray("older backup"));
@@ -204,7 +175,7 @@ private Q_SLOTS:
         QVERIFY2(env.messages.shown.last().text.contains(target), qPrintable(env.messages.shown.last().text));
     }
 
-    void emailHandsOverAFreshCopy() {
+    void theEmailCopyIsAFreshPrivateCopy() {
         TestEnv env;
         env.ctx.DataFilePath = MakeTemplateFile(env.dir.path(), QStringLiteral("Dad's R&D.orv"));
         const QString copy = QDir::tempPath() + QStringLiteral("/Dad's R&D.orv");
@@ -212,24 +183,18 @@ private Q_SLOTS:
         // A copy of the same name left by an earlier run is replaced.
         writeBytes(copy, "left from an earlier run");
 
-        env.ctx.DialogMessage = Marker::Email;
-        BackUpDataFile(env.ctx);
-        QVERIFY(env.ctx.DialogMessage.isEmpty());
+        QCOMPARE(MakeEmailCopy(env.ctx.DataFilePath), copy);
         QCOMPARE(FileBytes(copy), FileBytes(env.ctx.DataFilePath));
-        QCOMPARE(env.desktop.mailed, QStringList{copy + QLatin1Char('|')});
-        QVERIFY(env.messages.shown.isEmpty());
-        QVERIFY(env.fileDialogs.asked.isEmpty());
+        // The temporary folder is everyone's: the copy is its owner's alone.
+        QCOMPARE(QFile::permissions(copy) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QVERIFY(QFile::remove(copy));
     }
 
-    void emailWithoutADataFileIsSilent() {
+    void noEmailCopyWithoutADataFile() {
         TestEnv env;
         env.ctx.DataFilePath = env.path(QStringLiteral("Gone.orv"));
-        env.ctx.DialogMessage = Marker::Email;
-        BackUpDataFile(env.ctx);
-        QVERIFY(env.ctx.DialogMessage.isEmpty());
-        QVERIFY(env.desktop.mailed.isEmpty());
-        QVERIFY(env.messages.shown.isEmpty());
+        QCOMPARE(MakeEmailCopy(env.ctx.DataFilePath), QString());
         QVERIFY(!QFile::exists(EmailCopyPath(env.ctx.DataFilePath)));
     }
 };

@@ -207,7 +207,7 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(defaultFile, QFileDevice::ReadOwner));
         const QByteArray before = FileBytes(defaultFile);
         const QString other = MakeTemplateFile(env.dir.path(), QStringLiteral("Other.orv"));
-        env.fileDialogs.answers << other;
+        QStringList browsedFrom;
         int choices = 0, sampleQuestions = 0;
         bool leftAsItWas = false;
         const bool started = ChooseStartupDataFile(
@@ -226,6 +226,10 @@ private Q_SLOTS:
                     env.ctx.StartupMarker = Marker::StartupNew;
                 }
                 return true;
+            },
+            [&](const QString& startDir) {
+                browsedFrom << startDir;
+                return other;
             });
         QCOMPARE(choices, 1);
         QVERIFY(leftAsItWas);
@@ -237,9 +241,7 @@ private Q_SLOTS:
         QCOMPARE(env.ctx.StartupMarker, QString());
         QCOMPARE(started, choice != QLatin1String("exit"));
         if (choice == QLatin1String("browse")) {
-            QCOMPARE(env.fileDialogs.asked.size(), 1);
-            QCOMPARE(env.fileDialogs.asked[0].kind, QStringLiteral("open"));
-            QCOMPARE(env.fileDialogs.asked[0].startDir, DefaultDataFolder());
+            QCOMPARE(browsedFrom, QStringList{DefaultDataFolder()});
             QCOMPARE(env.ctx.DataFilePath, other);
             QCOMPARE(mru(env), other);
         } else if (choice == QLatin1String("retry")) {
@@ -248,6 +250,8 @@ private Q_SLOTS:
         } else {
             QVERIFY(!env.settings->contains(Key::MRUList));
         }
+        if (choice != QLatin1String("browse"))
+            QVERIFY(browsedFrom.isEmpty());
         if (choice != QLatin1String("retry"))
             QCOMPARE(FileBytes(defaultFile), before);
         QFile::setPermissions(defaultFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -263,17 +267,20 @@ private Q_SLOTS:
         text.write("not a data file");
         text.close();
         const QString good = MakeTemplateFile(env.dir.path(), QStringLiteral("Good.orv"));
-        env.fileDialogs.answers << QString() << env.path(QStringLiteral("Notes.orv")) << good;
+        QStringList answers{QString(), env.path(QStringLiteral("Notes.orv")), good};
         QFile notes(env.path(QStringLiteral("Notes.orv")));
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("shopping");
         notes.close();
         int choices = 0;
-        QVERIFY(ChooseStartupDataFile(env.ctx, {}, {}, [&] {
-            ++choices;
-            env.ctx.StartupMarker = Marker::StartupOpen;
-            return true;
-        }));
+        QVERIFY(ChooseStartupDataFile(
+            env.ctx, {}, {},
+            [&] {
+                ++choices;
+                env.ctx.StartupMarker = Marker::StartupOpen;
+                return true;
+            },
+            [&](const QString&) { return answers.takeFirst(); }));
         QCOMPARE(choices, 3);
         QCOMPARE(env.messages.shown.size(), 3); // the default file, again after cancelling, Notes.orv
         QVERIFY(env.messages.shown[2].text.contains(QStringLiteral("Notes.orv")));
@@ -302,15 +309,11 @@ private Q_SLOTS:
                 QCOMPARE(env.ctx.DataFilePath, path); // the question answers on the new file
                 QVERIFY(KeepSampleData(env.ctx).isOk());
             },
-            [&] {
-                steps << QStringLiteral("reload");
-                QVERIFY(env.sounds.played.isEmpty());
-            });
+            [&] { steps << QStringLiteral("reload"); });
         QCOMPARE(result, NewDataFileResult::Created);
         QCOMPARE(steps, (QStringList{QStringLiteral("sample"), QStringLiteral("reload")}));
         QCOMPARE(env.ctx.DataFilePath, path);
         QCOMPARE(env.ctx.DataFolder, env.dir.path() + QLatin1Char('/'));
-        QCOMPARE(env.sounds.played, QStringList{QStringLiteral("pop")});
         QCOMPARE(mru(env), path + kListSeparator + QStringLiteral("/a/Old.orv"));
         QVERIFY(env.messages.shown.isEmpty());
         QCOMPARE(rows(path, "tblTasks"), 46);
@@ -354,7 +357,6 @@ private Q_SLOTS:
             QCOMPARE(FileBytes(path), QByteArray("an older file"));
             QCOMPARE(env.ctx.DataFilePath, env.path(QStringLiteral("Current.orv")));
             QCOMPARE(asked, 0);
-            QVERIFY(env.sounds.played.isEmpty());
             QVERIFY(!env.settings->contains(Key::MRUList));
         } else {
             QCOMPARE(result, NewDataFileResult::Created);
@@ -382,7 +384,6 @@ private Q_SLOTS:
         QCOMPARE(env.ctx.DataFilePath, env.path(QStringLiteral("Current.orv")));
         QCOMPARE(env.ctx.DataFolder, env.dir.path() + QLatin1Char('/'));
         QVERIFY(!QFile::exists(path));
-        QVERIFY(env.sounds.played.isEmpty());
         QVERIFY(!env.settings->contains(Key::MRUList));
     }
 

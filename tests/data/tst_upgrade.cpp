@@ -93,9 +93,13 @@ private Q_SLOTS:
         QVERIFY(!path.isEmpty());
         env.ctx.DataFilePath = path;
         env.messages.answers.enqueue(true); // save a copy first
-        env.fileDialogs.answers.enqueue(env.path(QStringLiteral("Copy.orv")));
+        QStringList asked;
+        const AskCopyPath askCopyPath = [&](const QString& title, const QString& startDir, const QString& name) {
+            asked << title << startDir << name;
+            return env.path(QStringLiteral("Copy.orv"));
+        };
         RecordingProgress progress;
-        QCOMPARE(UpgradeDataFile(env.ctx, path, &progress), MaintenanceOutcome::Maintained);
+        QCOMPARE(UpgradeDataFile(env.ctx, path, &progress, askCopyPath), MaintenanceOutcome::Maintained);
 
         // The question, then the backup with its proposed name, then the conversion.
         QCOMPARE(env.messages.shown.size(), 2);
@@ -103,9 +107,8 @@ private Q_SLOTS:
         QVERIFY(env.messages.shown[0].text.startsWith(QStringLiteral("This version of Orvane uses a different date")));
         QVERIFY(env.messages.shown[0].text.contains(QStringLiteral("program.\n\nWould you like to save a backup")));
         QCOMPARE(env.messages.shown[1].text, QStringLiteral("Backup Complete."));
-        QCOMPARE(env.fileDialogs.asked.size(), 1);
-        QCOMPARE(env.fileDialogs.asked[0].proposedName, QStringLiteral("Old-original-v1-datafile.orv"));
-        QCOMPARE(env.fileDialogs.asked[0].filter, QStringLiteral("Orvane Data File (*.ORV)|*.orv"));
+        QCOMPARE(asked, (QStringList{QStringLiteral("Save copy of original data file"), env.dir.path(),
+                                     QStringLiteral("Old-original-v1-datafile.orv")}));
         QVERIFY(ColumnExists(env.path(QStringLiteral("Copy.orv")), QStringLiteral("tblTasks"),
                              QStringLiteral("TaskDueDate")));
         QCOMPARE(progress.events,
@@ -137,8 +140,9 @@ private Q_SLOTS:
 
         // A second opening asks nothing and changes nothing.
         const QByteArray after = FileBytes(path);
-        QCOMPARE(UpgradeDataFile(env.ctx, path, &progress), MaintenanceOutcome::Skipped);
+        QCOMPARE(UpgradeDataFile(env.ctx, path, &progress, askCopyPath), MaintenanceOutcome::Skipped);
         QCOMPARE(env.messages.shown.size(), 2);
+        QCOMPARE(asked.size(), 3);
         QCOMPARE(FileBytes(path), after);
     }
 
@@ -147,8 +151,13 @@ private Q_SLOTS:
         const QString path = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
         env.ctx.DataFilePath = path;
         env.messages.answers.enqueue(false);
-        UpgradeDataFile(env.ctx, path);
-        QVERIFY(env.fileDialogs.asked.isEmpty());
+        bool asked = false;
+        UpgradeDataFile(env.ctx, path, nullptr, [&](const QString&, const QString&, const QString&) {
+            asked = true;
+            return env.path(QStringLiteral("Copy.orv"));
+        });
+        QVERIFY(!asked);
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("Copy.orv"))));
         QVERIFY(!ColumnExists(path, QStringLiteral("tblTasks"), QStringLiteral("TaskDueDate")));
         QCOMPARE(
             DecodeDateString(taskDate(path, QStringLiteral("TaskDueDateString"), QStringLiteral("Prototype"))).date(),
@@ -288,9 +297,8 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("old");
         f.close();
-        env.fileDialogs.answers.enqueue(target);
         env.messages.answers.enqueue(overwrite);
-        BackupBeforeConversion(env.ctx, path);
+        BackupBeforeConversion(env.ctx, path, [&](const QString&, const QString&, const QString&) { return target; });
         QCOMPARE(env.messages.shown[0].text, target + QStringLiteral(" already exists.  Overwrite?"));
         QCOMPARE(env.messages.shown[0].title, QStringLiteral("Overwrite File?"));
         QCOMPARE(FileBytes(target) == FileBytes(path), overwrite);

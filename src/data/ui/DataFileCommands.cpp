@@ -9,10 +9,12 @@
 #include "data/Maintenance.h"
 #include "data/RecentFiles.h"
 #include "data/Schema.h"
+#include "data/ui/DataFilePaths.h"
 #include "data/ui/SplashProgress.h"
 #include "data/ui/frmNewDataFile.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -72,7 +74,7 @@ void DataFileCommands::openDataFile() {
         RemoveFromRecentFiles(m_ctx, path);
         Q_EMIT recentFilesChanged();
     }
-    const QString chosen = m_ctx.fileDialogs->openFile(kOpenDataFileTitle, OpenDialogStart(m_ctx), kDataFileFilter);
+    const QString chosen = AskDataFileToOpen(m_ctx, OpenDialogStart(m_ctx));
     if (chosen.isEmpty() || !chosen.endsWith(QLatin1String("orv")) || !QFileInfo::exists(chosen))
         return;
     const QString problem = DataFileProblem(chosen);
@@ -91,7 +93,7 @@ void DataFileCommands::switchTo(const QString& path) {
         MaintenanceOutcome outcome;
         {
             SplashProgress progress;
-            outcome = UpgradeDataFile(m_ctx, path, &progress);
+            outcome = UpgradeDataFile(m_ctx, path, &progress, DataFileCopyDialog(m_ctx));
         }
         if (outcome == MaintenanceOutcome::Failed) {
             // Its reads would fail: the maintenance said why, and the open file stays open.
@@ -106,10 +108,34 @@ void DataFileCommands::switchTo(const QString& path) {
 }
 
 void DataFileCommands::backUpToDisk() {
-    BackUpDataFile(m_ctx);
+    backUpDataFile();
 }
 
 void DataFileCommands::backUpToEmail() {
     m_ctx.DialogMessage = Marker::Email;
-    BackUpDataFile(m_ctx);
+    backUpDataFile();
+}
+
+void DataFileCommands::backUpDataFile() {
+    const QString source = m_ctx.DataFilePath;
+    if (m_ctx.DialogMessage != Marker::Email) {
+        const QString chosen = DataFileCopyDialog(m_ctx)(QStringLiteral("Back Up To Disk"), DocumentsFolder(),
+                                                         ProposedBackupName(source, m_ctx.clock->today()));
+        if (!chosen.isEmpty())
+            SaveDataFileCopy(m_ctx, source, chosen);
+        return;
+    }
+    m_ctx.DialogMessage.clear();
+    const QString copy = MakeEmailCopy(source);
+    if (copy.isEmpty())
+        return;
+    // Nobody will send a copy the mail program did not take: it does not stay in the temporary folder.
+    AppContext& ctx = m_ctx;
+    const auto failed = [&ctx, copy] {
+        QFile::remove(copy);
+        ctx.messages->warning(
+            QStringLiteral("The mail program could not be started, so no mail with the data file was made."));
+    };
+    if (!m_ctx.desktop->mailFile(copy, QString(), failed))
+        failed();
 }

@@ -34,7 +34,12 @@ public:
     void openDataFile();
     // Recent-files entry i (0 to 2): the i-th path of the list.
     void openRecentFile(int index);
+    // "Back Up To Disk...": a save dialog in the documents folder proposing ProposedBackupName,
+    // then SaveDataFileCopy; a cancelled dialog ends it without a message.
     void backUpToDisk();
+    // "Back Up To Email...": MakeEmailCopy, then the mail program with the copy attached. A mail
+    // program that cannot be started is reported and the copy removed; a copy that could not be
+    // made ends it without a message.
     void backUpToEmail();
 
 Q_SIGNALS:
@@ -47,6 +52,9 @@ private:
     // Makes the checked file the open data file and has the window reloaded; a file whose
     // maintenance fails is refused and the open one kept.
     void switchTo(const QString& path);
+    // The routine behind both backup entries: the e-mail backup when DialogMessage is "Email"
+    // (emptied), else the backup to disk.
+    void backUpDataFile();
 
     AppContext& m_ctx;
     QWidget* m_window;

@@ -164,7 +164,8 @@ void frmNewDataFile::create() {
     const NewDataFileResult result = CreateNewDataFile(
         m_ctx, path, [this] { askSampleData(); }, m_reloads);
     if (result != NewDataFileResult::Created)
-        return; // kept the existing file or reported a failure: the window stays open
+        return;              // kept the existing file or reported a failure: the window stays open
+    m_ctx.sounds->playPop(); // the sound of every switch to another data file
     if (m_rebuildRecentFiles)
         m_rebuildRecentFiles();
     accept();

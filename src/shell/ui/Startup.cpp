@@ -9,6 +9,7 @@
 #include "data/Maintenance.h"
 #include "data/RecentFiles.h"
 #include "data/ui/DataFileDialogs.h"
+#include "data/ui/DataFilePaths.h"
 #include "data/ui/SplashProgress.h"
 #include "shell/ui/QtDesktop.h"
 #include "shell/ui/QtDialogs.h"
@@ -102,7 +103,8 @@ std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks)
     DeleteEmptyRecentFileList(ctx);
     if (ctx.settings->read(Key::TipOfTheDay))
         hooks.showTipOfTheDay();
-    if (!ChooseStartupDataFile(ctx, hooks.askDataFileNotFound, hooks.askSampleData, hooks.askDataFileUnusable))
+    const BrowseForDataFile browse = [&ctx](const QString& startDir) { return AskDataFileToOpen(ctx, startDir); };
+    if (!ChooseStartupDataFile(ctx, hooks.askDataFileNotFound, hooks.askSampleData, hooks.askDataFileUnusable, browse))
         return nullptr;
     ctx.AppDataFolder = PrepareAppDataFolder();
     ReadStartupFlags(ctx);
@@ -114,9 +116,10 @@ std::unique_ptr<frmMain> StartOrvane(AppContext& ctx, const StartupHooks& hooks)
         SplashProgress progress(&splash);
         // A file whose maintenance failed (it said why) would fail the first read and end the
         // program at every start: it is refused like one the check refused, with the same choices.
-        while (UpgradeDataFile(ctx, ctx.DataFilePath, &progress) == MaintenanceOutcome::Failed) {
+        while (UpgradeDataFile(ctx, ctx.DataFilePath, &progress, DataFileCopyDialog(ctx)) ==
+               MaintenanceOutcome::Failed) {
             splash.hide();
-            if (!ChooseAnotherStartupDataFile(ctx, hooks.askSampleData, hooks.askDataFileUnusable))
+            if (!ChooseAnotherStartupDataFile(ctx, hooks.askSampleData, hooks.askDataFileUnusable, browse))
                 return nullptr;
             splash.show();
         }

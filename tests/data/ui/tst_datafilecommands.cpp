@@ -7,8 +7,10 @@
 #include "data/DataSession.h"
 #include "data/Maintenance.h"
 #include "data/RecentFiles.h"
+#include "data/Schema.h"
 #include "data/ui/DataFileCommands.h"
 #include "data/ui/DataFileDialogs.h"
+#include "data/ui/DataFilePaths.h"
 #include "data/ui/frmNewDataFile.h"
 #include "shell/ui/frmMain.h"
 #include "views/ui/ProjectView.h"
@@ -275,6 +277,28 @@ private Q_SLOTS:
         QCOMPARE(rows(env.current, "tblTasks"), 46);
     }
 
+    // Opening an old data file offers a copy of it as it was before its conversion: Yes asks where
+    // in a save dialog beside the file, and the copy keeps the old date columns.
+    void anOldFileIsOfferedACopyBeforeItsConversion() {
+        CommandsEnv env;
+        const QString old = MakeFileFromScript(QStringLiteral("olddatafile.sql"), env.path(QStringLiteral("Old.orv")));
+        const QString copy = env.path(QStringLiteral("Old copy.orv"));
+        env.fileDialogs.answers << old << copy;
+        env.messages.answers.enqueue(true);
+        env.menus().mnuOpen->trigger();
+        QCOMPARE(env.fileDialogs.asked.size(), 2);
+        const auto& save = env.fileDialogs.asked[1];
+        QCOMPARE(save.kind, QStringLiteral("save"));
+        QCOMPARE(save.title, QStringLiteral("Save copy of original data file"));
+        QCOMPARE(save.startDir, env.dir.path());
+        QCOMPARE(save.proposedName, QStringLiteral("Old-original-v1-datafile.orv"));
+        QCOMPARE(save.filter, kDataFileFilter);
+        QCOMPARE(env.messages.texts().last(), QStringLiteral("Backup Complete."));
+        QVERIFY(ColumnExists(copy, QStringLiteral("tblTasks"), QStringLiteral("TaskDueDate")));
+        QVERIFY(!ColumnExists(old, QStringLiteral("tblTasks"), QStringLiteral("TaskDueDate")));
+        QCOMPARE(env.ctx.DataFilePath, old);
+    }
+
     // A data file whose opening-time maintenance fails (here an old file whose date column a stored
     // query of another tool reads, so the column cannot go) does not become the open one: the user
     // is told, the file is left as it was, and the open file stays open.
@@ -408,6 +432,25 @@ private Q_SLOTS:
             }
         }
         QVERIFY(firstCopy != FileBytes(env.current));
+    }
+
+    // A cancelled save dialog ends the backup to disk, and a data file that has gone gives the mail
+    // program nothing: no message, no file.
+    void aCancelledBackupOrAMissingFileDoesNothing() {
+        CommandsEnv env;
+        const QStringList before = QDir(env.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        env.menus().mnuSaveToDisk->trigger();
+        QCOMPARE(env.fileDialogs.asked.size(), 1);
+        QVERIFY(env.messages.shown.isEmpty());
+        QCOMPARE(QDir(env.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+
+        env.ctx.DataFilePath = env.path(QStringLiteral("Gone.orv"));
+        env.menus().mnuSaveToEmail->trigger();
+        QCOMPARE(env.ctx.DialogMessage, QString());
+        QVERIFY(env.desktop.mailed.isEmpty());
+        QVERIFY(env.messages.shown.isEmpty());
+        QVERIFY(!QFile::exists(EmailCopyPath(env.ctx.DataFilePath)));
+        env.ctx.DataFilePath = env.current;
     }
 
     void theEmailCopyReplacesAnOlderOne() {

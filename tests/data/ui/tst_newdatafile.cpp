@@ -1,11 +1,11 @@
 #include "DataFixtures.h"
 #include "FakeSeams.h"
+#include "app/ui/FramedPanel.h"
+#include "app/ui/PictureButton.h"
 #include "data/DataFileLifecycle.h"
 #include "data/RecentFiles.h"
 #include "data/ui/DataFileDialogs.h"
 #include "data/ui/frmNewDataFile.h"
-#include "app/ui/FramedPanel.h"
-#include "app/ui/PictureButton.h"
 
 #include <QApplication>
 #include <QDir>
@@ -259,6 +259,7 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
         QCOMPARE(env.reloads + env.rebuilds, 0);
         QCOMPARE(RecentFileList(env.ctx), QStringList());
+        QVERIFY(env.sounds.played.isEmpty());
 
         // Yes, then no sample data: an empty data file in its place.
         env.messages.answers << true;
@@ -269,6 +270,7 @@ private Q_SLOTS:
         QCOMPARE(rows(path, "tblTasks"), 0);
         QCOMPARE(rows(path, "tblProjects"), 0);
         QCOMPARE(env.rebuilds, 1);
+        QCOMPARE(env.sounds.played, QStringList{QStringLiteral("pop")});
         QVERIFY(!w.isVisible());
     }
 
@@ -291,6 +293,7 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
         QVERIFY(env.ctx.DataFilePath.isEmpty());
         QCOMPARE(env.rebuilds, 0);
+        QVERIFY(env.sounds.played.isEmpty());
     }
 
     void cancelClosesWithoutWriting() {
