@@ -35,7 +35,7 @@ void frmSetAlarm::buildUi() {
     fraSetAlarm = FrameQuickAlarmWindow(this, QStringLiteral("frmSetAlarm"), QStringLiteral("Set New Alarm"),
                                         QStringLiteral("fraSetAlarm"));
 
-    dtpAlarmDate = new DatePicker(fraSetAlarm);
+    dtpAlarmDate = new DatePicker(*m_ctx.clock, fraSetAlarm);
     dtpAlarmDate->setObjectName(QStringLiteral("dtpAlarmDate"));
     dtpAlarmDate->setUnsetAllowed(false);
     dtpAlarmTime = new QTimeEdit(fraSetAlarm);

@@ -1,5 +1,7 @@
 #include "app/ui/DatePicker.h"
 
+#include "app/Seams.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -26,7 +28,7 @@ void OpenCalendar(QDateEdit* edit) {
     QCoreApplication::sendEvent(edit, &press);
 }
 
-DatePicker::DatePicker(QWidget* parent) : QWidget(parent) {
+DatePicker::DatePicker(const Clock& clock, QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -37,7 +39,7 @@ DatePicker::DatePicker(QWidget* parent) : QWidget(parent) {
     m_edit->setObjectName(QStringLiteral("dateEdit"));
     m_edit->setCalendarPopup(true);
     m_edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    m_edit->setDate(QDate::currentDate());
+    m_edit->setDate(clock.today());
     layout->addWidget(m_check);
     layout->addWidget(m_edit, 1);
     setTabOrder(m_check, m_edit);

@@ -3,11 +3,13 @@
 // ("dateEdit") next to it opens a calendar. While unset the date box is greyed out and keeps the
 // date it last showed, so checking the box again brings that date back. Without the unset state
 // (setUnsetAllowed(false)) the check box is hidden and the picker always holds a date.
-// Tab goes to the check box, then to the date box. F4 and Alt+Down open the calendar.
+// Tab goes to the check box, then to the date box. F4 and Alt+Down open the calendar. Until a date
+// is given, the picker shows today by the clock it was made with.
 #include <QDate>
 #include <QWidget>
 #include <optional>
 
+class Clock;
 class QCheckBox;
 class QDateEdit;
 class QKeyEvent;
@@ -20,7 +22,7 @@ void OpenCalendar(QDateEdit* edit);
 class DatePicker : public QWidget {
     Q_OBJECT
 public:
-    explicit DatePicker(QWidget* parent = nullptr);
+    explicit DatePicker(const Clock& clock, QWidget* parent = nullptr);
 
     // The date, or none while unset.
     std::optional<QDate> date() const;

@@ -114,11 +114,11 @@ void frmAddEditTask::buildUi() {
     cboContext->setObjectName(QStringLiteral("cboContext"));
     cboAssignee = new QComboBox(fraTask);
     cboAssignee->setObjectName(QStringLiteral("cboAssignee"));
-    dtpDueDate = new DatePicker(fraTask);
+    dtpDueDate = new DatePicker(*m_ctx.clock, fraTask);
     dtpDueDate->setObjectName(QStringLiteral("dtpDueDate"));
     ckReminder = new QCheckBox(QStringLiteral("&Reminder:"), fraTask);
     ckReminder->setObjectName(QStringLiteral("ckReminder"));
-    dtpReminderDate = new DatePicker(fraTask);
+    dtpReminderDate = new DatePicker(*m_ctx.clock, fraTask);
     dtpReminderDate->setObjectName(QStringLiteral("dtpReminderDate"));
     dtpReminderDate->setUnsetAllowed(false);
     dtpReminderTime = new QTimeEdit(fraTask);

@@ -67,10 +67,10 @@ QWidget* panelPage(QWidget* parent, QVBoxLayout** layout) {
 }
 } // namespace
 
-ReportOptionPanels::ReportOptionPanels(QWidget* parent) : QStackedWidget(parent) {
+ReportOptionPanels::ReportOptionPanels(const Clock& clock, QWidget* parent) : QStackedWidget(parent) {
     setObjectName(QStringLiteral("picReportOptions"));
-    const std::array<QWidget*, 6> panels = {nextActionsPanel(), singleProjectPanel(), allTasksPanel(),
-                                            completedPanel(),   projectListPanel(),   overduePanel()};
+    const std::array<QWidget*, 6> panels = {nextActionsPanel(),    singleProjectPanel(), allTasksPanel(),
+                                            completedPanel(clock), projectListPanel(),   overduePanel()};
     for (int i = 0; i < int(panels.size()); ++i) {
         panels[i]->setObjectName(indexedName(QStringLiteral("picReportOptions"), i));
         panels[i]->setEnabled(false);
@@ -187,15 +187,15 @@ QWidget* ReportOptionPanels::allTasksPanel() {
     return page;
 }
 
-QWidget* ReportOptionPanels::completedPanel() {
+QWidget* ReportOptionPanels::completedPanel(const Clock& clock) {
     QVBoxLayout* layout = nullptr;
     QWidget* page = panelPage(this, &layout);
     layout->addWidget(heading(QStringLiteral("Completed Tasks Report"), page));
     layout->addWidget(new QLabel(QStringLiteral("Show Tasks Completed Between:"), page));
     auto* dates = new QHBoxLayout;
-    dtpCompletedFromDate = new DatePicker(page);
+    dtpCompletedFromDate = new DatePicker(clock, page);
     dtpCompletedFromDate->setObjectName(QStringLiteral("dtpCompletedFromDate"));
-    dtpCompletedToDate = new DatePicker(page);
+    dtpCompletedToDate = new DatePicker(clock, page);
     dtpCompletedToDate->setObjectName(QStringLiteral("dtpCompletedToDate"));
     dates->addWidget(dtpCompletedFromDate);
     dates->addWidget(new QLabel(QStringLiteral("and"), page));

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <array>
 
+class Clock;
 class DatePicker;
 class QCheckBox;
 class QComboBox;
@@ -18,7 +19,8 @@ class QToolButton;
 class ReportOptionPanels : public QStackedWidget {
     Q_OBJECT
 public:
-    explicit ReportOptionPanels(QWidget* parent = nullptr);
+    // The date pickers start on today by the clock.
+    explicit ReportOptionPanels(const Clock& clock, QWidget* parent = nullptr);
 
     // The check box captions of the context and assignee columns, each word in double quotation marks.
     void setColumnWords(const QString& contextWord, const QString& assigneeWord);
@@ -56,7 +58,7 @@ private:
     QWidget* nextActionsPanel();
     QWidget* singleProjectPanel();
     QWidget* allTasksPanel();
-    QWidget* completedPanel();
+    QWidget* completedPanel(const Clock& clock);
     QWidget* projectListPanel();
     QWidget* overduePanel();
     QWidget* optionalColumnsBox(int panel, QWidget* parent);

@@ -92,7 +92,7 @@ void frmReports::buildUi() {
     listColumn->addWidget(listLabel);
     listColumn->addWidget(lstReports);
     body->addLayout(listColumn);
-    panels = new ReportOptionPanels(frame);
+    panels = new ReportOptionPanels(*m_ctx.clock, frame);
     panels->setMinimumSize(440, 250);
     body->addWidget(panels, 1);
     content->addLayout(body, 1);

@@ -1,3 +1,4 @@
+#include "FakeSeams.h"
 #include "app/ui/DatePicker.h"
 
 #include <QCalendarWidget>
@@ -8,11 +9,39 @@
 
 class TestDatePicker : public QObject {
     Q_OBJECT
+    FakeClock m_clock;
+
 private Q_SLOTS:
+    // A new picker shows today by its clock, unset, so that checking the box sets today; without
+    // the unset state it holds today at once.
+    void startsOnTodayByTheClock_data() {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<bool>("unsetAllowed");
+        QTest::newRow("unset, a leap day") << QDateTime(QDate(2028, 2, 29), QTime(23, 59, 59)) << true;
+        QTest::newRow("always set, new year's day") << QDateTime(QDate(2031, 1, 1), QTime(0, 0)) << false;
+    }
+    void startsOnTodayByTheClock() {
+        QFETCH(QDateTime, now);
+        QFETCH(bool, unsetAllowed);
+        FakeClock clock;
+        clock.fixed = now;
+        DatePicker picker(clock);
+        picker.setUnsetAllowed(unsetAllowed);
+        QCOMPARE(picker.dateEdit()->date(), now.date());
+        QCOMPARE(picker.isSet(), !unsetAllowed);
+        if (unsetAllowed) {
+            picker.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&picker));
+            QTest::mouseClick(picker.checkBox(), Qt::LeftButton);
+            QVERIFY(picker.isSet());
+        }
+        QCOMPARE(picker.date(), std::optional<QDate>(now.date()));
+    }
+
     // The check box switches the date on and off; while off the date box is greyed out and keeps
     // its date, so switching it on again brings that date back.
     void checkBoxSetsAndUnsets() {
-        DatePicker picker;
+        DatePicker picker(m_clock);
         picker.setDate(QDate(2026, 5, 17));
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
@@ -37,7 +66,7 @@ private Q_SLOTS:
 
     // Typing in the date box changes the date; keys on the day section step it.
     void keysChangeTheDate() {
-        DatePicker picker;
+        DatePicker picker(m_clock);
         picker.setDate(QDate(2026, 5, 17));
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
@@ -61,7 +90,7 @@ private Q_SLOTS:
     void keysOpenTheCalendar() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        DatePicker picker;
+        DatePicker picker(m_clock);
         picker.setDate(QDate(2026, 5, 17));
         picker.show();
         QVERIFY(QTest::qWaitForWindowActive(&picker));
@@ -81,7 +110,7 @@ private Q_SLOTS:
 
     // Unset by the program: the shown date stays, an invalid date counts as unset.
     void setDateNoneKeepsTheShownDate() {
-        DatePicker picker;
+        DatePicker picker(m_clock);
         picker.setDate(QDate(2025, 1, 2));
         picker.setDate(std::nullopt);
         QVERIFY(!picker.isSet());
@@ -96,7 +125,7 @@ private Q_SLOTS:
 
     // Without the unset state the check box is hidden and the picker always holds a date.
     void withoutUnsetAlwaysHoldsADate() {
-        DatePicker picker;
+        DatePicker picker(m_clock);
         picker.setUnsetAllowed(false);
         picker.setShownDate(QDate(2026, 2, 3));
         picker.show();
