@@ -10,7 +10,6 @@
 #include "data/AlarmStore.h"
 #include "data/DataFailures.h"
 #include "data/DateStrings.h"
-#include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
 #include "views/ui/ViewGrid.h"

@@ -10,7 +10,7 @@
 #include "capture/ui/frmSearch.h"
 #include "data/TaskStore.h"
 #include "views/TaskMarks.h"
-#include "views/ui/GridSetup.h"
+#include "views/ui/GridColumnsUi.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
 #include "views/ui/ViewReadNotice.h"

@@ -10,8 +10,8 @@
 #include "operations/TaskForm.h"
 #include "operations/ui/TaskCompletion.h"
 #include "views/GridColumns.h"
-#include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/TaskMarksUi.h"
 #include "views/ui/WorkAreas.h"
 
 #include <QComboBox>

@@ -6,7 +6,6 @@
 #include "data/TaskStore.h"
 #include "operations/GridEditRules.h"
 #include "operations/TaskForm.h"
-#include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskGridDelegate.h"
 #include "views/ui/TaskMarksUi.h"

@@ -25,7 +25,7 @@
 #include "shell/ui/ViewButtons.h"
 #include "shell/ui/ViewSwitcher.h"
 #include "views/WorkAreaGeometry.h"
-#include "views/ui/GridSetup.h"
+#include "views/ui/GridColumnsUi.h"
 #include "views/ui/GroupedView.h"
 #include "views/ui/PreviewController.h"
 #include "views/ui/PreviewPane.h"

@@ -5,7 +5,6 @@
 #include "app/SettingsStore.h"
 #include "app/ui/BusyGuard.h"
 #include "views/ColumnWidths.h"
-#include "views/ui/GridSetup.h"
 #include "views/ui/TaskGrid.h"
 
 #include <QEvent>
@@ -20,6 +19,19 @@ const QString kDescription = QStringLiteral("TaskName");
 // Less room than this, and a grid is not worth saving or applying widths for: it is being made,
 // hidden or squeezed for a moment.
 constexpr int kLeastRoom = 100;
+
+// The width that would make the description column fill the grid: the room less the other shown
+// columns and the grid line after the last one.
+int descriptionRoom(const TaskGrid* grid) {
+    int others = 0;
+    for (int c = 1; c <= grid->columnCount(); ++c) {
+        const QString k = grid->columnKey(c);
+        if (k != kDescription && !grid->isColumnHidden(k))
+            others += grid->columnWidth(k);
+    }
+    // One pixel is the grid line after the last column.
+    return grid->columnRoom() - others - 1;
+}
 } // namespace
 
 GridColumnLayout::GridColumnLayout(AppContext& ctx, TaskGrid& grid, Grid which, QObject* parent)
@@ -153,7 +165,7 @@ void GridColumnLayout::FixOrderColumnWidth() {
 }
 
 void GridColumnLayout::fillWithDescription() {
-    const int fill = DescriptionRoom(&m_grid);
+    const int fill = descriptionRoom(&m_grid);
     if (fill > m_grid.columnWidth(kDescription))
         m_grid.setColumnWidth(kDescription, fill);
 }

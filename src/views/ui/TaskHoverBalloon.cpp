@@ -2,11 +2,11 @@
 
 #include "app/AppContext.h"
 #include "app/Seams.h"
-#include "data/NotesText.h"
 #include "app/SettingsStore.h"
 #include "app/ui/BalloonTip.h"
+#include "data/NotesText.h"
 #include "views/TaskMarks.h"
-#include "views/ui/GridSetup.h"
+#include "views/ui/GridIcons.h"
 #include "views/ui/TaskGrid.h"
 
 #include <QTableView>

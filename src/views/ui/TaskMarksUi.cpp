@@ -1,8 +1,11 @@
 #include "views/ui/TaskMarksUi.h"
 
+#include "app/AppContext.h"
+#include "app/Seams.h"
+#include "app/SettingsStore.h"
 #include "app/ui/Look.h"
 #include "views/TaskMarks.h"
-#include "views/ui/GridSetup.h"
+#include "views/ui/GridIcons.h"
 #include "views/ui/TaskGrid.h"
 
 #include <QColor>
@@ -214,4 +217,14 @@ void ApplyLoadMarks(TaskGrid* grid, std::optional<QDate> overdueToday, int cross
         if (crossOut)
             (*crossOut)(row);
     });
+}
+
+void MarkTaskRows(TaskGrid* grid, AppContext& ctx, int tasksToShow) {
+    ApplyLoadMarks(grid, ctx.settings->read(Key::OverdueRed) ? std::optional<QDate>(ctx.clock->today()) : std::nullopt,
+                   ctx.CrossOut ? tasksToShow : -1);
+}
+
+void MarkOverdueTaskRow(TaskGrid* grid, int row, AppContext& ctx) {
+    if (ctx.settings->read(Key::OverdueRed))
+        MarkOverdueRow(grid, row, ctx.clock->today());
 }

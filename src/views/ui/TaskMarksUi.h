@@ -8,6 +8,7 @@
 #include <optional>
 
 class TaskGrid;
+struct AppContext;
 
 // Icons of every task row's TaskName cell: the reminder icon in the first place when AlarmYN holds
 // true (-1, true or "True"), the notes icon in the second place when the trimmed TaskNotes is not
@@ -43,3 +44,9 @@ void ApplyCrossOut(TaskGrid* grid, int tasksToShowIndex);
 // (with today's date; none when overdue tasks are not coloured) and strike-through by the
 // "Tasks To Show" choice (-1: none).
 void ApplyLoadMarks(TaskGrid* grid, std::optional<QDate> overdueToday, int crossOutIndex);
+
+// The marks of a fresh load as the options give them: the overdue colour when "OverdueRed" is on
+// (today by the clock), strike-through by the "Tasks To Show" choice when cross-out is on.
+void MarkTaskRows(TaskGrid* grid, AppContext& ctx, int tasksToShow);
+// The overdue colour of one task row as a load gives it, after its due date or completion changed.
+void MarkOverdueTaskRow(TaskGrid* grid, int row, AppContext& ctx);

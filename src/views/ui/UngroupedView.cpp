@@ -8,8 +8,9 @@
 #include "views/GridColumns.h"
 #include "views/GroupRows.h"
 #include "views/ui/GridColumnLayout.h"
-#include "views/ui/GridSetup.h"
+#include "views/ui/GridColumnsUi.h"
 #include "views/ui/TaskGrid.h"
+#include "views/ui/TaskMarksUi.h"
 #include "views/ui/TasksToShowBox.h"
 #include "views/ui/ViewReadNotice.h"
 

@@ -13,7 +13,6 @@
 #include "operations/ui/frmAddEditTask.h"
 #include "shell/ui/TrayController.h"
 #include "shell/ui/ViewSwitcher.h"
-#include "views/ui/GridSetup.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -7,7 +7,7 @@
 #include "data/DateStrings.h"
 #include "data/TaskOrderStore.h"
 #include "views/PreviewText.h"
-#include "views/ui/GridSetup.h"
+#include "views/ui/GridIcons.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/frmUnsavedNotes.h"

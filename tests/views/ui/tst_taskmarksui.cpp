@@ -1,11 +1,12 @@
 // Marks on task grid rows (icons, due-date cells, overdue colour, strike-through) and the hover
 // balloon over the reminder and notes icons.
 #include "FakeSeams.h"
-#include "data/DateStrings.h"
 #include "app/ui/BalloonTip.h"
+#include "data/DateStrings.h"
 #include "views/GridColumns.h"
 #include "views/TaskMarks.h"
-#include "views/ui/GridSetup.h"
+#include "views/ui/GridColumnsUi.h"
+#include "views/ui/GridIcons.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskHoverBalloon.h"
 #include "views/ui/TaskMarksUi.h"

@@ -1,27 +1,10 @@
-#include "views/ui/GridSetup.h"
+#include "views/ui/GridColumnsUi.h"
 
 #include "app/AppContext.h"
-#include "app/Seams.h"
 #include "app/SettingsStore.h"
 #include "app/ui/Look.h"
+#include "views/ui/GridIcons.h"
 #include "views/ui/TaskGrid.h"
-#include "views/ui/TaskMarksUi.h"
-
-#include <QIcon>
-
-namespace {
-const QString kDescription = QStringLiteral("TaskName");
-} // namespace
-
-void MarkTaskRows(TaskGrid* grid, AppContext& ctx, int tasksToShow) {
-    ApplyLoadMarks(grid, ctx.settings->read(Key::OverdueRed) ? std::optional<QDate>(ctx.clock->today()) : std::nullopt,
-                   ctx.CrossOut ? tasksToShow : -1);
-}
-
-void MarkOverdueTaskRow(TaskGrid* grid, int row, AppContext& ctx) {
-    if (ctx.settings->read(Key::OverdueRed))
-        MarkOverdueRow(grid, row, ctx.clock->today());
-}
 
 void SetGridDropDowns(TaskGrid* grid, const DropDownLists& lists) {
     grid->setDropDownList(QStringLiteral("cboImportance"), lists.importance);
@@ -73,11 +56,7 @@ void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppCont
     }
     grid->setDefaultRowHeight(20);
     grid->setEditingAllowed(ctx.settings->read(Key::InCellEditing));
-    // Made once: every load sets its grid up again.
-    static const QList<QIcon> icons = {
-        QIcon(QStringLiteral(":/icons/reminder.svg")), QIcon(QStringLiteral(":/icons/notes.svg")),
-        QIcon(QStringLiteral(":/icons/group_expanded.svg")), QIcon(QStringLiteral(":/icons/group_collapsed.svg"))};
-    grid->setIconList(icons);
+    grid->setIconList(GridIconList());
     // The same columns again: emptying the rows and the sort gives the same grid as rebuilding it.
     if (hasColumns(grid, columns)) {
         grid->clear();
@@ -113,15 +92,4 @@ void SetUpTaskGrid(TaskGrid* grid, const QList<GridColumnSpec>& columns, AppCont
             break;
         }
     }
-}
-
-int DescriptionRoom(const TaskGrid* grid) {
-    int others = 0;
-    for (int c = 1; c <= grid->columnCount(); ++c) {
-        const QString k = grid->columnKey(c);
-        if (k != kDescription && !grid->isColumnHidden(k))
-            others += grid->columnWidth(k);
-    }
-    // One pixel is the grid line after the last column.
-    return grid->columnRoom() - others - 1;
 }
