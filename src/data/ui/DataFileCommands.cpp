@@ -119,8 +119,8 @@ void DataFileCommands::backUpToEmail() {
 void DataFileCommands::backUpDataFile() {
     const QString source = m_ctx.DataFilePath;
     if (m_ctx.DialogMessage != Marker::Email) {
-        const QString chosen = DataFileCopyDialog(m_ctx)(QStringLiteral("Back Up To Disk"), DocumentsFolder(),
-                                                         ProposedBackupName(source, m_ctx.clock->today()));
+        const QString chosen = AskDataFileCopyPath(m_ctx, QStringLiteral("Back Up To Disk"), DocumentsFolder(),
+                                                   ProposedBackupName(source, m_ctx.clock->today()));
         if (!chosen.isEmpty())
             SaveDataFileCopy(m_ctx, source, chosen);
         return;

@@ -7,8 +7,13 @@ QString AskDataFileToOpen(AppContext& ctx, const QString& startDir) {
     return ctx.fileDialogs->openFile(kOpenDataFileTitle, startDir, kDataFileFilter);
 }
 
+QString AskDataFileCopyPath(AppContext& ctx, const QString& title, const QString& startDir,
+                            const QString& proposedName) {
+    return ctx.fileDialogs->saveFile(title, startDir, proposedName, kDataFileFilter);
+}
+
 AskCopyPath DataFileCopyDialog(AppContext& ctx) {
     return [&ctx](const QString& title, const QString& startDir, const QString& proposedName) {
-        return ctx.fileDialogs->saveFile(title, startDir, proposedName, kDataFileFilter);
+        return AskDataFileCopyPath(ctx, title, startDir, proposedName);
     };
 }

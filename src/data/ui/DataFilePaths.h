@@ -12,5 +12,8 @@ inline const QString kOpenDataFileTitle = QStringLiteral("Open Data File");
 
 // "Open Data File", starting in startDir: the chosen path, or an empty text when cancelled.
 QString AskDataFileToOpen(AppContext& ctx, const QString& startDir);
-// A save dialog for a copy of a data file, as the data layer asks for one (AskCopyPath).
+// A save dialog for a copy of a data file: the chosen path, or an empty text when cancelled.
+QString AskDataFileCopyPath(AppContext& ctx, const QString& title, const QString& startDir,
+                            const QString& proposedName);
+// The same, as the data layer asks for it (AskCopyPath).
 AskCopyPath DataFileCopyDialog(AppContext& ctx);
