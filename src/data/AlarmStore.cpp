@@ -100,6 +100,10 @@ bool AlarmStore::readQuickAlarms(const std::function<void(QSqlQuery&)>& read) co
                     {}, read);
 }
 
+std::optional<TaskRows> AlarmStore::quickAlarmRows(const QStringList& fields) const {
+    return ReadRowsOf(fields, [&](const auto& read) { return readQuickAlarms(read); });
+}
+
 WriteResult AlarmStore::addQuickAlarm(const QString& message, const QDate& date, const QTime& time) {
     const QTime minute(time.hour(), time.minute());
     return WriteToDataFile(m_ctx.DataFilePath, "adding a quick alarm", 0, [&](DataSession& session, QString&) {

@@ -4,6 +4,7 @@
 // data file that cannot be read just now costs that check and nothing else (logged in lcData; no
 // message, and the program goes on). The quick alarm list's read is the user's own and follows the
 // shared read's contract (PopRS).
+#include "data/TaskRows.h"
 #include "data/WriteResult.h"
 
 #include <QDate>
@@ -60,6 +61,8 @@ public:
     // The quick alarms for their list: `read` gets the active query (TaskID, TaskName,
     // AlarmDateTimeString) before its first row. False when the read failed.
     bool readQuickAlarms(const std::function<void(QSqlQuery&)>& read) const;
+    // The same quick alarms as rows of `fields` (see ReadTaskRows); none when the read failed.
+    std::optional<TaskRows> quickAlarmRows(const QStringList& fields) const;
     // Adds a quick alarm with this message at the date and the time of day (seconds dropped); the
     // result carries its TaskID.
     WriteResult addQuickAlarm(const QString& message, const QDate& date, const QTime& time);

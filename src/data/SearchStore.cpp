@@ -14,6 +14,11 @@ const char* const kSearchedFields[] = {"TaskName", "TaskContext", "TaskAssignee"
 const char* const kListedFields = "TaskID, TaskName, TaskCompleted, TaskContext, TaskAssignee, TaskImportance, "
                                   "TaskNotes, TaskAttachments, ProjectName, AlarmOnly, AlarmYN, "
                                   "TaskCompleteDateString, TaskDueDateString, Archived";
+
+// One task as the search lists it.
+QString listedTaskSql() {
+    return QStringLiteral("SELECT * FROM qryAllTasks WHERE TaskID = ?");
+}
 } // namespace
 
 ViewStatement SearchStatement(const SearchCriteria& c) {
@@ -50,13 +55,24 @@ bool SearchStore::readMatches(const SearchCriteria& criteria, const std::functio
     return PopQuery(m_ctx, statement.sql, statement.values, read);
 }
 
+std::optional<TaskRows> SearchStore::matchRows(const SearchCriteria& criteria, const QStringList& fields) const {
+    return ReadRowsOf(fields, [&](const auto& read) { return readMatches(criteria, read); });
+}
+
+std::optional<TaskRows> SearchStore::listedTaskRow(TaskId taskId, const QStringList& fields) const {
+    std::optional<TaskRows> rows = ReadRowsOf(
+        fields, [&](const auto& read) { return PopQuery(m_ctx, listedTaskSql(), {taskId.toVariant()}, read); });
+    if (rows && rows->size() == 1)
+        return rows;
+    return std::nullopt;
+}
+
 bool SearchStore::readListedTask(TaskId taskId, const std::function<void(QSqlQuery&)>& read) const {
     bool found = false;
-    PopQuery(m_ctx, QStringLiteral("SELECT * FROM qryAllTasks WHERE TaskID = ?"), {taskId.toVariant()},
-             [&](QSqlQuery& q) {
-                 found = q.next();
-                 if (found)
-                     read(q);
-             });
+    PopQuery(m_ctx, listedTaskSql(), {taskId.toVariant()}, [&](QSqlQuery& q) {
+        found = q.next();
+        if (found)
+            read(q);
+    });
     return found;
 }

@@ -4,6 +4,7 @@
 // (see TaskStore.h): one connection per read, every value bound, the shared read's contract on
 // failure.
 #include "data/TaskId.h"
+#include "data/TaskRows.h"
 #include "data/ViewStore.h"
 
 #include <QString>
@@ -42,6 +43,10 @@ public:
     // column of qryAllTasks): `read` gets the query on that row, and is not called when there is
     // none. Returns whether the row was found.
     bool readListedTask(TaskId taskId, const std::function<void(QSqlQuery&)>& read) const;
+    // The same reads as rows of `fields` (see ReadTaskRows): every match, none when the read
+    // failed; the listed task as one row, none when it is not listed or the read failed.
+    std::optional<TaskRows> matchRows(const SearchCriteria& criteria, const QStringList& fields) const;
+    std::optional<TaskRows> listedTaskRow(TaskId taskId, const QStringList& fields) const;
 
 private:
     AppContext& m_ctx;

@@ -117,6 +117,11 @@ bool TaskStore::readProjectTasks(const QString& projectName, TasksToShow show,
     return PopQuery(m_ctx, sql, {projectName}, read);
 }
 
+std::optional<TaskRows> TaskStore::projectTaskRows(const QString& projectName, TasksToShow show,
+                                                   const QStringList& fields) const {
+    return ReadRowsOf(fields, [&](const auto& read) { return readProjectTasks(projectName, show, read); });
+}
+
 std::optional<Task> TaskStore::task(TaskId id) const {
     return lookUp(id).task;
 }

@@ -15,6 +15,7 @@
 //   write is one transaction.
 #include "data/Task.h"
 #include "data/TaskId.h"
+#include "data/TaskRows.h"
 #include "data/WriteResult.h"
 
 #include <functional>
@@ -36,6 +37,9 @@ public:
     // TaskFromRow reads them and grids can fill from it by field name. False when the read failed.
     bool readProjectTasks(const QString& projectName, TasksToShow show,
                           const std::function<void(QSqlQuery&)>& read) const;
+    // The same tasks as rows of `fields` (see ReadTaskRows); none when the read failed.
+    std::optional<TaskRows> projectTaskRows(const QString& projectName, TasksToShow show,
+                                            const QStringList& fields) const;
     // The task with this TaskID; none when there is no such task.
     std::optional<Task> task(TaskId id) const;
     // The same, telling a file that could not be read (busy: the user was told) from a task that

@@ -116,3 +116,7 @@ bool ViewStore::readViewTasks(const ViewSelection& selection, const std::functio
     const std::optional<ViewStatement> statement = ViewTasksStatement(selection);
     return statement && PopQuery(m_ctx, statement->sql, statement->values, read);
 }
+
+std::optional<TaskRows> ViewStore::viewTaskRows(const ViewSelection& selection, const QStringList& fields) const {
+    return ReadRowsOf(fields, [&](const auto& read) { return readViewTasks(selection, read); });
+}

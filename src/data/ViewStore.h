@@ -4,6 +4,7 @@
 // bound, the shared read's contract on failure.
 #include "app/ViewMode.h"
 #include "data/Task.h"
+#include "data/TaskRows.h"
 
 #include <QString>
 #include <QVariantList>
@@ -52,6 +53,9 @@ public:
     // Runs the view's statement on the open data file; `read` gets the active query before its
     // first row. False when the mode shows no such view or the read failed.
     bool readViewTasks(const ViewSelection& selection, const std::function<void(QSqlQuery&)>& read) const;
+    // The view's tasks as rows of `fields` (see ReadTaskRows); none when the mode shows no such
+    // view or the read failed.
+    std::optional<TaskRows> viewTaskRows(const ViewSelection& selection, const QStringList& fields) const;
 
 private:
     AppContext& m_ctx;

@@ -225,6 +225,68 @@ private Q_SLOTS:
         QCOMPARE(byProject, ids({"Alpha", "Alpha", "R&D", "R&D"}));
     }
 
+    // The rows a view hands to its grid hold the asked fields in the asked order, matched by name
+    // whatever the letter case; a field the view lacks stays empty; without fields, every field of
+    // the statement. No rows is a read, a mode without such a view none.
+    void viewTaskRowsHoldTheAskedFields_data() {
+        QTest::addColumn<ViewMode>("mode");
+        QTest::addColumn<int>("show");
+        QTest::addColumn<bool>("archived");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QStringList>("expected"); // per row, its values joined with "|"
+        QTest::newRow("asked fields, reordered")
+            << ViewMode::ByProject << int(kShowCompleted) << false
+            << QStringList{"ProjectName", "TaskID", "taskname", "Order", "RTC"} << true
+            << QStringList{"Alpha|8|Task 8||", "R&D|22|Task 22||", "Done|40|Task 40||"};
+        QTest::newRow("one field") << ViewMode::NextActionsByProject << int(kShowIncomplete) << false
+                                   << QStringList{"TASKID"} << true << ids({"7", "9", "20", "21"});
+        // The archived project has no completed task.
+        QTest::newRow("no rows") << ViewMode::ByContext << int(kShowCompleted) << true << QStringList{"TaskID"} << true
+                                 << QStringList();
+        QTest::newRow("no such view") << ViewMode::Project << int(kShowIncomplete) << false << QStringList{"TaskID"}
+                                      << false << QStringList();
+    }
+    void viewTaskRowsHoldTheAskedFields() {
+        QFETCH(ViewMode, mode);
+        QFETCH(int, show);
+        QFETCH(bool, archived);
+        QFETCH(QStringList, fields);
+        QFETCH(bool, read);
+        QFETCH(QStringList, expected);
+        const std::optional<TaskRows> rows =
+            ViewStore(env.ctx).viewTaskRows({mode, TasksToShow(show), archived, 2}, fields);
+        QCOMPARE(rows.has_value(), read);
+        if (!rows)
+            return;
+        QCOMPARE(rows->fields, fields);
+        QStringList texts;
+        for (int row = 0; row < rows->size(); ++row) {
+            QCOMPARE(rows->rows.at(row).size(), fields.size());
+            QStringList values;
+            for (const QVariant& value : rows->rows.at(row))
+                values << value.toString();
+            texts << values.join(QLatin1Char('|'));
+            // The task of a row is the TaskID it holds.
+            QCOMPARE(rows->taskAt(row), TaskId::fromVariant(rows->value(row, QStringLiteral("TaskID"))));
+            QVERIFY(rows->taskAt(row).has_value());
+        }
+        QCOMPARE(texts, expected);
+        QVERIFY(!rows->taskAt(rows->size()).has_value());
+    }
+    void viewTaskRowsWithoutFieldsHoldTheStatements() {
+        const std::optional<TaskRows> rows =
+            ViewStore(env.ctx).viewTaskRows({ViewMode::Ungrouped, kShowCompleted, false, 2}, {});
+        QVERIFY(rows);
+        QStringList fields;
+        QCOMPARE(viewRows(env.ctx, {ViewMode::Ungrouped, kShowCompleted, false, 2}, false, &fields),
+                 ids({"8", "40", "22"}));
+        QCOMPARE(rows->fields, fields);
+        QCOMPARE(rows->size(), 3);
+        QCOMPARE(rows->taskAt(1), TaskId(40));
+        QCOMPARE(rows->value(2, QStringLiteral("projectname")).toString(), QStringLiteral("R&D"));
+    }
+
     void modesWithoutSuchAViewHaveNoStatement() {
         for (ViewMode mode : {ViewMode::Project, ViewMode::BrainDump, ViewMode::FindTasks})
             QVERIFY(!ViewTasksStatement({mode, kShowIncomplete, false, 2}));

@@ -71,7 +71,8 @@ void frmShowAlarms::buildUi() {
 
 void frmShowAlarms::LoadAlarmGrid() {
     grdAlarms->clear();
-    AlarmStore(m_ctx).readQuickAlarms([&](QSqlQuery& q) { grdAlarms->fillFromQuery(q); });
+    if (std::optional<TaskRows> rows = AlarmStore(m_ctx).quickAlarmRows(grdAlarms->columnKeys()))
+        grdAlarms->fill(std::move(*rows));
     const bool use24Hour = m_ctx.settings->read(Key::Use24HourFormat);
     for (int row = 1; row <= grdAlarms->rowCount(); ++row) {
         const QDateTime when = DecodeDateString(grdAlarms->value(row, kStored).toString());

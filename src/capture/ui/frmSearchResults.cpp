@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -43,13 +42,6 @@ const QStringList kRefreshedKeys{kArchived,
                                  QStringLiteral("TaskImportance"),
                                  QStringLiteral("TaskAssignee")};
 
-QStringList columnKeys(const TaskGrid* grid) {
-    QStringList keys;
-    for (int col = 1; col <= grid->columnCount(); ++col)
-        keys << grid->columnKey(col);
-    return keys;
-}
-
 void setRowStruck(TaskGrid* grid, int row, const QStringList& keys, bool struck) {
     for (const QString& key : keys)
         grid->setStrikeThrough(row, key, struck);
@@ -58,7 +50,7 @@ void setRowStruck(TaskGrid* grid, int row, const QStringList& keys, bool struck)
 // Archived rows grey and completed rows struck through, in every cell.
 void markRows(TaskGrid* grid) {
     ApplyDueDateCells(grid);
-    const QStringList keys = columnKeys(grid);
+    const QStringList keys = grid->columnKeys();
     const int archived = grid->columnIndex(kArchived);
     const int completed = grid->columnIndex(kCompleted);
     grid->beginBulk();
@@ -172,8 +164,10 @@ void frmSearchResults::RunSearch() {
     grdSearchResults->suspendRedraw();
     grdSearchResults->clear();
     // A busy file is no empty result: the grid says it could not be read, never "no tasks match".
-    SetViewNotRead(grdSearchResults, !SearchStore(m_ctx).readMatches(
-                                         m_criteria, [this](QSqlQuery& q) { grdSearchResults->fillFromQuery(q); }));
+    std::optional<TaskRows> rows = SearchStore(m_ctx).matchRows(m_criteria, grdSearchResults->columnKeys());
+    if (rows)
+        grdSearchResults->fill(std::move(*rows));
+    SetViewNotRead(grdSearchResults, !rows);
     markRows(grdSearchResults);
     grdSearchResults->autoFitColumns();
     grdSearchResults->resumeRedraw();
@@ -236,12 +230,14 @@ void frmSearchResults::RefreshResultRow() {
     if (row <= 0)
         return;
     const TaskId id = grid->taskAt(row).value_or(TaskId());
-    const bool listed = SearchStore(m_ctx).readListedTask(id, [&](QSqlQuery& q) {
+    const std::optional<TaskRows> read = SearchStore(m_ctx).listedTaskRow(id, kRefreshedKeys + QStringList{kDueDate});
+    const bool listed = read.has_value();
+    if (read) {
         for (const QString& key : kRefreshedKeys)
-            grid->setValue(row, key, q.value(key));
-        grid->setValue(row, kDueDate, DueDateCellValue(q.value(kDueDate).toString()));
-        setRowStruck(grid, row, columnKeys(grid), IsTrueValue(q.value(kCompleted)));
-    });
+            grid->setValue(row, key, read->value(0, key));
+        grid->setValue(row, kDueDate, DueDateCellValue(read->value(0, kDueDate).toString()));
+        setRowStruck(grid, row, grid->columnKeys(), IsTrueValue(read->value(0, kCompleted)));
+    }
     // The edit may have made a text longer than its column: fit the columns again, and the window
     // to them, as when the window opened.
     if (listed) {

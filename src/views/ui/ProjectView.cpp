@@ -167,8 +167,10 @@ void ProjectView::LoadSplitView() {
     SetUpTaskGrid(grid, SplitViewColumns(m_ctx.ContextColName, m_ctx.AssigneeColName), m_ctx);
     const QString project = selectedProject();
     m_areas.lblTasks->setText(SplitViewTitle(project, show));
-    const bool read =
-        TaskStore(m_ctx).readProjectTasks(project, TasksToShow(show), [&](QSqlQuery& q) { grid->fillFromQuery(q); });
+    std::optional<TaskRows> rows = TaskStore(m_ctx).projectTaskRows(project, TasksToShow(show), grid->columnKeys());
+    const bool read = rows.has_value();
+    if (rows)
+        grid->fill(std::move(*rows));
     // A busy file leaves no rows that look like an empty project: the grid says so, and the next
     // click on the list (the same project too) reads again.
     SetViewNotRead(grid, !read);

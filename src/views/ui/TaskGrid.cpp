@@ -10,8 +10,6 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVBoxLayout>
 
 const QString TaskGrid::kRowMimeType = QStringLiteral("application/x-orvane-taskgrid-row");
@@ -157,6 +155,14 @@ int TaskGrid::addColumn(const QString& key, const QString& headerText, CellKind 
 
 int TaskGrid::columnCount() const {
     return m_model->columnCount();
+}
+
+QStringList TaskGrid::columnKeys() const {
+    QStringList keys;
+    keys.reserve(m_model->columnCount());
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        keys << m_model->column(c).key;
+    return keys;
 }
 
 QString TaskGrid::columnKey(int col) const {
@@ -365,59 +371,17 @@ void TaskGrid::fill(const QStringList& columnKeys, QList<QList<QVariant>> rows) 
     m_model->fill(sourceColumns, std::move(rows));
 }
 
-int TaskGrid::fillFromQuery(QSqlQuery& query) {
-    const QSqlRecord record = query.record();
+void TaskGrid::fill(TaskRows rows) {
     QHash<QString, int> byFoldedKey;
     for (int c = 0; c < m_model->columnCount(); ++c)
         byFoldedKey.insert(m_model->column(c).key.toCaseFolded(), c);
-    QList<int> fieldColumn(record.count(), -1);
-    for (int i = 0; i < record.count(); ++i) {
-        const int c = col0(record.fieldName(i));
-        fieldColumn[i] = c >= 0 ? c : byFoldedKey.value(record.fieldName(i).toCaseFolded(), -1);
+    QList<int> sourceColumns;
+    sourceColumns.reserve(rows.fields.size());
+    for (const QString& field : std::as_const(rows.fields)) {
+        const int c = col0(field);
+        sourceColumns.append(c >= 0 ? c : byFoldedKey.value(field.toCaseFolded(), -1));
     }
-    const int columns = m_model->columnCount();
-    QList<int> identity(columns);
-    for (int c = 0; c < columns; ++c)
-        identity[c] = c;
-    // Columns such as the project, the context or an empty date repeat a few texts over every row:
-    // those rows share one copy of each text, which saves memory and the time to make and free
-    // the copies. A column whose texts mostly differ (the description) stops being shared early.
-    struct Shared {
-        QHash<QString, QVariant> texts;
-        int seen = 0;
-        int found = 0;
-        bool on = true;
-    };
-    QList<Shared> shared(fieldColumn.size());
-    QList<QList<QVariant>> rows;
-    while (query.next()) {
-        QList<QVariant> row(columns);
-        for (int i = 0; i < fieldColumn.size(); ++i) {
-            if (fieldColumn.at(i) < 0)
-                continue;
-            QVariant value = query.value(i);
-            Shared& s = shared[i];
-            if (s.on && value.metaType().id() == QMetaType::QString) {
-                const QString text = value.toString();
-                auto it = s.texts.constFind(text);
-                if (it != s.texts.constEnd()) {
-                    value = *it;
-                    ++s.found;
-                } else {
-                    s.texts.insert(text, value);
-                }
-                if (++s.seen == 256 && s.found < s.seen / 2) {
-                    s.on = false;
-                    s.texts.clear();
-                }
-            }
-            row[fieldColumn.at(i)] = std::move(value);
-        }
-        rows.append(std::move(row));
-    }
-    const int count = int(rows.size());
-    m_model->fill(identity, std::move(rows));
-    return count;
+    m_model->fill(sourceColumns, std::move(rows.rows));
 }
 
 void TaskGrid::beginBulk() {

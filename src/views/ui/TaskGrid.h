@@ -10,9 +10,10 @@
 // handled, accept) and must be connected directly (the default for widgets on one thread).
 // Positions in signals and cellRect() are global (screen) coordinates.
 //
-// For large fills use fill()/fillFromQuery(): one model reset for any number of rows. Passes that
+// For large fills use fill(): one model reset for any number of rows. Passes that
 // touch many rows afterwards (icons, colours, group rows) belong between beginBulk() and endBulk().
 #include "data/TaskId.h"
+#include "data/TaskRows.h"
 #include "views/GridLayoutText.h"
 #include "views/ui/TaskGridModel.h"
 
@@ -29,7 +30,6 @@
 
 class QMimeData;
 class QPainter;
-class QSqlQuery;
 class QTableView;
 class TaskGridView;
 class TaskGridDelegate;
@@ -81,6 +81,7 @@ public:
     // ---- Columns (1-based, in the order they were added)
     int addColumn(const QString& key, const QString& headerText, CellKind kind = CellKind::Text, bool hidden = false);
     int columnCount() const;
+    QStringList columnKeys() const;            // every column's key, in the order they were added
     QString columnKey(int col) const;          // empty for no such column
     int columnIndex(const QString& key) const; // 0 for no such column
     CellKind columnKind(const QString& key) const;
@@ -128,9 +129,9 @@ public:
     // Replaces all rows with `rows`; item i of each row goes to the column keyed columnKeys[i] (unknown
     // keys are dropped, columns not named stay empty). Check box columns take each value's truth.
     void fill(const QStringList& columnKeys, QList<QList<QVariant>> rows);
-    // Replaces all rows with the records of an active query, fields matched to column keys by name
-    // (letter case ignored). Returns the number of rows.
-    int fillFromQuery(QSqlQuery& query);
+    // Replaces all rows with the rows a store read, fields matched to column keys by name (letter
+    // case ignored). Rows read for columnKeys() are taken over as they are, without a copy.
+    void fill(TaskRows rows);
     void beginBulk();
     void endBulk();
     // Puts the rows in a new order: order[new index] = old index (both from 0, every row once).

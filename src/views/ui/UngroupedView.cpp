@@ -42,7 +42,10 @@ void UngroupedView::LoadAllTasksATUG() {
     const ViewSelection selection{ViewMode::Ungrouped, TasksToShow(show), m_ctx.ShowingArchived,
                                   NextActionCount(*m_ctx.settings)};
     // A busy file leaves no rows that look like an empty view: the grid says so until the next load.
-    SetViewNotRead(&m_grid, !ViewStore(m_ctx).readViewTasks(selection, [&](QSqlQuery& q) { m_grid.fillFromQuery(q); }));
+    std::optional<TaskRows> rows = ViewStore(m_ctx).viewTaskRows(selection, m_grid.columnKeys());
+    if (rows)
+        m_grid.fill(std::move(*rows));
+    SetViewNotRead(&m_grid, !rows);
     m_grid.beginBulk();
     MarkTaskRows(&m_grid, m_ctx, show);
     m_grid.endBulk();

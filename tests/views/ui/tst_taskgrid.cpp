@@ -79,8 +79,9 @@ private Q_SLOTS:
     void rowsAndColumnsCountFromOne();
     void addRowPlacesRowsAndGroupFlags();
     void fillMatchesColumnsByKey();
-    void fillFromQueryMatchesFieldNames();
-    void fillFromQueryKeepsEveryText();
+    void fillFromReadRowsMatchesFieldNames_data();
+    void fillFromReadRowsMatchesFieldNames();
+    void fillFromReadRowsKeepsEveryText();
     void cellAttributesRoundTrip();
     void bulkPassAnnouncesOnce();
     void hiddenRowsAreViewRowsAndResetWithFills();
@@ -188,7 +189,14 @@ void TestTaskGrid::fillMatchesColumnsByKey() {
     QCOMPARE(g.displayText(1, "ProjectName"), QString());
 }
 
-void TestTaskGrid::fillFromQueryMatchesFieldNames() {
+void TestTaskGrid::fillFromReadRowsMatchesFieldNames_data() {
+    QTest::addColumn<bool>("forColumns");
+    QTest::newRow("the query's fields") << false;
+    QTest::newRow("the grid's columns") << true;
+}
+
+void TestTaskGrid::fillFromReadRowsMatchesFieldNames() {
+    QFETCH(bool, forColumns);
     GridFixture f;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("gridfill"));
@@ -198,16 +206,18 @@ void TestTaskGrid::fillFromQueryMatchesFieldNames() {
         QVERIFY(q.exec("CREATE TABLE t (taskid INTEGER, TaskName TEXT, TaskCompleted INTEGER, Extra TEXT)"));
         QVERIFY(q.exec("INSERT INTO t VALUES (3, 'Call Bob', -1, 'x'), (4, 'Buy milk', 0, 'y')"));
         QVERIFY(q.exec("SELECT * FROM t ORDER BY taskid"));
-        QCOMPARE(f.grid.fillFromQuery(q), 2);
+        f.grid.fill(ReadTaskRows(q, forColumns ? f.grid.columnKeys() : QStringList()));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("gridfill"));
+    QCOMPARE(f.grid.rowCount(), 2);
+    QCOMPARE(f.grid.taskAt(1), TaskId(3));
     QCOMPARE(f.grid.value(1, "TaskID").toInt(), 3);
     QCOMPARE(f.grid.value(2, "TaskName").toString(), QStringLiteral("Buy milk"));
     QCOMPARE(f.grid.value(1, "TaskCompleted"), QVariant(true));
     QCOMPARE(f.grid.value(2, "TaskCompleted"), QVariant(false));
 }
 
-void TestTaskGrid::fillFromQueryKeepsEveryText() {
+void TestTaskGrid::fillFromReadRowsKeepsEveryText() {
     // 600 rows: a project repeated over every row, a name of its own per row, and texts that repeat
     // only now and then. Repeated texts are shared; every cell still reads as its row gave it, and
     // changing one cell changes no other.
@@ -226,9 +236,10 @@ void TestTaskGrid::fillFromQueryKeepsEveryText() {
         }
         QVERIFY(db.commit());
         QVERIFY(q.exec("SELECT * FROM t ORDER BY TaskID"));
-        QCOMPARE(f.grid.fillFromQuery(q), 600);
+        f.grid.fill(ReadTaskRows(q, f.grid.columnKeys()));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("gridshare"));
+    QCOMPARE(f.grid.rowCount(), 600);
     for (int row = 1; row <= 600; ++row) {
         QCOMPARE(f.grid.value(row, "TaskName").toString(), QStringLiteral("Task %1").arg(row));
         QCOMPARE(f.grid.value(row, "ProjectName").toString(),
