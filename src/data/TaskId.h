@@ -2,6 +2,7 @@
 // TaskId: the TaskID of a task, the key of tblTasks. A task is named by its TaskId everywhere
 // outside the data file: in the grids (TaskGrid::taskAt, TaskGrid::rowOf), the commands and the
 // stores, never by the text of a cell.
+#include <QHash>
 #include <QHashFunctions>
 #include <QString>
 #include <QVariant>
@@ -36,3 +37,6 @@ private:
 inline size_t qHash(TaskId id, size_t seed = 0) noexcept {
     return qHash(id.value(), seed);
 }
+
+// Old TaskID -> new TaskID, for tasks written again under new ones (a rewritten task order).
+using TaskIdMap = QHash<TaskId, TaskId>;

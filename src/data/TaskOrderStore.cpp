@@ -77,7 +77,7 @@ WriteResult TaskOrderStore::RewriteProjectOrder(const QString& projectName, Task
             const bool copied = session.execEach(copy, each, [&](const QSqlQuery& q) {
                 if (q.numRowsAffected() != 1)
                     return false;
-                made.insert(order->at(next++), q.lastInsertId().toLongLong());
+                made.insert(TaskId(order->at(next++)), TaskId(q.lastInsertId().toLongLong()));
                 return true;
             });
             if (!copied) {

@@ -3,6 +3,7 @@
 // project a new TaskID, growing in the new order: each stored row is copied, whole, in that order
 // and the old rows go, all in one transaction.
 #include "data/Task.h"
+#include "data/TaskId.h"
 #include "data/WriteResult.h"
 
 #include <QHash>
@@ -10,9 +11,6 @@
 #include <optional>
 
 struct AppContext;
-
-// Old TaskID -> new TaskID of every task a rewrite moved.
-using TaskIdMap = QHash<qint64, qint64>;
 
 // The whole project's order from the rows a view shows in their new order: the project's other
 // tasks (those the "Tasks To Show" choice hides) keep their own order, by TaskID, after the shown

@@ -46,6 +46,19 @@ private:
 };
 } // namespace
 
+TaskRow TaskRow::of(const std::function<QVariant(const QString& field)>& valueOf) {
+    TaskRow row;
+    row.id = TaskId::fromVariant(valueOf(QStringLiteral("TaskID")));
+    row.name = valueOf(QStringLiteral("TaskName")).toString();
+    row.projectName = valueOf(QStringLiteral("ProjectName")).toString();
+    row.importance = valueOf(QStringLiteral("TaskImportance")).toString();
+    row.context = valueOf(QStringLiteral("TaskContext")).toString();
+    row.assignee = valueOf(QStringLiteral("TaskAssignee")).toString();
+    row.due = valueOf(QStringLiteral("TaskDueDateString"));
+    row.notes = valueOf(QStringLiteral("TaskNotes")).toString();
+    return row;
+}
+
 int TaskRows::fieldIndex(const QString& name) const {
     return indexOfName(fields, name);
 }
@@ -59,6 +72,10 @@ QVariant TaskRows::value(int row, const QString& field) const {
 
 std::optional<TaskId> TaskRows::taskAt(int row) const {
     return TaskId::fromVariant(value(row, QStringLiteral("TaskID")));
+}
+
+TaskRow TaskRows::taskRow(int row) const {
+    return TaskRow::of([&](const QString& field) { return value(row, field); });
 }
 
 TaskRows ReadTaskRows(QSqlQuery& query, const QStringList& fields) {

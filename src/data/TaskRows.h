@@ -7,9 +7,25 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 class QSqlQuery;
+
+// One task row of a list, typed: what the preview pane shows of the current row.
+struct TaskRow {
+    std::optional<TaskId> id; // TaskID; none for a row without one
+    QString name;             // TaskName
+    QString projectName;      // ProjectName
+    QString importance;       // TaskImportance
+    QString context;          // TaskContext
+    QString assignee;         // TaskAssignee
+    QVariant due;             // TaskDueDateString as the row holds it (a date once a view marked it)
+    QString notes;            // TaskNotes
+
+    // The row of a list's values, `valueOf` giving the value of a field by its name.
+    static TaskRow of(const std::function<QVariant(const QString& field)>& valueOf);
+};
 
 struct TaskRows {
     QStringList fields;          // the name of each value of a row
@@ -22,6 +38,7 @@ struct TaskRows {
     QVariant value(int row, const QString& field) const;
     // The task a row holds (its TaskID field); none without a TaskID.
     std::optional<TaskId> taskAt(int row) const;
+    TaskRow taskRow(int row) const;
 };
 
 // Every record of an active query, from its current position on. With `fields` given, each row

@@ -155,7 +155,7 @@ private Q_SLOTS:
         for (int k = 0; k < expected.size(); ++k) {
             const qint64 newId = after.at(k).at(1).toLongLong();
             QVERIFY(newId > alpha.last());
-            QCOMPARE(newIds.value(alpha.at(expected.at(k))), newId);
+            QCOMPARE(newIds.value(TaskId(alpha.at(expected.at(k)))), TaskId(newId));
         }
         QCOMPARE(projectRows(path, QStringLiteral("Beta")), beta);
     }

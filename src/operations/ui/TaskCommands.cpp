@@ -124,8 +124,8 @@ void TaskCommands::ReloadAfterSave(const SavedTask& saved) {
         m_ctx.DialogMessage = Marker::NoNAContextReminder;
     m_parts.reloadCurrentView();
     std::optional<int> found;
-    if (saved.id > 0) {
-        found = grid->rowOf(TaskId(saved.id));
+    if (saved.id.isValid()) {
+        found = grid->rowOf(saved.id);
         if (!found)
             found = revealTask(saved);
         grid = currentGrid();
@@ -140,7 +140,7 @@ void TaskCommands::ReloadAfterSave(const SavedTask& saved) {
 }
 
 std::optional<int> TaskCommands::revealTask(const SavedTask& saved) {
-    const TaskId taskId(saved.id);
+    const TaskId taskId = saved.id;
     const std::optional<Task> task = TaskStore(m_ctx).task(taskId);
     if (!task)
         return std::nullopt;

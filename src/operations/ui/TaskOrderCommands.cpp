@@ -79,7 +79,7 @@ bool TaskOrderCommands::RewriteProjectOrder(const QVector<int>& order) {
     grid.permuteRows(order);
     for (int row = 1; row <= grid.rowCount(); ++row) {
         if (const std::optional<TaskId> id = grid.taskAt(row))
-            grid.setTaskId(row, TaskId(newIds.value(id->value())));
+            grid.setTaskId(row, newIds.value(*id));
     }
     m_parts.numberOrderColumn();
     Q_EMIT rowsMoved();

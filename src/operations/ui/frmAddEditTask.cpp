@@ -243,12 +243,12 @@ void frmAddEditTask::initialise() {
         bool isNumber = false;
         const qint64 id = message.toLongLong(&isNumber);
         if (message == Marker::Edit && m_view.currentTaskId)
-            m_taskId = m_view.currentTaskId->value();
+            m_taskId = m_view.currentTaskId;
         else if (isNumber)
-            m_taskId = id;
+            m_taskId = TaskId(id);
         if (m_taskId) {
             const bool toldBefore = m_ctx.DataReadFailureShown;
-            TaskStore::Lookup found = TaskStore(m_ctx).lookUp(TaskId(*m_taskId));
+            TaskStore::Lookup found = TaskStore(m_ctx).lookUp(*m_taskId);
             if (found.unread) {
                 // A busy file says nothing about the task: opened without it, the dialog would
                 // save a blank task in its place.
@@ -578,7 +578,7 @@ bool frmAddEditTask::insertNewTask() {
         return false;
     }
     if (m_reloadAfterSave)
-        m_reloadAfterSave({result.insertedId(), true, shown.completed});
+        m_reloadAfterSave({TaskId(result.insertedId()), true, shown.completed});
     return true;
 }
 
@@ -600,9 +600,9 @@ bool frmAddEditTask::saveEditedTask() {
         offerProjectsAgainIfGone(result, shown.projectName);
         return false;
     }
-    m_taskId = written;
+    m_taskId = TaskId(written);
     if (m_reloadAfterSave)
-        m_reloadAfterSave({written, false, shown.completed && !m_read->completed});
+        m_reloadAfterSave({TaskId(written), false, shown.completed && !m_read->completed});
     return true;
 }
 

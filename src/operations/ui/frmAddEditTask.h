@@ -51,7 +51,7 @@ struct TaskDialogView {
 
 // What a save hands to the main window's reload.
 struct SavedTask {
-    qint64 id = 0;         // the TaskID written
+    TaskId id;             // the TaskID written
     bool inserted = false; // a new task
     bool finished = false; // the save completed the task (added it completed, or ticked it done)
 };
@@ -68,7 +68,7 @@ public:
     // The mode after initialisation: "Add", "Edit" or a TaskID.
     QString mode() const { return m_mode; }
     // The task being changed, taken when the dialog opened; none for a new task.
-    std::optional<qint64> editedTaskId() const { return m_taskId; }
+    std::optional<TaskId> editedTaskId() const { return m_taskId; }
     // The task to change could not be read (the file was busy; the user was told): the dialog is
     // not to be shown, for it would open without the task and save in place of it.
     bool refused() const { return m_refused; }
@@ -138,7 +138,7 @@ private:
     TaskDialogView m_view;
     std::function<void(const SavedTask&)> m_reloadAfterSave;
     QString m_mode;
-    std::optional<qint64> m_taskId;
+    std::optional<TaskId> m_taskId;
     std::optional<Task> m_read; // the task as read when the dialog opened
     ProjectSource m_projectSource = ProjectSource::Active;
     bool m_refused = false;

@@ -129,7 +129,7 @@ bool PreviewNotes::write(Change& change, bool wait) {
         change.problem = Problem::None;
         change.reason.clear();
         if (m_savedHook)
-            m_savedHook(change.file, oldId, written.taskId, text);
+            m_savedHook(change.file, TaskId(oldId), TaskId(written.taskId), text);
         return true;
     }
     case NotesWrite::Outcome::Changed:
@@ -203,7 +203,7 @@ void PreviewNotes::keepTheirs() {
     m_unsaved = false;
     m_problem = Problem::None;
     if (m_savedHook)
-        m_savedHook(m_file, m_task.taskId, m_task.taskId, m_theirs);
+        m_savedHook(m_file, TaskId(m_task.taskId), TaskId(m_task.taskId), m_theirs);
     showProblem();
     updateRetry();
 }
@@ -260,10 +260,10 @@ QString PreviewNotes::unsavedReason() const {
     return m_setAside.isEmpty() ? QString() : m_setAside.first().reason;
 }
 
-void PreviewNotes::followNewTaskIds(const QHash<qint64, qint64>& newIds, const QString& file) {
+void PreviewNotes::followNewTaskIds(const TaskIdMap& newIds, const QString& file) {
     const auto follow = [&](QString& taskFile, NotesTask& task) {
-        if (taskFile == file && newIds.contains(task.taskId))
-            task.taskId = newIds.value(task.taskId);
+        if (taskFile == file && newIds.contains(TaskId(task.taskId)))
+            task.taskId = newIds.value(TaskId(task.taskId)).value();
     };
     follow(m_file, m_task);
     for (Change& change : m_setAside)

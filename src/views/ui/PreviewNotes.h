@@ -11,6 +11,7 @@
 // merged into the box; one that touches the same part is left to the user ("Keep Mine" or "Keep
 // Theirs"). A task that another window wrote again under a new TaskID is found again and followed.
 #include "data/NotesStore.h"
+#include "data/TaskId.h"
 
 #include <QHash>
 #include <QList>
@@ -43,7 +44,7 @@ public:
 
     // A change of notes reached the file: `oldId` is the TaskID the pane knew, `newId` the one it has
     // now (another window may have renumbered it), `text` the notes as the box shows them.
-    void setSavedHook(std::function<void(const QString& file, qint64 oldId, qint64 newId, const QString& text)> hook) {
+    void setSavedHook(std::function<void(const QString& file, TaskId oldId, TaskId newId, const QString& text)> hook) {
         m_savedHook = std::move(hook);
     }
 
@@ -64,7 +65,7 @@ public:
     int unsavedCount() const { return (m_unsaved ? 1 : 0) + int(m_setAside.size()); }
 
     // The tasks of a project were written again under new TaskIDs by this window (old -> new).
-    void followNewTaskIds(const QHash<qint64, qint64>& newIds, const QString& file);
+    void followNewTaskIds(const TaskIdMap& newIds, const QString& file);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,7 +103,7 @@ private:
     AppContext& m_ctx;
     Controls m_c;
     QTimer* m_retry = nullptr;
-    std::function<void(const QString&, qint64, qint64, const QString&)> m_savedHook;
+    std::function<void(const QString&, TaskId, TaskId, const QString&)> m_savedHook;
     QString m_file;
     NotesTask m_task;
     bool m_crlf = false;

@@ -170,7 +170,7 @@ PreviewPane::PreviewPane(AppContext& ctx, QWidget* parent) : QFrame(parent), m_c
                                {framePreviewTaskNotes, txtPreviewTaskNotes, picNotesStatus, lblNotesStatus,
                                 cmdNotesKeepMine, cmdNotesKeepTheirs},
                                this);
-    m_notes->setSavedHook([this](const QString& file, qint64 oldId, qint64 newId, const QString& notes) {
+    m_notes->setSavedHook([this](const QString& file, TaskId oldId, TaskId newId, const QString& notes) {
         notesSaved(file, oldId, newId, notes);
     });
 
@@ -199,12 +199,12 @@ std::optional<TaskId> PreviewPane::previewedTaskId() const {
     return m_previewedTask;
 }
 
-void PreviewPane::followNewTaskIds(const QHash<qint64, qint64>& newIds) {
+void PreviewPane::followNewTaskIds(const TaskIdMap& newIds) {
     // Only for the file the ids were given in.
     if (!m_previewedFile.isEmpty() && m_previewedFile != m_ctx.DataFilePath)
         return;
-    if (m_previewedTask && newIds.contains(m_previewedTask->value()))
-        m_previewedTask = TaskId(newIds.value(m_previewedTask->value()));
+    if (m_previewedTask && newIds.contains(*m_previewedTask))
+        m_previewedTask = newIds.value(*m_previewedTask);
     m_notes->followNewTaskIds(newIds, m_ctx.DataFilePath);
 }
 
@@ -236,7 +236,8 @@ void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
         ClearPreviewPane();
         return;
     }
-    m_previewedTask = grid->taskAt(row);
+    const TaskRow shown = grid->taskRowAt(row);
+    m_previewedTask = shown.id;
     m_previewedFile = m_ctx.DataFilePath;
 
     m_showingTask = true;
@@ -250,27 +251,25 @@ void PreviewPane::UpdatePreviewPane(TaskGrid* grid) {
     lblPreviewTaskAssignee->move(TwipsToPixels(kLabelLeft), TwipsToPixels(kAssigneeTop));
     placeNotesFrame(kNotesTop);
 
-    m_fullDescription = grid->value(row, QStringLiteral("TaskName")).toString();
+    m_fullDescription = shown.name;
     fitDescription();
-    lblPreviewProjectName->setText(ProjectText(grid->value(row, QStringLiteral("ProjectName")).toString()));
+    lblPreviewProjectName->setText(ProjectText(shown.projectName));
 
     const auto setLabel = [](QLabel* label, const QString& text) {
         label->setText(text);
         label->setVisible(!text.isEmpty());
     };
-    setLabel(lblPreviewTaskImportance, ImportanceText(grid->value(row, QStringLiteral("TaskImportance")).toString()));
-    setLabel(lblPreviewTaskContext,
-             CaptionedText(m_ctx.ContextColName, grid->value(row, QStringLiteral("TaskContext")).toString()));
-    setLabel(lblPreviewTaskAssignee,
-             CaptionedText(m_ctx.AssigneeColName, grid->value(row, QStringLiteral("TaskAssignee")).toString()));
-    setLabel(lblPreviewTaskDueDate, DueDateText(grid->value(row, QStringLiteral("TaskDueDateString"))));
+    setLabel(lblPreviewTaskImportance, ImportanceText(shown.importance));
+    setLabel(lblPreviewTaskContext, CaptionedText(m_ctx.ContextColName, shown.context));
+    setLabel(lblPreviewTaskAssignee, CaptionedText(m_ctx.AssigneeColName, shown.assignee));
+    setLabel(lblPreviewTaskDueDate, DueDateText(shown.due));
 
     // Showing the notes writes nothing. A change of this task that is not saved yet stays in the box.
     NotesTask task;
     task.taskId = m_previewedTask.value_or(TaskId()).value();
-    task.projectName = grid->value(row, QStringLiteral("ProjectName")).toString();
-    task.taskName = m_fullDescription;
-    task.shownNotes = grid->value(row, QStringLiteral("TaskNotes")).toString();
+    task.projectName = shown.projectName;
+    task.taskName = shown.name;
+    task.shownNotes = shown.notes;
     m_notes->show(m_previewedFile, task);
     txtPreviewTaskNotes->show();
 
@@ -354,9 +353,9 @@ void PreviewPane::resizeEvent(QResizeEvent* event) {
         fitDescription();
 }
 
-void PreviewPane::notesSaved(const QString& file, qint64 oldId, qint64 newId, const QString& notes) {
-    if (m_previewedTask == TaskId(oldId))
-        m_previewedTask = TaskId(newId);
+void PreviewPane::notesSaved(const QString& file, TaskId oldId, TaskId newId, const QString& notes) {
+    if (m_previewedTask == oldId)
+        m_previewedTask = newId;
     // A change saved late into the file the user has since left has no row in the grids.
     if (file != m_ctx.DataFilePath || !m_grid)
         return;
@@ -365,11 +364,11 @@ void PreviewPane::notesSaved(const QString& file, qint64 oldId, qint64 newId, co
     const int current = grid->currentRow();
     if (current <= 0)
         return;
-    const std::optional<int> row = grid->taskAt(current) == TaskId(oldId) ? current : grid->rowOf(TaskId(oldId));
+    const std::optional<int> row = grid->taskAt(current) == oldId ? current : grid->rowOf(oldId);
     if (!row)
         return;
     if (newId != oldId)
-        grid->setTaskId(*row, TaskId(newId));
+        grid->setTaskId(*row, newId);
     grid->setValue(*row, QStringLiteral("TaskNotes"), notes);
     SetNotesIcon(grid, *row, HasNotes(notes));
 }

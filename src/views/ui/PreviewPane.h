@@ -50,7 +50,7 @@ public:
     std::optional<TaskId> previewedTaskId() const;
     // The tasks of a project were written again under new TaskIDs (old -> new): the previewed task
     // and a change of notes not saved yet follow their task.
-    void followNewTaskIds(const QHash<qint64, qint64>& newIds);
+    void followNewTaskIds(const TaskIdMap& newIds);
     // Whether the pane shows a task (false after ClearPreviewPane).
     bool isShowingTask() const { return m_showingTask; }
     // Whether the notes box, or a task shown before, holds a change that is not in the data file yet.
@@ -77,7 +77,7 @@ private:
     void fitDescription();
     void placeNotesFrame(int topTwips);
     // Notes of a task reached the file: its row in the grid follows.
-    void notesSaved(const QString& file, qint64 oldId, qint64 newId, const QString& notes);
+    void notesSaved(const QString& file, TaskId oldId, TaskId newId, const QString& notes);
     void placeNotesStatus();
 
     AppContext& m_ctx;

@@ -12,14 +12,17 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-const QString TaskGrid::kRowMimeType = QStringLiteral("application/x-orvane-taskgrid-row");
+const QString TaskGridHost::kRowMimeType = QStringLiteral("application/x-orvane-taskgrid-row");
+static_assert(int(TaskGrid::DragState::Enter) == TaskGridHost::kDragEnter &&
+              int(TaskGrid::DragState::Over) == TaskGridHost::kDragOver &&
+              int(TaskGrid::DragState::Leave) == TaskGridHost::kDragLeave);
 const QString TaskGrid::kTaskIdKey = QStringLiteral("TaskID");
 
 TaskGrid::TaskGrid(QWidget* parent) : QWidget(parent) {
     m_model = new TaskGridModel(this);
     m_shown = new TaskGridShownRows(m_model, this);
-    m_view = new TaskGridView(this, m_model, m_shown);
-    m_delegate = new TaskGridDelegate(this, m_model, m_shown);
+    m_view = new TaskGridView(this, this, m_model, m_shown);
+    m_delegate = new TaskGridDelegate(this, this, m_model, m_shown);
     m_view->setItemDelegate(m_delegate);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -527,4 +530,52 @@ bool TaskGrid::eventFilter(QObject* watched, QEvent* event) {
 void TaskGrid::onSectionResized(int logical, int, int) {
     if (m_headerPressed && !m_programmaticLayout && !m_userResizedColumns.contains(logical))
         m_userResizedColumns.append(logical);
+}
+
+void TaskGrid::announceMouseDown(Qt::MouseButton button, const QPoint& globalPos, int row, const QString& key) {
+    Q_EMIT cellMouseDown(button, globalPos, row, key);
+}
+
+void TaskGrid::announceMouseUp(Qt::MouseButton button, const QPoint& globalPos, int row, const QString& key) {
+    Q_EMIT cellMouseUp(button, globalPos, row, key);
+}
+
+void TaskGrid::announceDoubleClick(int row, const QString& key) {
+    Q_EMIT cellDoubleClicked(row, key);
+}
+
+void TaskGrid::announceMouseEnter(int row, const QString& key) {
+    Q_EMIT cellMouseEnter(row, key);
+}
+
+void TaskGrid::announceMouseMove(const QPoint& globalPos, int row, const QString& key) {
+    Q_EMIT cellMouseMove(globalPos, row, key);
+}
+
+void TaskGrid::announceMouseLeave(int row, const QString& key) {
+    Q_EMIT cellMouseLeave(row, key);
+}
+
+void TaskGrid::announceKeyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled) {
+    Q_EMIT keyDown(key, modifiers, handled);
+}
+
+void TaskGrid::announceMenuKey(const QPoint& globalPos) {
+    Q_EMIT menuKeyPressed(globalPos);
+}
+
+void TaskGrid::announceDragStarting(int row, QMimeData* data, bool* cancel) {
+    Q_EMIT dragStarting(row, data, cancel);
+}
+
+void TaskGrid::announceDragOver(int row, DragStep step, const QPoint& globalPos, const QMimeData* data, bool* accept) {
+    Q_EMIT dragOver(row, DragState(step), globalPos, data, accept);
+}
+
+void TaskGrid::announceDropped(int row, const QPoint& globalPos, const QMimeData* data, bool* accept) {
+    Q_EMIT dropped(row, globalPos, data, accept);
+}
+
+void TaskGrid::announceDragCompleted(Qt::DropAction action) {
+    Q_EMIT dragCompleted(action);
 }

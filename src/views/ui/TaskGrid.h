@@ -15,6 +15,7 @@
 #include "data/TaskId.h"
 #include "data/TaskRows.h"
 #include "views/GridLayoutText.h"
+#include "views/ui/TaskGridHost.h"
 #include "views/ui/TaskGridModel.h"
 
 #include <QColor>
@@ -37,7 +38,7 @@ class TaskGridShownRows;
 
 class Clock;
 
-class TaskGrid : public QWidget {
+class TaskGrid : public QWidget, private TaskGridHost {
     Q_OBJECT
 public:
     using CellKind = TaskGridCellKind;
@@ -45,7 +46,7 @@ public:
     Q_ENUM(DragState)
 
     // MIME type of the drag data a grid row drag always carries: "<grid objectName>\n<row>".
-    static const QString kRowMimeType;
+    using TaskGridHost::kRowMimeType;
 
     explicit TaskGrid(QWidget* parent = nullptr);
     ~TaskGrid() override;
@@ -55,27 +56,27 @@ public:
     QFont gridFont() const;
     void setHeaderFont(const QFont& font);
     void setDefaultRowHeight(int pixels);
-    int defaultRowHeight() const { return m_defaultRowHeight; }
+    int defaultRowHeight() const override { return m_defaultRowHeight; }
     void setEditingAllowed(bool allowed);
     // The clock an empty date cell's editor starts from; the system clock until one is given.
     void setClock(const Clock* clock);
-    bool editingAllowed() const { return m_editingAllowed; }
+    bool editingAllowed() const override { return m_editingAllowed; }
     void setIconList(const QList<QIcon>& icons) { m_icons = icons; }
-    QIcon iconAt(int index) const { return m_icons.value(index); }
-    int iconCount() const { return int(m_icons.size()); }
+    QIcon iconAt(int index) const override { return m_icons.value(index); }
+    int iconCount() const override { return int(m_icons.size()); }
     void setDropDownList(const QString& name, const QStringList& items) { m_dropDownLists.insert(name, items); }
     QStringList dropDownList(const QString& name) const { return m_dropDownLists.value(name); }
     // An entry of a named list that the cell editors leave out while it is not offered (an entry
     // whose command is not available); the list itself keeps it.
     void setDropDownEntryOffered(const QString& listName, const QString& entry, bool offered);
     // The entries the editor of a cell with this list offers.
-    QStringList offeredDropDownList(const QString& name) const;
+    QStringList offeredDropDownList(const QString& name) const override;
     // The object name the date editor of a cell takes when it opens (the grid's date picker).
     void setDateEditorName(const QString& name) { m_dateEditorName = name; }
-    QString dateEditorName() const { return m_dateEditorName; }
+    QString dateEditorName() const override { return m_dateEditorName; }
     // Rows can be dragged (dragStarting, dragCompleted) / the grid takes drops (dragOver, dropped).
     void setRowDragEnabled(bool enabled) { m_rowDragEnabled = enabled; }
-    bool rowDragEnabled() const { return m_rowDragEnabled; }
+    bool rowDragEnabled() const override { return m_rowDragEnabled; }
     void setRowDropEnabled(bool enabled);
 
     // ---- Columns (1-based, in the order they were added)
@@ -178,6 +179,8 @@ public:
     std::optional<TaskId> currentTask() const { return taskAt(currentRow()); }
     // Makes the task's row current; nothing happens without a task or when no row shows it.
     void setCurrentTask(std::optional<TaskId> id);
+    // The row's task fields, typed; an empty row for a group row or a row out of range.
+    TaskRow taskRowAt(int row) const;
 
     // ---- Current row
     int currentRow() const; // 0 when none
@@ -243,15 +246,12 @@ Q_SIGNALS:
     void dragCompleted(Qt::DropAction action);
 
 private:
-    friend class TaskGridView;
-    friend class TaskGridDelegate;
-
     int col0(const QString& key) const { return m_model->columnOf(key); }
     bool validCell(int row, int c) const;
     TaskGridCellStyle styleOf(int row, const QString& key) const;
     void changeStyle(int row, const QString& key, const std::function<void(TaskGridCellStyle&)>& change);
     // Brings the view's rows up to date with the rows' hidden flags (changes are applied together).
-    void flushShown() const;
+    void flushShown() const override;
     void scheduleFlush();
     int shownRow(int r) const; // view row of grid row r (0-based), -1 when hidden
     void syncHeights();
@@ -262,10 +262,25 @@ private:
     void onHeaderClicked(int logical, Qt::KeyboardModifiers modifiers);
     void onSectionResized(int logical, int oldSize, int newSize);
     // Edit path shared by editors and check boxes; rows and columns 0-based.
-    bool askBeforeEdit(int r, int c);
-    bool commitEdit(int r, int c, const QVariant& newValue);
-    void toggleCheckBox(int r, int c);
-    void paintGroupRow(QPainter* painter, const QRect& rect, int r);
+    bool askBeforeEdit(int r, int c) override;
+    bool commitEdit(int r, int c, const QVariant& newValue) override;
+    void toggleCheckBox(int r, int c) override;
+    void paintGroupRow(QPainter* painter, const QRect& rect, int r) override;
+    // The view's events, announced as the signals (TaskGridHost).
+    QString gridName() const override { return objectName(); }
+    void announceMouseDown(Qt::MouseButton button, const QPoint& globalPos, int row, const QString& key) override;
+    void announceMouseUp(Qt::MouseButton button, const QPoint& globalPos, int row, const QString& key) override;
+    void announceDoubleClick(int row, const QString& key) override;
+    void announceMouseEnter(int row, const QString& key) override;
+    void announceMouseMove(const QPoint& globalPos, int row, const QString& key) override;
+    void announceMouseLeave(int row, const QString& key) override;
+    void announceKeyDown(int key, Qt::KeyboardModifiers modifiers, bool* handled) override;
+    void announceMenuKey(const QPoint& globalPos) override;
+    void announceDragStarting(int row, QMimeData* data, bool* cancel) override;
+    void announceDragOver(int row, DragStep step, const QPoint& globalPos, const QMimeData* data,
+                          bool* accept) override;
+    void announceDropped(int row, const QPoint& globalPos, const QMimeData* data, bool* accept) override;
+    void announceDragCompleted(Qt::DropAction action) override;
 
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -240,6 +240,12 @@ void TaskGrid::setCurrentTask(std::optional<TaskId> id) {
         setCurrentRow(*row);
 }
 
+TaskRow TaskGrid::taskRowAt(int row) const {
+    if (row < 1 || row > m_model->rowCount() || m_model->row(row - 1).group)
+        return {};
+    return TaskRow::of([&](const QString& field) { return value(row, field); });
+}
+
 void TaskGrid::setTaskId(int row, TaskId id) {
     if (taskAt(row))
         setValue(row, kTaskIdKey, id.value());

@@ -3,7 +3,7 @@
 #include "app/Seams.h"
 #include "app/ui/DatePicker.h"
 #include "app/ui/LengthLimit.h"
-#include "views/ui/TaskGrid.h"
+#include "views/ui/TaskGridHost.h"
 #include "views/ui/TaskGridModel.h"
 #include "views/ui/TaskGridShownRows.h"
 
@@ -151,8 +151,8 @@ QFont cellFont(const QFont& base, const TaskGridCellStyle& style) {
 
 } // namespace
 
-TaskGridDelegate::TaskGridDelegate(TaskGrid* grid, TaskGridModel* model, TaskGridShownRows* shown)
-    : QStyledItemDelegate(grid), m_grid(grid), m_model(model), m_shown(shown), m_clock(systemClock()) {}
+TaskGridDelegate::TaskGridDelegate(TaskGridHost* grid, QObject* parent, TaskGridModel* model, TaskGridShownRows* shown)
+    : QStyledItemDelegate(parent), m_grid(grid), m_model(model), m_shown(shown), m_clock(systemClock()) {}
 
 void TaskGridDelegate::setClock(const Clock* clock) {
     m_clock = clock ? clock : systemClock();

@@ -9,7 +9,7 @@
 #include <QStyledItemDelegate>
 
 class Clock;
-class TaskGrid;
+class TaskGridHost;
 class TaskGridModel;
 class TaskGridShownRows;
 
@@ -21,7 +21,8 @@ public:
     static constexpr int kDateButtonRoom = 22; // beside the date editor's text, for its button
 
     // Indexes given to the delegate are those of the view's model (the shown rows).
-    TaskGridDelegate(TaskGrid* grid, TaskGridModel* model, TaskGridShownRows* shown);
+    // `grid` answers for the grid; `parent` is the grid widget.
+    TaskGridDelegate(TaskGridHost* grid, QObject* parent, TaskGridModel* model, TaskGridShownRows* shown);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -51,7 +52,7 @@ private:
     QVariant editorValue(QWidget* editor) const;
     QWidget* newEditor(QWidget* parent, const QModelIndex& index) const;
 
-    TaskGrid* m_grid;
+    TaskGridHost* m_grid;
     TaskGridModel* m_model;
     TaskGridShownRows* m_shown;
     const Clock* m_clock;

@@ -2,8 +2,8 @@
 #include "app/OperationGuard.h"
 #include "app/ui/RowDragData.h"
 
-#include "views/ui/TaskGrid.h"
 #include "views/ui/TaskGridDelegate.h"
+#include "views/ui/TaskGridHost.h"
 #include "views/ui/TaskGridModel.h"
 #include "views/ui/TaskGridShownRows.h"
 
@@ -23,8 +23,8 @@ constexpr int kDragImageWidth = 120; // at most, in pixels
 constexpr int kDragImageOffset = 16; // from the pointer, right and down
 } // namespace
 
-TaskGridView::TaskGridView(TaskGrid* grid, TaskGridModel* model, TaskGridShownRows* shown)
-    : QTableView(grid), m_grid(grid), m_model(model), m_shown(shown) {
+TaskGridView::TaskGridView(TaskGridHost* grid, QWidget* parent, TaskGridModel* model, TaskGridShownRows* shown)
+    : QTableView(parent), m_grid(grid), m_model(model), m_shown(shown) {
     setModel(shown);
     setMouseTracking(true);
     setDropIndicatorShown(false);
@@ -141,7 +141,7 @@ void TaskGridView::mousePressEvent(QMouseEvent* event) {
     m_pressCol = index.isValid() ? index.column() : -1;
     m_dragArmed = event->button() == Qt::LeftButton && m_grid->rowDragEnabled() && index.isValid();
     QTableView::mousePressEvent(event);
-    Q_EMIT m_grid->cellMouseDown(event->button(), event->globalPosition().toPoint(), rowNumberAt(pos), keyAt(pos));
+    m_grid->announceMouseDown(event->button(), event->globalPosition().toPoint(), rowNumberAt(pos), keyAt(pos));
 }
 
 void TaskGridView::mouseMoveEvent(QMouseEvent* event) {
@@ -170,14 +170,14 @@ void TaskGridView::mouseReleaseEvent(QMouseEvent* event) {
     QTableView::mouseReleaseEvent(event);
     if (toggles)
         m_grid->toggleCheckBox(toggledRow, index.column());
-    Q_EMIT m_grid->cellMouseUp(event->button(), event->globalPosition().toPoint(), rowNumberAt(pos), keyAt(pos));
+    m_grid->announceMouseUp(event->button(), event->globalPosition().toPoint(), rowNumberAt(pos), keyAt(pos));
 }
 
 void TaskGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     // The release that follows a double click toggles no check box: the first click did.
     m_pressRow = m_pressCol = -1;
-    Q_EMIT m_grid->cellDoubleClicked(rowNumberAt(pos), keyAt(pos));
+    m_grid->announceDoubleClick(rowNumberAt(pos), keyAt(pos));
     QTableView::mouseDoubleClickEvent(event);
 }
 
@@ -198,12 +198,12 @@ void TaskGridView::keyPressEvent(QKeyEvent* event) {
             at = rect.isValid() ? rect.bottomLeft()
                                 : QPoint(0, rowViewportPosition(cell.row()) + rowHeight(cell.row()) - 1);
         }
-        Q_EMIT m_grid->menuKeyPressed(viewport()->mapToGlobal(at));
+        m_grid->announceMenuKey(viewport()->mapToGlobal(at));
         event->accept();
         return;
     }
     bool handled = false;
-    Q_EMIT m_grid->keyDown(event->key(), event->modifiers(), &handled);
+    m_grid->announceKeyDown(event->key(), event->modifiers(), &handled);
     if (handled) {
         event->accept();
         return;
@@ -243,7 +243,7 @@ bool TaskGridView::viewportEvent(QEvent* event) {
             const QString key =
                 m_hoverCol >= 0 && m_hoverCol < m_model->columnCount() ? m_model->column(m_hoverCol).key : QString();
             resetHover();
-            Q_EMIT m_grid->cellMouseLeave(row, key);
+            m_grid->announceMouseLeave(row, key);
         }
         break;
     default:
@@ -260,14 +260,14 @@ void TaskGridView::updateHover(const QPoint& pos, const QPoint& globalPos) {
         if (m_hoverRow >= 0) {
             const QString oldKey =
                 m_hoverCol >= 0 && m_hoverCol < m_model->columnCount() ? m_model->column(m_hoverCol).key : QString();
-            Q_EMIT m_grid->cellMouseLeave(m_hoverRow + 1, oldKey);
+            m_grid->announceMouseLeave(m_hoverRow + 1, oldKey);
         }
         m_hoverRow = r;
         m_hoverCol = c;
         if (r >= 0)
-            Q_EMIT m_grid->cellMouseEnter(r + 1, m_model->column(c).key);
+            m_grid->announceMouseEnter(r + 1, m_model->column(c).key);
     }
-    Q_EMIT m_grid->cellMouseMove(globalPos, r + 1, c >= 0 ? m_model->column(c).key : QString());
+    m_grid->announceMouseMove(globalPos, r + 1, c >= 0 ? m_model->column(c).key : QString());
 }
 
 void TaskGridView::startRowDrag() {
@@ -275,9 +275,9 @@ void TaskGridView::startRowDrag() {
     if (v < 0 || v >= m_shown->rowCount())
         return;
     const int row = src(v) + 1;
-    QMimeData* data = MakeRowDragData(TaskGrid::kRowMimeType, m_grid->objectName(), row);
+    QMimeData* data = MakeRowDragData(TaskGridHost::kRowMimeType, m_grid->gridName(), row);
     bool cancel = false;
-    Q_EMIT m_grid->dragStarting(row, data, &cancel);
+    m_grid->announceDragStarting(row, data, &cancel);
     if (cancel || v >= m_shown->rowCount()) {
         delete data;
         return;
@@ -304,14 +304,14 @@ void TaskGridView::startRowDrag() {
     stopAutoScroll();
     setState(NoState);
     m_pressRow = m_pressCol = -1;
-    Q_EMIT m_grid->dragCompleted(action);
+    m_grid->announceDragCompleted(action);
 }
 
 bool TaskGridView::dragOver(QDropEvent* event, int state) {
     const QPoint pos = event->position().toPoint();
-    bool accept = event->mimeData()->hasFormat(TaskGrid::kRowMimeType);
-    Q_EMIT m_grid->dragOver(dropRowAt(pos), TaskGrid::DragState(state), viewport()->mapToGlobal(pos), event->mimeData(),
-                            &accept);
+    bool accept = event->mimeData()->hasFormat(TaskGridHost::kRowMimeType);
+    m_grid->announceDragOver(dropRowAt(pos), TaskGridHost::DragStep(state), viewport()->mapToGlobal(pos),
+                             event->mimeData(), &accept);
     if (accept)
         event->acceptProposedAction();
     else
@@ -320,26 +320,26 @@ bool TaskGridView::dragOver(QDropEvent* event, int state) {
 }
 
 void TaskGridView::dragEnterEvent(QDragEnterEvent* event) {
-    dragOver(event, int(TaskGrid::DragState::Enter));
+    dragOver(event, TaskGridHost::kDragEnter);
 }
 
 void TaskGridView::dragMoveEvent(QDragMoveEvent* event) {
     QTableView::dragMoveEvent(event); // scrolls near the edges
-    dragOver(event, int(TaskGrid::DragState::Over));
+    dragOver(event, TaskGridHost::kDragOver);
 }
 
 void TaskGridView::dragLeaveEvent(QDragLeaveEvent* event) {
     QTableView::dragLeaveEvent(event);
     bool accept = false;
-    Q_EMIT m_grid->dragOver(0, TaskGrid::DragState::Leave, QCursor::pos(), nullptr, &accept);
+    m_grid->announceDragOver(0, TaskGridHost::kDragLeave, QCursor::pos(), nullptr, &accept);
 }
 
 void TaskGridView::dropEvent(QDropEvent* event) {
     stopAutoScroll();
     setState(NoState);
     const QPoint pos = event->position().toPoint();
-    bool accept = event->mimeData()->hasFormat(TaskGrid::kRowMimeType);
-    Q_EMIT m_grid->dropped(dropRowAt(pos), viewport()->mapToGlobal(pos), event->mimeData(), &accept);
+    bool accept = event->mimeData()->hasFormat(TaskGridHost::kRowMimeType);
+    m_grid->announceDropped(dropRowAt(pos), viewport()->mapToGlobal(pos), event->mimeData(), &accept);
     if (accept)
         event->acceptProposedAction();
     else

@@ -5,14 +5,15 @@
 #include <QPoint>
 #include <QTableView>
 
-class TaskGrid;
+class TaskGridHost;
 class TaskGridModel;
 class TaskGridShownRows;
 
 class TaskGridView : public QTableView {
     Q_OBJECT
 public:
-    TaskGridView(TaskGrid* grid, TaskGridModel* model, TaskGridShownRows* shown);
+    // `grid` answers for the grid and announces its events; `parent` is the grid widget.
+    TaskGridView(TaskGridHost* grid, QWidget* parent, TaskGridModel* model, TaskGridShownRows* shown);
 
     using QTableView::edit;
     // Opens the editor of a cell as a double click would, through the same checks.
@@ -49,7 +50,7 @@ private:
     bool dragOver(QDropEvent* event, int state);
     bool hitsCheckBox(const QModelIndex& index, const QPoint& pos) const;
 
-    TaskGrid* m_grid;
+    TaskGridHost* m_grid;
     TaskGridModel* m_model;
     TaskGridShownRows* m_shown;
     int m_hoverRow = -1; // grid rows (0-based), not view rows

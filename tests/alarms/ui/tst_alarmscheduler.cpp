@@ -173,7 +173,7 @@ private Q_SLOTS:
         SetReminder(env.path, opened, env.clock.fixed.addSecs(-120));
         SetReminder(env.path, other, env.clock.fixed.addSecs(-60));
         QList<ShownReminder> shown;
-        std::optional<qint64> dialogTask;
+        std::optional<TaskId> dialogTask;
         AnswerReminder(env.dialogs, ReminderAnswer::OpenTask, &shown);
         answerDialog<frmAddEditTask>(env.dialogs, [&](frmAddEditTask* dialog) {
             dialogTask = dialog->editedTaskId();
@@ -183,7 +183,7 @@ private Q_SLOTS:
             QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
         });
         env.alarms->tick();
-        QCOMPARE(dialogTask, std::optional<qint64>(opened));
+        QCOMPARE(dialogTask, std::optional<TaskId>(TaskId(opened)));
         QCOMPARE(shown.size(), 3);
         QVERIFY(shown[0].openTaskShown);
         QCOMPARE(shown[1].description, shown[0].description);

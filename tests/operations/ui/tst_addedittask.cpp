@@ -70,7 +70,7 @@ struct DialogEnv : TestEnv {
         ctx.DialogMessage = mode;
         auto w = std::make_unique<frmAddEditTask>(ctx, view, [this](const SavedTask& saved) {
             saves << saved;
-            reloads << (saved.inserted ? std::optional<qint64>(saved.id) : std::nullopt);
+            reloads << (saved.inserted ? std::optional<qint64>(saved.id.value()) : std::nullopt);
         });
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
@@ -211,7 +211,7 @@ private Q_SLOTS:
             QCOMPARE(w->editedTaskId(), std::nullopt);
         } else {
             // Read from the file by TaskID: a due date of 3/5/2011 stays in 2011.
-            QCOMPARE(w->editedTaskId(), std::optional<qint64>(env.taskA));
+            QCOMPARE(w->editedTaskId(), std::optional<TaskId>(TaskId(env.taskA)));
             QCOMPARE(w->dtpDueDate->date(), std::optional<QDate>(QDate(2011, 3, 5)));
             QVERIFY(w->ckReminder->isChecked());
             QVERIFY(w->dtpReminderTime->isVisible());
@@ -566,7 +566,7 @@ private Q_SLOTS:
         QVERIFY(!w->isVisible());
         QCOMPARE(windowsOpened, 0);
         QCOMPARE(env.saves.size(), 1);
-        const qint64 id = env.saves[0].id;
+        const qint64 id = env.saves[0].id.value();
         const QStringList stored = storedBoxes(env.ctx.DataFilePath, id);
         QCOMPARE(stored, (QStringList{"text:", "text:", "text:"}));
     }
@@ -689,7 +689,7 @@ private Q_SLOTS:
         QVERIFY(TaskOrderStore(env.ctx)
                     .RewriteProjectOrder(QStringLiteral("Home & Garden"), kShowIncomplete, {taskC, env.taskA}, &newIds)
                     .isOk());
-        const qint64 moved = newIds.value(env.taskA);
+        const qint64 moved = newIds.value(TaskId(env.taskA)).value();
         QVERIFY(moved > 0 && moved != env.taskA);
         if (changedThere)
             QVERIFY(
@@ -705,7 +705,7 @@ private Q_SLOTS:
             QCOMPARE(env.stored(moved).name, QStringLiteral("Water roses"));
             QCOMPARE(env.stored(moved).notes, QStringLiteral("line one\r\nline two\r\nline three\r\nend"));
             QCOMPARE(env.saves.size(), 1);
-            QCOMPARE(env.saves[0].id, moved);
+            QCOMPARE(env.saves[0].id, TaskId(moved));
         } else {
             QVERIFY(w->isVisible());
             QCOMPARE(env.messages.texts().size(), 1);

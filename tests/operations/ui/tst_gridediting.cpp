@@ -496,13 +496,13 @@ void TestGridEditing::rightClickMenus() {
     popup.menu->close();
 
     // Edit Selected Task opens the row the right click chose.
-    std::optional<qint64> opened;
+    std::optional<TaskId> opened;
     answerDialog<frmAddEditTask>(env.dialogs, [&](frmAddEditTask* w) { opened = w->editedTaskId(); });
     QTest::mouseClick(viewport, Qt::RightButton, {}, env.cellCenter(grid, 2, QStringLiteral("TaskContext")));
     QTRY_VERIFY(popup.menu->isVisible());
     popup.mnuEditTask->trigger();
     popup.menu->close();
-    QCOMPARE(opened, std::optional<qint64>(env.taskId(QStringLiteral("Buy milk"))));
+    QCOMPARE(opened, std::optional<TaskId>(TaskId(env.taskId(QStringLiteral("Buy milk")))));
 
     // The ungrouped grid too; over the archived list nothing opens.
     env.show(7);

@@ -116,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(grid->rowCount() >= 3);
         clickRow(grid, 3);
         const qint64 id = currentTaskId(grid);
-        std::optional<qint64> opened;
+        std::optional<TaskId> opened;
         answerTaskDialog(env, [&](frmAddEditTask* w) {
             opened = w->editedTaskId();
             w->txtTaskName->setFocus();
@@ -124,7 +124,7 @@ private Q_SLOTS:
             QTest::keyClicks(w->txtTaskName, QStringLiteral("Renamed"));
         });
         env.window->menus().mnuEditTask->trigger();
-        QCOMPARE(opened, std::optional<qint64>(id));
+        QCOMPARE(opened, std::optional<TaskId>(TaskId(id)));
         QCOMPARE(TaskStore(env.ctx).task(TaskId(id))->name, QStringLiteral("Renamed"));
         QCOMPARE(grid->currentRow(), 3);
         QCOMPARE(grid->value(3, kTaskName).toString(), QStringLiteral("Renamed"));
@@ -134,12 +134,12 @@ private Q_SLOTS:
     void openRequest() {
         WindowEnv env;
         const qint64 id = env.grid()->value(2, QStringLiteral("TaskID")).toLongLong();
-        std::optional<qint64> opened;
+        std::optional<TaskId> opened;
         answerTaskDialog(
             env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
         env.ctx.DialogMessage = Marker::Open + QString::number(id);
         env.window->taskCommands()->EditTaskCommand();
-        QCOMPARE(opened, std::optional<qint64>(id));
+        QCOMPARE(opened, std::optional<TaskId>(TaskId(id)));
 
         // A group toggle's NoEdit left behind refuses the next double-click edit only, not the button.
         opened.reset();
@@ -184,13 +184,13 @@ private Q_SLOTS:
         QTRY_VERIFY(grid->rowCount() >= 2);
         clickRow(grid, 2);
         QCOMPARE(grid->currentRow(), 2);
-        std::optional<qint64> opened;
+        std::optional<TaskId> opened;
         answerTaskDialog(
             env, [&](frmAddEditTask* w) { opened = w->editedTaskId(); }, false);
         QWidget* pane = env.areas()->picPreviewPane;
         QTRY_VERIFY(pane->isVisible());
         doubleClickAt(pane, QPoint(4, 4));
-        QCOMPARE(opened, std::optional<qint64>(currentTaskId(grid)));
+        QCOMPARE(opened, std::optional<TaskId>(TaskId(currentTaskId(grid))));
     }
 
     // A saved task the view would hide is brought into sight and made current: the project view

@@ -223,7 +223,7 @@ private Q_SLOTS:
         const GroupedView* view = env.window->groupedView();
         const TaskPopup& popup = view->taskPopup();
         QStringList modes;
-        std::optional<qint64> opened;
+        std::optional<TaskId> opened;
         const auto record = [&] {
             answerDialog<frmAddEditTask>(env.dialogs, [&](frmAddEditTask* w) {
                 modes << w->mode();
@@ -238,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(popup.mnuEditTask->isEnabled());
         env.chooseFromMenu(popup.menu, popup.mnuEditTask);
         QCOMPARE(modes, QStringList{"Edit"});
-        QCOMPARE(opened, std::optional<qint64>(id));
+        QCOMPARE(opened, std::optional<TaskId>(TaskId(id)));
 
         record();
         env.click(env.na(), group + 1, 120, Qt::RightButton);

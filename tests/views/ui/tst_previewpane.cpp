@@ -586,20 +586,20 @@ private Q_SLOTS:
         shown.prepend(shown.takeLast());
         QVERIFY(TaskOrderStore(otherWindow).RewriteProjectOrder(task.project, kShowIncomplete, shown, &newIds).isOk());
         const qint64 oldId = f.ids.at(0).toLongLong();
-        QVERIFY(newIds.contains(oldId));
+        QVERIFY(newIds.contains(TaskId(oldId)));
         f.notes()->setFocus();
         f.notes()->moveCursor(QTextCursor::End);
         QTest::keyClicks(f.notes(), QStringLiteral(" and more"));
         QCOMPARE(QueryValue(f.env.ctx.DataFilePath, QStringLiteral("SELECT TaskNotes FROM tblTasks WHERE TaskID = ?"),
-                            {newIds.value(oldId)}),
+                            {newIds.value(TaskId(oldId)).toVariant()}),
                  QVariant(QStringLiteral("first and more")));
-        QCOMPARE(f.taskIdText(), QString::number(newIds.value(oldId)));
+        QCOMPARE(f.taskIdText(), newIds.value(TaskId(oldId)).toString());
         QVERIFY(!f.pane.hasUnsavedNotes());
         QVERIFY(f.env.messages.shown.isEmpty());
 
         // Deleted there: nothing is written anywhere, the user is told in place.
         DataSession(f.env.ctx.DataFilePath)
-            .exec(QStringLiteral("DELETE FROM tblTasks WHERE TaskID = ?"), {newIds.value(oldId)});
+            .exec(QStringLiteral("DELETE FROM tblTasks WHERE TaskID = ?"), {newIds.value(TaskId(oldId)).toVariant()});
         const QByteArray before = FileBytes(f.env.ctx.DataFilePath);
         QTest::keyClick(f.notes(), Qt::Key_Exclam, Qt::ShiftModifier);
         QCOMPARE(FileBytes(f.env.ctx.DataFilePath), before);
