@@ -2,8 +2,10 @@
 
 #include "app/SettingsStore.h"
 #include "data/TextFold.h"
+#include "views/TaskMarks.h"
 
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 
@@ -61,6 +63,26 @@ QList<GroupStart> GroupStarts(const QStringList& values, const QString& missingL
         starts.append({row, value.isEmpty() && !missingLabel.isEmpty() ? missingLabel : value});
     }
     return starts;
+}
+
+QList<GroupStart> GroupStartsOf(ViewMode mode, const TaskRows& rows, const QString& missingLabel) {
+    const int field = rows.fieldIndex(GroupColumn(mode));
+    QStringList values;
+    values.reserve(rows.size());
+    QHash<QString, QString> dueGroups; // many tasks share a due date: each stored text is decoded once
+    for (const QList<QVariant>& row : rows.rows) {
+        const QVariant cell = field >= 0 ? row.value(field) : QVariant();
+        if (mode != ViewMode::ByDueDate) {
+            values << GroupValue(mode, cell);
+            continue;
+        }
+        const QString stored = cell.toString();
+        auto it = dueGroups.constFind(stored);
+        if (it == dueGroups.constEnd())
+            it = dueGroups.insert(stored, GroupValue(mode, DueDateCellValue(stored)));
+        values << *it;
+    }
+    return GroupStarts(values, missingLabel);
 }
 
 int NextActionCount(const SettingsStore& settings) {

@@ -3,6 +3,7 @@
 // which column a mode groups by, the label of the group of tasks without a value, the group value
 // of a row, and where the group rows go among the rows of a load.
 #include "app/ViewMode.h"
+#include "data/TaskRows.h"
 
 #include <QList>
 #include <QString>
@@ -37,6 +38,9 @@ struct GroupStart {
 // wherever the value changes. Values that differ only in letter case (any alphabet) are one group,
 // labelled with its first spelling. An empty value takes `missingLabel` when there is one.
 QList<GroupStart> GroupStarts(const QStringList& values, const QString& missingLabel);
+// The same for the rows a view read, before they fill its grid: each row's group value from its
+// group field as the grid will show it (in mode 5 the due date string made a date).
+QList<GroupStart> GroupStartsOf(ViewMode mode, const TaskRows& rows, const QString& missingLabel);
 
 // "NANum": how many open tasks the next-actions views take per project or context, 1 to 3. A stored
 // number outside that range, an absent or an unreadable one is read as 2.

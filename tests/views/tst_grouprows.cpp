@@ -1,5 +1,6 @@
 #include "FakeSeams.h"
 #include "app/SettingsStore.h"
+#include "data/DateStrings.h"
 #include "shell/OptionValues.h"
 #include "views/CollapsedGroups.h"
 #include "views/GroupRows.h"
@@ -93,6 +94,58 @@ private Q_SLOTS:
         QFETCH(QString, missingLabel);
         QFETCH(Starts, expected);
         const Starts starts = GroupStarts(values, missingLabel);
+        QCOMPARE(starts.size(), expected.size());
+        for (int i = 0; i < starts.size(); ++i) {
+            QCOMPARE(starts[i].firstRow, expected[i].firstRow);
+            QCOMPARE(starts[i].label, expected[i].label);
+        }
+    }
+
+    // The group rows of the rows a view read, before they fill its grid: the mode's group field,
+    // found whatever its letter case and wherever it stands; in mode 5 the stored due date string,
+    // its time of day and the no-date value as the grid shows them; no rows, no groups.
+    void groupStartsOfReadRows_data() {
+        QTest::addColumn<ViewMode>("mode");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QVariantList>("values"); // one value of the group field per row
+        QTest::addColumn<QString>("missingLabel");
+        QTest::addColumn<Starts>("expected");
+        const QString day = EncodeDateString(QDate(2026, 3, 14));
+        const QString evening = EncodeDateString(QDate(2026, 3, 14), QTime(17, 30));
+        const QString later = EncodeDateString(QDate(2026, 4, 1));
+        QTest::newRow("no rows") << ViewMode::ByContext << list({"TaskID", "TaskContext"}) << QVariantList()
+                                 << kNoContext << Starts{};
+        QTest::newRow("contexts, field in lower case")
+            << ViewMode::ByContext << list({"TaskID", "taskcontext"})
+            << QVariantList{QVariant(), QString(), "@Home", " @HOME ", "@Work"} << kNoContext
+            << Starts{{0, kNoContext}, {2, "@Home"}, {4, "@Work"}};
+        QTest::newRow("projects") << ViewMode::NextActionsByProject << list({"ProjectName", "TaskID"})
+                                  << QVariantList{"Alpha", "Alpha", "R&D"} << QString()
+                                  << Starts{{0, "Alpha"}, {2, "R&D"}};
+        QTest::newRow("due dates") << ViewMode::ByDueDate << list({"TaskID", "TaskDueDateString"})
+                                   << QVariantList{day, evening, later, NoDateString(), ""} << kNoDue
+                                   << Starts{{0, "3/14/26"}, {2, "4/1/26"}, {3, kNoDue}};
+        QTest::newRow("no group field") << ViewMode::ByAssignee << list({"TaskID"})
+                                        << QVariantList{QVariant(), QVariant()} << QStringLiteral("[No \"Who\" Set]")
+                                        << Starts{{0, QStringLiteral("[No \"Who\" Set]")}};
+    }
+    void groupStartsOfReadRows() {
+        QFETCH(ViewMode, mode);
+        QFETCH(QStringList, fields);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, missingLabel);
+        QFETCH(Starts, expected);
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        TaskRows rows;
+        rows.fields = fields;
+        const int idField = int(fields.indexOf(QStringLiteral("TaskID")));
+        for (int i = 0; i < values.size(); ++i) {
+            QList<QVariant> row(fields.size());
+            for (int f = 0; f < fields.size(); ++f)
+                row[f] = f == idField ? QVariant(i + 1) : values.at(i);
+            rows.rows.append(row);
+        }
+        const Starts starts = GroupStartsOf(mode, rows, missingLabel);
         QCOMPARE(starts.size(), expected.size());
         for (int i = 0; i < starts.size(); ++i) {
             QCOMPARE(starts[i].firstRow, expected[i].firstRow);

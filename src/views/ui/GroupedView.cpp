@@ -107,12 +107,15 @@ void GroupedView::LoadNA() {
     const ViewSelection selection{mode, TasksToShow(show), m_ctx.ShowingArchived, NextActionCount(*m_ctx.settings)};
     // A busy file leaves no rows that look like an empty view: the grid says so until the next load.
     std::optional<TaskRows> rows = ViewStore(m_ctx).viewTaskRows(selection, m_grid.columnKeys());
-    if (rows)
+    QList<GroupStart> groups;
+    if (rows) {
+        groups = GroupStartsOf(mode, *rows, MissingValueLabel(mode, m_ctx.ContextColName, m_ctx.AssigneeColName));
         m_grid.fill(std::move(*rows));
+    }
     SetViewNotRead(&m_grid, !rows);
     m_grid.beginBulk();
     MarkTaskRows(&m_grid, m_ctx, show);
-    addGroupRows();
+    addGroupRows(groups);
     m_grid.endBulk();
     if (mode != ViewMode::NextActionsByProject)
         m_grid.setSortLayoutText(m_ctx.settings->readText(Key::NextActionsSortOrder(mode), QString()));
@@ -142,15 +145,7 @@ void GroupedView::remindOfContextsAfterLoad() {
     m_reminderOpen = false;
 }
 
-void GroupedView::addGroupRows() {
-    const ViewMode mode = m_ctx.viewMode;
-    const QString column = GroupColumn(mode);
-    QStringList values;
-    values.reserve(m_grid.rowCount());
-    for (int row = 1; row <= m_grid.rowCount(); ++row)
-        values << GroupValue(mode, m_grid.value(row, column));
-    const QList<GroupStart> starts =
-        GroupStarts(values, MissingValueLabel(mode, m_ctx.ContextColName, m_ctx.AssigneeColName));
+void GroupedView::addGroupRows(const QList<GroupStart>& starts) {
     // From the last group up, so that the rows still to be headed keep their numbers.
     for (auto it = starts.crbegin(); it != starts.crend(); ++it)
         AddGroupRow(it->firstRow + 1, it->label);

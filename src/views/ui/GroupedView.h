@@ -3,6 +3,7 @@
 // with a group row before each group, sorting within the groups, and expanding and collapsing
 // groups, which last across loads through the mode's setting.
 #include "data/TaskId.h"
+#include "views/GroupRows.h"
 #include "views/ui/GridMenus.h"
 
 #include <QObject>
@@ -47,7 +48,8 @@ Q_SIGNALS:
     void loaded();
 
 private:
-    void addGroupRows();
+    // Inserts the group rows of a load (GroupStartsOf its rows).
+    void addGroupRows(const QList<GroupStart>& starts);
     // Inserts a group row for `label` before row `position`, expanded.
     void AddGroupRow(int position, const QString& label);
     void restoreCollapsedGroups();
