@@ -1,6 +1,7 @@
 #include "operations/GridEditRules.h"
 
 #include "data/Task.h"
+#include "views/GridColumns.h"
 
 std::optional<TaskTextField> TextFieldOfColumn(const QString& key) {
     if (key == QLatin1String("TaskName"))
@@ -51,4 +52,36 @@ CompletionFeedback FeedbackFor(int tasksToShow, bool crossOut, bool reopening) {
         f.strikeThrough = !reopening;
     }
     return f;
+}
+
+TextEdit DecideTextEdit(TaskTextField field, const QString& shown, const QString& typed, OfferedListWindows offered) {
+    TextEdit edit;
+    edit.text = typed.trimmed();
+    if (edit.text == shown)
+        return edit;
+    if (field == TaskTextField::Name && edit.text.isEmpty()) {
+        edit.outcome = TextEdit::Outcome::RefuseBlank;
+        return edit;
+    }
+    if (field == TaskTextField::Project && edit.text == kNewProjectEntry && offered.newProject)
+        edit.window = ListWindow::NewProject;
+    else if (field == TaskTextField::Context && edit.text == kEditListEntry && offered.contexts)
+        edit.window = ListWindow::Contexts;
+    else if (field == TaskTextField::Assignee && edit.text == kEditListEntry && offered.assignees)
+        edit.window = ListWindow::Assignees;
+    edit.outcome = edit.window == ListWindow::None ? TextEdit::Outcome::Write : TextEdit::Outcome::OpenListWindow;
+    return edit;
+}
+
+CompletionPlan PlanCompletion(const CompletionInputs& in) {
+    CompletionPlan plan;
+    const bool byClick = in.path == CompletionPath::Click;
+    plan.stampToday = byClick || in.completed;
+    plan.feedback = FeedbackFor(in.tasksToShow, in.crossOut, in.wasCompleted);
+    const bool leaves = LeavesFilter(in.tasksToShow, in.completed);
+    if (!byClick)
+        plan.row = leaves ? RowAfterCompletion::Leaves : RowAfterCompletion::Stays;
+    else
+        plan.row = leaves && !in.nextActions ? RowAfterCompletion::Leaves : RowAfterCompletion::ViewReloads;
+    return plan;
 }

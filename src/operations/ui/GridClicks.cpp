@@ -72,7 +72,7 @@ QMenu* GridClicks::rowMenu(TaskGrid* grid) {
     const bool projectView = grid == m_parts.areas.grdSplitView;
     if (!projectView && grid->rowCount() == 0)
         return nullptr;
-    m_parts.updateCommandStates();
+    Q_EMIT menuOpening();
     if (m_ctx.ShowingArchived)
         return projectView ? nullptr : m_parts.projectMenu();
     const TaskPopup& popup = m_parts.taskPopup;

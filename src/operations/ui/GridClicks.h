@@ -32,12 +32,15 @@ public:
         WorkAreas& areas;
         TaskCommands& commands;
         const TaskPopup& taskPopup;                // mnuTaskPopup
-        std::function<void()> updateCommandStates; // before the pop-up shows its entries
         std::function<QMenu*()> projectMenu;       // mnuSplitViewProjectPopup, prepared for a grid
         QMenu* splitViewColumnMenu;                // the header menus of grdSplitView and grdAllTasksATUG
         QMenu* ungroupedColumnMenu;
     };
     GridClicks(AppContext& ctx, Parts parts, QObject* parent);
+
+Q_SIGNALS:
+    // A grid's pop-up is about to show its entries: the command states follow the current row.
+    void menuOpening();
 
 private:
     void onDoubleClick(TaskGrid* grid, int row, const QString& key);

@@ -29,10 +29,10 @@ const QString kNotSaved = QStringLiteral("The task was not changed.");
 GridEditing::GridEditing(AppContext& ctx, Parts parts, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_parts(std::move(parts)) {
     WorkAreas& areas = m_parts.areas;
-    m_completion = new TaskCompletion(ctx,
-                                      {m_parts.whichTasks, m_parts.reloadCurrentView, m_parts.numberOrderColumn,
-                                       [this](TaskGrid* grid) { afterChange(grid); }, areas.grdSplitView, areas.grdNA},
-                                      this);
+    m_completion =
+        new TaskCompletion(ctx, {m_parts.whichTasks, m_parts.numberOrderColumn, areas.grdSplitView, areas.grdNA}, this);
+    connect(m_completion, &TaskCompletion::tasksChanged, this, &GridEditing::tasksChanged);
+    connect(m_completion, &TaskCompletion::rowsChanged, this, &GridEditing::afterChange);
     tmrResetNA = new QTimer(this);
     tmrResetNA->setObjectName(QStringLiteral("tmrResetNA"));
     tmrResetNA->setInterval(10);
@@ -110,51 +110,50 @@ void GridEditing::validateEdit(TaskGrid* grid, int row, const QString& key, cons
 }
 
 bool GridEditing::commitText(TaskGrid* grid, int row, const QString& key, const QVariant& value, bool* refuse) {
-    const QString text = value.toString().trimmed();
-    if (text == grid->value(row, key).toString()) {
+    const TaskTextField field = *TextFieldOfColumn(key);
+    const OfferedListWindows offered{bool(m_listWindows.editContexts), bool(m_listWindows.editAssignees),
+                                     bool(m_listWindows.newProject)};
+    const TextEdit edit = DecideTextEdit(field, grid->value(row, key).toString(), value.toString(), offered);
+    switch (edit.outcome) {
+    case TextEdit::Outcome::Unchanged:
         grid->dropEdit();
         return false;
-    }
-    const TaskTextField field = *TextFieldOfColumn(key);
-    if (field == TaskTextField::Name && text.isEmpty()) {
+    case TextEdit::Outcome::RefuseBlank:
         *refuse = true;
         m_ctx.messages->information(kBlankName);
         return false;
-    }
-    if (openListWindow(grid, key, text))
+    case TextEdit::Outcome::OpenListWindow:
+        openListWindow(grid, edit.window);
         return false;
+    case TextEdit::Outcome::Write:
+        break;
+    }
     const std::optional<TaskId> id = grid->taskAt(row);
     if (!id) {
         grid->dropEdit();
         return false;
     }
-    const WriteResult result = TaskStore(m_ctx).updateText(*id, field, text);
+    const WriteResult result = TaskStore(m_ctx).updateText(*id, field, edit.text);
     if (!ReportWriteFailure(m_ctx, result, kNotSaved)) {
         grid->dropEdit();
         // The drop-down offered a project that is gone: once the grid has ended the edit, the lists
         // and the view are read again.
-        if (field == TaskTextField::Project && TaskStore::IsMissingProject(result, text) && m_parts.reloadProjects)
-            QMetaObject::invokeMethod(this, m_parts.reloadProjects, Qt::QueuedConnection);
+        if (field == TaskTextField::Project && TaskStore::IsMissingProject(result, edit.text))
+            QMetaObject::invokeMethod(
+                this, [this] { Q_EMIT projectsChangedElsewhere(); }, Qt::QueuedConnection);
         return false;
     }
-    m_writtenText = text;
+    m_writtenText = edit.text;
     return true;
 }
 
-bool GridEditing::openListWindow(TaskGrid* grid, const QString& key, const QString& text) {
-    std::function<void()> window;
-    if (key == QLatin1String("ProjectName") && text == kNewProjectEntry)
-        window = m_listWindows.newProject;
-    else if (key == QLatin1String("TaskContext") && text == kEditListEntry)
-        window = m_listWindows.editContexts;
-    else if (key == QLatin1String("TaskAssignee") && text == kEditListEntry)
-        window = m_listWindows.editAssignees;
-    if (!window)
-        return false;
+void GridEditing::openListWindow(TaskGrid* grid, ListWindow which) {
+    std::function<void()> window = which == ListWindow::NewProject ? m_listWindows.newProject
+                                   : which == ListWindow::Contexts ? m_listWindows.editContexts
+                                                                   : m_listWindows.editAssignees;
     // The edit ends first, with the cell's old value; the window opens once the grid is done.
     grid->dropEdit();
     QMetaObject::invokeMethod(this, std::move(window), Qt::QueuedConnection);
-    return true;
 }
 
 bool GridEditing::commitDueDate(TaskGrid* grid, int row, const QVariant& value) {
@@ -184,11 +183,11 @@ bool GridEditing::commitCompleted(TaskGrid* grid, int row, const QVariant& value
 void GridEditing::afterEdit(TaskGrid* grid, int row, const QString& key) {
     if (const std::optional<QString> text = std::exchange(m_writtenText, std::nullopt))
         grid->setValue(row, key, *text);
-    if (key == kCompleted) {
-        m_completion->afterInCellCommit(grid, row);
-    } else if (key == kDueDate) {
+    // A completion's row ends once its pause is over, and the grid follows then.
+    if (key == kCompleted && m_completion->finishing())
+        return;
+    if (key == kDueDate)
         MarkOverdueTaskRow(grid, row, m_ctx);
-    }
     afterChange(grid);
 }
 
@@ -198,8 +197,7 @@ void GridEditing::afterChange(TaskGrid* grid) {
         if (m_parts.newTaskButton.isEnabled())
             m_parts.newTaskButton.setFocus();
     }
-    if (m_parts.afterEdit)
-        m_parts.afterEdit();
+    Q_EMIT rowsChanged();
 }
 
 void GridEditing::startDeferredReload() {
@@ -214,7 +212,7 @@ void GridEditing::tickResetNA() {
     tmrResetNA->stop();
     if (isGrouped(m_ctx.viewMode)) {
         m_parts.splitterTimer.start();
-        m_parts.reloadCurrentView();
+        Q_EMIT tasksChanged();
     }
     // Given back whatever the view is now.
     m_deferredBusy.reset();

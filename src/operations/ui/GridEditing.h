@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+#include "operations/GridEditRules.h"
+
 class BusyGuard;
 class QComboBox;
 class QTimer;
@@ -34,12 +36,7 @@ public:
         QWidget& newTaskButton;                  // cmdNewTask, which takes the focus from an emptied row
         QWidget& newProjectButton;               // cmdNewProject, enabled where a project can be added
         QTimer& splitterTimer;                   // tmrHSplit, held while the deferred reload waits
-        std::function<void()> reloadCurrentView; // reloads the view of the current mode, keeping its task
         std::function<void()> numberOrderColumn; // the project view's `#` cells
-        std::function<void()> afterEdit;         // the preview pane and the command states follow
-        // Another window renamed or deleted a project: the drop-down lists, the project list and the
-        // view are read again.
-        std::function<void()> reloadProjects;
     };
     GridEditing(AppContext& ctx, Parts parts, QObject* parent);
     ~GridEditing() override;
@@ -60,13 +57,23 @@ public:
     // The deferred reload of the grouped view (10 ms, one shot).
     QTimer* tmrResetNA = nullptr;
 
+Q_SIGNALS:
+    // An edit or a completion left the view of the current mode to be read again.
+    void tasksChanged();
+    // A task of the grid changed in place (its row edited, ticked or gone): the preview pane and
+    // the command states follow.
+    void rowsChanged();
+    // An edit was refused because another window renamed or deleted the project chosen: the
+    // drop-down lists, the project list and the view are read again.
+    void projectsChangedElsewhere();
+
 private:
     void watch(TaskGrid* grid);
     void beforeEdit(TaskGrid* grid, int row, const QString& key, bool* cancel);
     void validateEdit(TaskGrid* grid, int row, const QString& key, const QVariant& value, bool* refuse);
     void afterEdit(TaskGrid* grid, int row, const QString& key);
-    // After a task of the grid changed in place: a current row again when the grid has rows, the
-    // preview pane and the command states.
+    // After a task of the grid changed in place: a current row again when the grid has rows, then
+    // rowsChanged.
     void afterChange(TaskGrid* grid);
     // The writes of validateEdit; each drops the edit when nothing is to be written or the write
     // failed, and returns whether the value goes into the cell.
@@ -74,7 +81,7 @@ private:
     bool commitDueDate(TaskGrid* grid, int row, const QVariant& value);
     bool commitCompleted(TaskGrid* grid, int row, const QVariant& value);
     // Opens a list window after the edit that chose its entry has ended.
-    bool openListWindow(TaskGrid* grid, const QString& key, const QString& text);
+    void openListWindow(TaskGrid* grid, ListWindow window);
     // Starts the deferred reload when an edit left RESETNA: busy pointer, window held, splitter
     // timer stopped until the reload has run.
     void startDeferredReload();

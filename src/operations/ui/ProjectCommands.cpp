@@ -59,15 +59,6 @@ void ProjectCommands::selectProjectNamed(const QString& name) {
     m_parts.projects.selectProject(index);
 }
 
-void ProjectCommands::reloadKeepingRow() {
-    TaskGrid* grid = currentGrid();
-    const int row = grid ? grid->currentRow() : 0;
-    m_parts.reloadCurrentView();
-    grid = currentGrid();
-    if (grid && row > 0 && grid->rowCount() > 0)
-        grid->setCurrentRow(qMin(row, grid->rowCount()));
-}
-
 ProjectCommands::AddResult ProjectCommands::AddProject(const QString& name) {
     const QString trimmed = name.trimmed();
     ProjectStore store(m_ctx);
@@ -145,8 +136,7 @@ void ProjectCommands::NewProjectCommand() {
                 m_ctx.messages->information(QStringLiteral("Project \"") + name + QStringLiteral("\" has been added."));
         }
     }
-    m_parts.reloadDropDowns();
-    m_parts.commandsChanged();
+    Q_EMIT projectsChanged(true, std::nullopt);
 }
 
 void ProjectCommands::RenameProjectCommand() {
@@ -178,13 +168,11 @@ void ProjectCommands::RenameProjectCommand() {
         return;
     if (projectView) {
         m_parts.projects.LoadProjectsFromDB();
-        m_parts.reloadDropDowns();
         selectProjectNamed(newName);
+        Q_EMIT projectsChanged(true, std::nullopt);
     } else {
-        m_parts.reloadDropDowns();
-        reloadKeepingRow();
+        Q_EMIT projectsChanged(true, KeepCurrent::RowNumber);
     }
-    m_parts.commandsChanged();
 }
 
 void ProjectCommands::DeleteProjectCommand() {
@@ -196,19 +184,18 @@ void ProjectCommands::DeleteProjectCommand() {
                                  QStringLiteral("Delete Project?"))) {
         if (!ReportWriteFailure(m_ctx, ProjectStore(m_ctx).remove(name), kNotChanged))
             return;
-        reloadProjectsOrView();
+        Q_EMIT projectsChanged(true, reloadProjectsOrView());
+        return;
     }
-    m_parts.reloadDropDowns();
-    m_parts.commandsChanged();
+    Q_EMIT projectsChanged(true, std::nullopt);
 }
 
-void ProjectCommands::reloadProjectsOrView() {
-    if (m_ctx.viewMode == ViewMode::Project) {
-        m_parts.projects.LoadProjectsFromDB();
-        m_parts.projects.selectProject(m_parts.areas.DList1->count() > 0 ? 0 : -1);
-    } else {
-        m_parts.reloadCurrentView();
-    }
+std::optional<KeepCurrent> ProjectCommands::reloadProjectsOrView() {
+    if (m_ctx.viewMode != ViewMode::Project)
+        return KeepCurrent::Task;
+    m_parts.projects.LoadProjectsFromDB();
+    m_parts.projects.selectProject(m_parts.areas.DList1->count() > 0 ? 0 : -1);
+    return std::nullopt;
 }
 
 void ProjectCommands::moveProject(bool archive) {
@@ -228,8 +215,7 @@ void ProjectCommands::moveProject(bool archive) {
         return;
     if (!ReportWriteFailure(m_ctx, ProjectStore(m_ctx).setArchived(name, archive), kNotChanged))
         return;
-    reloadProjectsOrView();
-    m_parts.commandsChanged();
+    Q_EMIT projectsChanged(false, reloadProjectsOrView());
 }
 
 void ProjectCommands::ArchiveProjectCommand() {

@@ -7,9 +7,11 @@
 // project view, the current row's project in the ungrouped view, and in the next-action and
 // grouped views the current row's project (or the next row's, on a group header). Every change is
 // written to the data file first; one that fails changes nothing on screen and says so once.
+#include "views/KeepCurrent.h"
+
 #include <QObject>
 #include <QString>
-#include <functional>
+#include <optional>
 
 class ProjectView;
 class QWidget;
@@ -23,10 +25,7 @@ public:
     struct Parts {
         WorkAreas& areas;
         ProjectView& projects;
-        QWidget& newProjectButton;               // cmdNewProject: while it is disabled there is no new project
-        std::function<void()> reloadCurrentView; // reloads the view of the current mode
-        std::function<void()> reloadDropDowns;   // the grids' drop-down lists
-        std::function<void()> commandsChanged;   // the command states and the preview pane follow
+        QWidget& newProjectButton; // cmdNewProject: while it is disabled there is no new project
     };
     ProjectCommands(AppContext& ctx, Parts parts, QWidget* dialogParent, QObject* parent);
 
@@ -45,8 +44,12 @@ public:
 
     // The project the commands act on; empty when there is none.
     QString currentProject() const;
-    // Reloads the current view and puts the current row number back, limited to the last row.
-    void reloadKeepingRow();
+
+Q_SIGNALS:
+    // A project command ended: with `namesChanged` projects were added, renamed or deleted (the
+    // grids' drop-down lists follow); with `reloadView` the view of the current mode is read again,
+    // keeping that; otherwise the view shows the change already.
+    void projectsChanged(bool namesChanged, std::optional<KeepCurrent> reloadView);
 
 private:
     TaskGrid* currentGrid() const;
@@ -58,8 +61,8 @@ private:
     // Selects the last project list entry called `name`, else the first entry (loading its tasks).
     void selectProjectNamed(const QString& name);
     // After a project left its list or came back: the project view's list with its first entry
-    // selected (or the emptied grid), or the view of the other modes.
-    void reloadProjectsOrView();
+    // selected (or the emptied grid); for the other modes the view to be read again.
+    std::optional<KeepCurrent> reloadProjectsOrView();
     // Archive (true) or restore (false) the current project, after asking.
     void moveProject(bool archive);
     bool isTaskView() const;

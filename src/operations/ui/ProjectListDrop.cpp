@@ -10,6 +10,7 @@
 #include "data/DataFailures.h"
 #include "data/ProjectStore.h"
 #include "data/TaskStore.h"
+#include "operations/TaskMoveRules.h"
 #include "operations/ui/ListDragOrder.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
@@ -91,34 +92,40 @@ bool ProjectListDrop::eventFilter(QObject* watched, QEvent* event) {
 
 void ProjectListDrop::dropTask(TaskId taskId, int index) {
     const std::optional<Task> task = TaskStore(m_ctx).task(taskId);
-    if (index < 0 || !task) {
+    QListWidget* list = m_areas.DList1;
+    const std::optional<QString> target =
+        index >= 0 && index < list->count() ? std::optional<QString>(list->item(index)->text()) : std::nullopt;
+    switch (DecideTaskDrop(task ? std::optional<QString>(task->projectName) : std::nullopt, target)) {
+    case TaskDrop::Nothing:
         highlight(m_remembered);
         return;
-    }
-    const QString target = m_areas.DList1->item(index)->text();
-    if (target == task->projectName) {
+    case TaskDrop::SameProject:
         m_ctx.sounds->playPop();
         highlight(m_remembered);
         return;
+    case TaskDrop::Move:
+        MoveTaskToProject(taskId, *target);
+        return;
     }
-    MoveTaskToProject(taskId, target);
 }
 
 void ProjectListDrop::MoveTaskToProject(TaskId taskId, const QString& project) {
     m_ctx.sounds->playClick();
     const WriteResult moved = TaskStore(m_ctx).moveToProject(taskId, project);
     const QString notMoved = QStringLiteral("The task was not moved.");
-    if (TaskStore::IsMissingProject(moved, project)) {
+    const AfterTaskMove after = AfterMove(moved, project, m_ctx.settings->read(Key::FollowTasks));
+    if (after == AfterTaskMove::ProjectGone) {
         // Another window renamed or deleted the project: the list shows the projects as they are.
         m_ctx.messages->warning(moved.errorText() + QStringLiteral("\n\n") + notMoved);
         reloadProjects();
         return;
     }
+    // A failed move is told here; a move that went in counts as the file answering again.
     if (!ReportWriteFailure(m_ctx, moved, notMoved)) {
         highlight(m_remembered);
         return;
     }
-    if (m_ctx.settings->read(Key::FollowTasks)) {
+    if (after == AfterTaskMove::FollowTask) {
         m_ctx.DialogMessage = project + QChar(0x00A4) + QString::number(moved.insertedId());
         m_projects.tmrHack->start();
         return;

@@ -39,14 +39,14 @@ TaskGrid* TaskCommands::currentGrid() const {
     return GridOfView(m_parts.areas, m_ctx.viewMode);
 }
 
-TaskDialogView TaskCommands::dialogView() const {
+TaskDialogView TaskCommands::dialogView() {
     TaskDialogView view;
     QListWidget* list = m_parts.areas.DList1;
     for (int i = 0; i < list->count(); ++i)
         view.projectList << list->item(i)->text();
     view.projectListIndex = m_parts.projects.selectedIndex();
     view.searchResultsOpen = m_searchResultsOpen;
-    view.reloadProjects = m_parts.reloadProjects;
+    view.reloadProjects = [this] { Q_EMIT projectsChangedElsewhere(); };
     if (m_listWindows)
         view.listWindows = *m_listWindows;
     TaskGrid* grid = currentGrid();
@@ -122,7 +122,7 @@ void TaskCommands::ReloadAfterSave(const SavedTask& saved) {
     const int remembered = grid->currentRow();
     if (!saved.inserted && isGrouped(m_ctx.viewMode))
         m_ctx.DialogMessage = Marker::NoNAContextReminder;
-    m_parts.reloadCurrentView();
+    Q_EMIT tasksChanged();
     std::optional<int> found;
     if (saved.id.isValid()) {
         found = grid->rowOf(saved.id);

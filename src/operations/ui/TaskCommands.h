@@ -26,9 +26,6 @@ public:
         GroupedView& grouped;
         QComboBox& whichTasks;                   // "Tasks To Show"; choosing an entry reloads the view
         QWidget& newTaskButton;                  // cmdNewTask: while it is disabled there is no new task
-        std::function<void()> reloadCurrentView; // reloads the current view, keeping its current task
-        // Another window renamed or deleted a project: the main window reads the projects again.
-        std::function<void()> reloadProjects;
     };
     TaskCommands(AppContext& ctx, Parts parts, QWidget* dialogParent, QObject* parent);
     ~TaskCommands() override;
@@ -56,9 +53,18 @@ public:
     // The windows the task dialog's "New Project..." and "Edit List..." entries open.
     void setListWindows(const TaskDialogListWindows& windows);
 
+Q_SIGNALS:
+    // A task was saved: the current view is read again, keeping its current task. Connected
+    // directly, so the view is read again once the signal returns; the saved task is made current
+    // after.
+    void tasksChanged();
+    // The task dialog's save was refused because another window renamed or deleted its project:
+    // the projects are read again.
+    void projectsChangedElsewhere();
+
 private:
     TaskGrid* currentGrid() const;
-    TaskDialogView dialogView() const;
+    TaskDialogView dialogView();
     // Brings a task the reloaded view does not list into it where a choice of the window allows;
     // its row, if it shows.
     std::optional<int> revealTask(const SavedTask& saved);

@@ -1,6 +1,7 @@
 #include "operations/ui/TaskCompletion.h"
 
 #include "app/AppContext.h"
+#include "app/OperationGuard.h"
 #include "app/Seams.h"
 #include "data/DataFailures.h"
 #include "data/TaskStore.h"
@@ -18,8 +19,8 @@ const QString kCompleted = QStringLiteral("TaskCompleted");
 const QString kNotSaved = QStringLiteral("The task was not changed.");
 constexpr int kFeedbackPauseMs = 175;
 
-// The row shows its new look for a moment. The wait runs no event loop: no timer fires (a reminder
-// cannot open in the middle of a completion) and input waits until the completion is over.
+// The row shows its new look for a moment. The wait runs no event loop: no timer fires and input
+// waits until the completion is over.
 void pauseWithoutEvents() {
     QThread::msleep(kFeedbackPauseMs);
 }
@@ -27,6 +28,8 @@ void pauseWithoutEvents() {
 
 TaskCompletion::TaskCompletion(AppContext& ctx, Parts parts, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_parts(std::move(parts)) {}
+
+TaskCompletion::~TaskCompletion() = default;
 
 void TaskCompletion::watch(TaskGrid* grid) {
     connect(grid, &TaskGrid::cellMouseUp, this,
@@ -36,6 +39,17 @@ void TaskCompletion::watch(TaskGrid* grid) {
     connect(grid, &TaskGrid::keyDown, this, [this, grid](int key, Qt::KeyboardModifiers modifiers, bool* handled) {
         onKeyDown(grid, key, modifiers, handled);
     });
+}
+
+CompletionPlan TaskCompletion::planFor(TaskGrid* grid, int row, bool completed, CompletionPath path) const {
+    CompletionInputs in;
+    in.path = path;
+    in.completed = completed;
+    in.wasCompleted = grid->value(row, kCompleted).toBool();
+    in.tasksToShow = m_parts.whichTasks.currentIndex();
+    in.crossOut = m_ctx.CrossOut;
+    in.nextActions = grid == m_parts.groupedGrid && isNextActions(m_ctx.viewMode);
+    return PlanCompletion(in);
 }
 
 bool TaskCompletion::write(TaskGrid* grid, int row, bool completed, bool stampToday) {
@@ -56,8 +70,11 @@ bool TaskCompletion::write(TaskGrid* grid, int row, bool completed, bool stampTo
     return true;
 }
 
-void TaskCompletion::feedback(TaskGrid* grid, int row, bool reopening) {
-    const CompletionFeedback f = FeedbackFor(m_parts.whichTasks.currentIndex(), m_ctx.CrossOut, reopening);
+bool TaskCompletion::start(TaskGrid* grid, int row, bool completed, const CompletionPlan& plan) {
+    const std::optional<TaskId> id = grid->taskAt(row);
+    if (!id || !write(grid, row, completed, plan.stampToday))
+        return false;
+    const CompletionFeedback& f = plan.feedback;
     if (f.clickAndPause)
         m_ctx.sounds->playClick();
     if (f.bold || f.strikeThrough) {
@@ -71,26 +88,47 @@ void TaskCompletion::feedback(TaskGrid* grid, int row, bool reopening) {
             grid->repaintCell(row, key);
         }
     }
-    if (f.clickAndPause)
+    // The reminder check waits until the row has ended: no reminder window lands between the tick
+    // and the pause.
+    m_pending.reset(new Pending{grid, *id, plan, std::make_unique<OperationGuard>()});
+    QMetaObject::invokeMethod(this, &TaskCompletion::finish, Qt::QueuedConnection);
+    return true;
+}
+
+void TaskCompletion::finish() {
+    const std::unique_ptr<Pending> done = std::move(m_pending);
+    if (!done)
+        return;
+    if (done->plan.feedback.clickAndPause)
         pauseWithoutEvents();
     m_ctx.sounds->playPop();
+    TaskGrid* grid = done->grid;
+    if (!grid)
+        return;
+    const RowAfterCompletion after = done->plan.row;
+    if (after == RowAfterCompletion::ViewReloads) {
+        Q_EMIT tasksChanged();
+        return;
+    }
+    // The row as it is now: the rows may have been loaded again since the tick.
+    const std::optional<int> row = grid->rowOf(done->id);
+    if (!row)
+        return;
+    if (after == RowAfterCompletion::Leaves) {
+        removeTaskRow(grid, *row);
+        if (grid == m_parts.projectGrid && m_parts.numberOrderColumn)
+            m_parts.numberOrderColumn();
+    } else {
+        MarkOverdueTaskRow(grid, *row, m_ctx);
+    }
+    Q_EMIT rowsChanged(grid);
 }
 
 bool TaskCompletion::completeInCell(TaskGrid* grid, int row, bool completed) {
-    const bool reopening = grid->value(row, kCompleted).toBool();
-    if (!write(grid, row, completed, completed))
+    // A tick while the last completion waits for its end is dropped: its end moves the rows.
+    if (m_pending)
         return false;
-    feedback(grid, row, reopening);
-    return true;
-}
-
-bool TaskCompletion::removeIfLeft(TaskGrid* grid, int row) {
-    if (!LeavesFilter(m_parts.whichTasks.currentIndex(), grid->value(row, kCompleted).toBool()))
-        return false;
-    removeTaskRow(grid, row);
-    if (grid == m_parts.projectGrid && m_parts.numberOrderColumn)
-        m_parts.numberOrderColumn();
-    return true;
+    return start(grid, row, completed, planFor(grid, row, completed, CompletionPath::InCell));
 }
 
 void TaskCompletion::removeTaskRow(TaskGrid* grid, int row) {
@@ -124,25 +162,19 @@ void TaskCompletion::removeTaskRow(TaskGrid* grid, int row) {
     }
 }
 
-void TaskCompletion::afterInCellCommit(TaskGrid* grid, int row) {
-    if (row < 1 || row > grid->rowCount())
-        return;
-    if (!removeIfLeft(grid, row))
-        MarkOverdueTaskRow(grid, row, m_ctx);
-}
-
 void TaskCompletion::ToggleTaskCompleted(TaskGrid* grid, int row, bool completed) {
-    const bool reopening = grid->value(row, kCompleted).toBool();
-    if (!write(grid, row, completed, true))
-        return;
-    feedback(grid, row, reopening);
-    grid->setValue(row, kCompleted, completed);
-    const bool nextActions = grid == m_parts.groupedGrid && isNextActions(m_ctx.viewMode);
-    if (!nextActions && removeIfLeft(grid, row)) {
-        m_parts.afterRowLeft(grid);
-        return;
+    if (m_pending) {
+        // The last completion ends first; the row is found again after it.
+        const std::optional<TaskId> id = grid->taskAt(row);
+        finish();
+        const std::optional<int> now = id ? grid->rowOf(*id) : std::nullopt;
+        if (!now)
+            return;
+        row = *now;
+        completed = !grid->value(row, kCompleted).toBool();
     }
-    m_parts.reloadCurrentView();
+    if (start(grid, row, completed, planFor(grid, row, completed, CompletionPath::Click)))
+        grid->setValue(row, kCompleted, completed);
 }
 
 void TaskCompletion::onMouseUp(TaskGrid* grid, Qt::MouseButton button, const QPoint& globalPos, int row,

@@ -42,6 +42,7 @@ void TaskDeletion::DeleteTaskCommand() {
     if (grid->rowCount() > 0 && grid->currentRow() == 0)
         grid->setCurrentRow(1);
     if (deleted && grid == m_parts.areas.grdNA)
-        m_parts.reloadCurrentView();
-    m_parts.afterDelete();
+        Q_EMIT tasksChanged();
+    else
+        Q_EMIT rowsChanged();
 }

@@ -15,12 +15,16 @@ public:
     struct Parts {
         WorkAreas& areas;
         std::function<void()> numberOrderColumn; // the project view's `#` cells
-        std::function<void()> reloadCurrentView; // the next-action and grouped views reload
-        std::function<void()> afterDelete;       // the preview pane and the command states follow
     };
     TaskDeletion(AppContext& ctx, Parts parts, QObject* parent);
 
     void DeleteTaskCommand();
+
+Q_SIGNALS:
+    // A task of a next-action or grouped view was deleted: the view is read again.
+    void tasksChanged();
+    // The command ended with the grid's rows as they show now (the row removed, or nothing done).
+    void rowsChanged();
 
 private:
     AppContext& m_ctx;

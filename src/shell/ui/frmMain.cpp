@@ -22,7 +22,12 @@
 #include "shell/ui/MainKeys.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/TrayController.h"
+#include "operations/ui/GridEditing.h"
+#include "operations/ui/ProjectCommands.h"
+#include "operations/ui/TaskDeletion.h"
+#include "operations/ui/TaskOrderCommands.h"
 #include "shell/ui/ViewButtons.h"
+#include "shell/ui/ViewRefresher.h"
 #include "shell/ui/ViewSwitcher.h"
 #include "views/WorkAreaGeometry.h"
 #include "views/ui/GridColumnsUi.h"
@@ -101,6 +106,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
     connectGridEditing();
     connectTaskOrderCommands();
     connectProjectCommands();
+    connectRefresher();
 }
 
 frmMain::~frmMain() {
@@ -209,10 +215,13 @@ void frmMain::connectViewCommands() {
                                   {*m_projectView, *m_groupedView, *m_ungroupedView}, this);
     m_preview = new PreviewController(m_ctx, *m_areas, this);
     m_switcher->hideBalloons = [this] { m_preview->hideBalloons(); };
-    connect(m_switcher, &ViewSwitcher::viewShown, m_preview, &PreviewController::updateFromCurrentView);
-    connect(m_projectView, &ProjectView::tasksLoaded, m_preview, &PreviewController::updateFromCurrentView);
-    connect(m_switcher, &ViewSwitcher::viewShown, this, &frmMain::updateCommandStates);
-    connect(m_projectView, &ProjectView::tasksLoaded, this, &frmMain::updateCommandStates);
+    m_refresher = new ViewRefresher(
+        m_ctx,
+        {*m_switcher, *m_projectView, *m_preview, {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG}},
+        this);
+    connect(m_switcher, &ViewSwitcher::viewShown, m_refresher, &ViewRefresher::viewShown);
+    connect(m_projectView, &ProjectView::tasksLoaded, m_refresher, &ViewRefresher::viewShown);
+    connect(m_refresher, &ViewRefresher::currentShown, this, &frmMain::updateCommandStates);
     connect(m_areas->grdNA, &TaskGrid::currentCellChanged, this, &frmMain::updateCommandStates);
     connect(m_viewButtons, &ViewButtons::modeClicked, this, &frmMain::SwitchView);
     for (int mode = 0; mode <= 9; ++mode) {
@@ -231,11 +240,9 @@ void frmMain::connectViewCommands() {
 }
 
 void frmMain::connectTaskCommands() {
-    m_taskCommands =
-        new TaskCommands(m_ctx,
-                         {*m_areas, *m_projectView, *m_groupedView, *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask,
-                          [this] { m_switcher->ReloadCurrentView(); }, [this] { reloadProjectsChangedElsewhere(); }},
-                         this, this);
+    m_taskCommands = new TaskCommands(
+        m_ctx, {*m_areas, *m_projectView, *m_groupedView, *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask}, this,
+        this);
     connect(m_menus.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
     connect(m_menus.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditSelectedTask);
     connect(m_areas->picPreviewPane, &PreviewPane::editRequested, m_taskCommands, &TaskCommands::EditSelectedTask);
@@ -268,25 +275,23 @@ void frmMain::updateCommandStates() {
     ApplyCommandStates(CommandStatesFor(commandInputs()), commandTargets());
 }
 
-void frmMain::reloadDropDownLists() {
-    const DropDownLists lists = ReadDropDownLists(m_ctx);
-    for (TaskGrid* grid : {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG})
-        SetGridDropDowns(grid, lists);
-}
-
-void frmMain::reloadProjectsChangedElsewhere() {
-    reloadDropDownLists();
-    if (m_ctx.viewMode != ViewMode::Project) {
-        m_switcher->ReloadCurrentView();
-        return;
-    }
-    const std::optional<TaskId> task = m_projectView->currentTaskID();
-    m_projectView->reloadProjectsKeeping(m_projectView->selectedProject());
-    m_projectView->selectTask(task);
+void frmMain::connectRefresher() {
+    ViewRefresher* r = m_refresher;
+    const auto reload = [r] { r->tasksChanged(); };
+    connect(m_gridEditing, &GridEditing::tasksChanged, r, reload);
+    connect(m_gridEditing, &GridEditing::rowsChanged, r, &ViewRefresher::rowsChanged);
+    connect(m_gridEditing, &GridEditing::projectsChangedElsewhere, r, &ViewRefresher::projectsChangedElsewhere);
+    connect(m_taskCommands, &TaskCommands::tasksChanged, r, reload);
+    connect(m_taskCommands, &TaskCommands::projectsChangedElsewhere, r, &ViewRefresher::projectsChangedElsewhere);
+    connect(m_taskDeletion, &TaskDeletion::tasksChanged, r, reload);
+    connect(m_taskDeletion, &TaskDeletion::rowsChanged, r, &ViewRefresher::rowsChanged);
+    connect(m_projectCommands, &ProjectCommands::projectsChanged, r, &ViewRefresher::projectsChanged);
+    connect(m_taskOrderCommands, &TaskOrderCommands::rowsMoved, r, &ViewRefresher::rowsChanged);
+    connect(m_taskOrderCommands, &TaskOrderCommands::dragFinished, r, &ViewRefresher::rowsChanged);
 }
 
 void frmMain::reloadAfterDataFileSwitch() {
-    reloadDropDownLists();
+    m_refresher->listsChanged();
     SwitchView(1);
     SwitchView(0);
 }

@@ -28,6 +28,8 @@ class AlarmScheduler;
 class TaskOrderCommands;
 class ProjectCommands;
 class ProjectListPopup;
+class TaskDeletion;
+class ViewRefresher;
 class ToolbarBalloons;
 class QLabel;
 class QTimer;
@@ -53,6 +55,8 @@ public:
     GroupedView* groupedView() const { return m_groupedView; }
     UngroupedView* ungroupedView() const { return m_ungroupedView; }
     PreviewController* preview() const { return m_preview; }
+    // Brings the view, the preview pane and the command states up to date after each change.
+    ViewRefresher* refresher() const { return m_refresher; }
     TaskCommands* taskCommands() const { return m_taskCommands; }
     CaptureCommands* captureCommands() const { return m_captureCommands; }
     GridEditing* gridEditing() const { return m_gridEditing; }
@@ -66,11 +70,6 @@ public:
     void SetMRUMenu();
     // Switches to a view mode (the view buttons, the View menu, start-up).
     void SwitchView(int mode);
-    // Refills the in-cell drop-down lists of the three task grids from the data file.
-    void reloadDropDownLists();
-    // After a change was refused because another window renamed or deleted its project: the grids'
-    // drop-down lists, the project list and the current view as the file holds them now.
-    void reloadProjectsChangedElsewhere();
     // After another data file became the open one: the lists, then next actions and the project view.
     void reloadAfterDataFileSwitch();
     // The window's first activation: placement, splitter position, the stored view, the timers.
@@ -105,6 +104,8 @@ private:
     void connectTaskOrderCommands();
     void connectProjectCommands();
     void connectOptionsAndHelp();
+    // The commands' announcements of what they changed, to the refresher.
+    void connectRefresher();
     void tickHSplit();
     // Exit once the notes are settled: every window closes, the program ends.
     void closeProgram();
@@ -136,6 +137,7 @@ private:
     GroupedView* m_groupedView = nullptr;
     UngroupedView* m_ungroupedView = nullptr;
     PreviewController* m_preview = nullptr;
+    ViewRefresher* m_refresher = nullptr;
     DataFileCommands* m_dataFileCommands = nullptr;
     TaskCommands* m_taskCommands = nullptr;
     CaptureCommands* m_captureCommands = nullptr;
@@ -143,6 +145,7 @@ private:
     AlarmScheduler* m_alarms = nullptr;
     TaskOrderCommands* m_taskOrderCommands = nullptr;
     ProjectCommands* m_projectCommands = nullptr;
+    TaskDeletion* m_taskDeletion = nullptr;
     ProjectListPopup* m_projectListPopup = nullptr;
     ToolbarBalloons* m_balloons = nullptr;
     QWidget* m_client = nullptr;

@@ -12,7 +12,7 @@
 #include "shell/ui/OpenDocument.h"
 #include "shell/ui/ToolbarBalloons.h"
 #include "shell/ui/ViewButtons.h"
-#include "shell/ui/ViewSwitcher.h"
+#include "shell/ui/ViewRefresher.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/frmOptions.h"
 #include "views/ui/PreviewController.h"
@@ -30,7 +30,6 @@ void frmMain::connectOptionsAndHelp() {
     connect(m_menus.mnuOptions, &QAction::triggered, this, [this, hideBalloons] {
         hideBalloons();
         OptionEffects effects;
-        effects.reloadCurrentView = [this] { m_switcher->ReloadCurrentView(); };
         effects.currentGridHasRows = [this] {
             TaskGrid* grid = m_preview->currentGrid();
             return grid && grid->rowCount() > 0;
@@ -45,6 +44,7 @@ void frmMain::connectOptionsAndHelp() {
             m_menus.setColumnWords(contextWord, assigneeWord);
         };
         frmOptions options(m_ctx, std::move(effects), this);
+        connect(&options, &frmOptions::viewChanged, m_refresher, [this] { m_refresher->tasksChanged(); });
         m_ctx.dialogs->exec(options);
     });
     connect(m_menus.mnuViewHelp, &QAction::triggered, this, [this] {

@@ -14,8 +14,7 @@
 #include "operations/ui/frmAddEditTask.h"
 #include "operations/ui/frmListEntries.h"
 #include "shell/ui/MainToolbar.h"
-#include "shell/ui/ViewSwitcher.h"
-#include "views/ui/PreviewController.h"
+#include "shell/ui/ViewRefresher.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/WorkAreas.h"
 
@@ -23,19 +22,9 @@
 #include <QListWidget>
 
 void frmMain::connectProjectCommands() {
-    const auto afterChange = [this] {
-        m_preview->updateFromCurrentView();
-        updateCommandStates();
-    };
-    m_projectCommands = new ProjectCommands(m_ctx,
-                                            {*m_areas, *m_projectView, *m_toolbar->cmdNewProject,
-                                             [this] { m_switcher->ReloadCurrentView(); },
-                                             [this] { reloadDropDownLists(); }, afterChange},
-                                            this, this);
-    auto* taskDeletion = new TaskDeletion(m_ctx,
-                                          {*m_areas, [this] { m_projectView->NumberOrderColumn(); },
-                                           [this] { m_switcher->ReloadCurrentView(); }, afterChange},
-                                          this);
+    m_projectCommands =
+        new ProjectCommands(m_ctx, {*m_areas, *m_projectView, *m_toolbar->cmdNewProject}, this, this);
+    m_taskDeletion = new TaskDeletion(m_ctx, {*m_areas, [this] { m_projectView->NumberOrderColumn(); }}, this);
     new ProjectListDrop(m_ctx, *m_areas, *m_projectView, this);
     m_projectListPopup =
         new ProjectListPopup(m_ctx, *m_areas->DList1, *m_projectView,
@@ -55,7 +44,7 @@ void frmMain::connectProjectCommands() {
             m_projectCommands->RenameProjectCommand();
     });
 
-    connect(m_menus.mnuDeleteTask, &QAction::triggered, taskDeletion, &TaskDeletion::DeleteTaskCommand);
+    connect(m_menus.mnuDeleteTask, &QAction::triggered, m_taskDeletion, &TaskDeletion::DeleteTaskCommand);
 
     connect(m_menus.mnuEditContexts, &QAction::triggered, this, [this] { openListWindow(false); });
     connect(m_menus.mnuEditAssignees, &QAction::triggered, this, [this] { openListWindow(true); });
@@ -64,7 +53,7 @@ void frmMain::connectProjectCommands() {
     m_taskCommands->newProjectCommand = [this] { m_projectCommands->NewProjectCommand(); };
     m_taskCommands->setListWindows(
         {[this] { return m_projectCommands->AddNewProject() == ProjectCommands::AddResult::Duplicate; },
-         [this] { openListWindow(false); }, [this] { openListWindow(true); }, [this] { reloadDropDownLists(); }});
+         [this] { openListWindow(false); }, [this] { openListWindow(true); }, [this] { m_refresher->listsChanged(); }});
     updateCommandStates();
 }
 
@@ -72,8 +61,8 @@ void frmMain::openListWindow(bool assignees) {
     frmListEntries window(
         m_ctx, assignees ? ListKind::Assignees : ListKind::Contexts,
         [this] {
-            reloadDropDownLists();
-            m_projectCommands->reloadKeepingRow();
+            m_refresher->listsChanged();
+            m_refresher->tasksChanged(KeepCurrent::RowNumber);
         },
         this);
     m_ctx.dialogs->exec(window);

@@ -4,7 +4,6 @@
 #include "app/AppContext.h"
 #include "operations/ui/TaskOrderCommands.h"
 #include "shell/ui/MainToolbar.h"
-#include "views/ui/PreviewController.h"
 #include "views/ui/PreviewPane.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
@@ -51,7 +50,4 @@ void frmMain::connectTaskOrderCommands() {
     // so that notes typed next reach the task.
     connect(m_taskOrderCommands, &TaskOrderCommands::taskIdsChanged, m_areas->picPreviewPane,
             &PreviewPane::followNewTaskIds);
-    connect(m_taskOrderCommands, &TaskOrderCommands::rowsMoved, m_preview, &PreviewController::updateFromCurrentView);
-    connect(m_taskOrderCommands, &TaskOrderCommands::dragFinished, m_preview,
-            &PreviewController::updateFromCurrentView);
 }

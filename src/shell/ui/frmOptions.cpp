@@ -250,7 +250,7 @@ void frmOptions::save() {
     // up for this reload; a reload that does not read the marker must not leave it behind.
     const auto reload = [&] {
         m_ctx.DialogMessage = Marker::NoNAContextReminder;
-        call(m_effects.reloadCurrentView);
+        Q_EMIT viewChanged();
         if (m_ctx.DialogMessage == Marker::NoNAContextReminder)
             m_ctx.DialogMessage.clear();
     };

@@ -15,8 +15,6 @@ struct AppContext;
 
 // What a changed option does to the running main window. Every hook may be left empty.
 struct OptionEffects {
-    // Reloads the current view and puts its current row back (strike-through, the column words).
-    std::function<void()> reloadCurrentView;
     // In-cell editing of the current view's grid on or off.
     std::function<void(bool)> setInCellEditing;
     // Overdue tasks of the current view's grid red, or every row back to the text colour.
@@ -36,6 +34,11 @@ public:
 
     // The quotation shown (1 to kQuotationCount).
     int quotation() const { return m_quotation; }
+
+Q_SIGNALS:
+    // Saved options change how the view shows its tasks (strike-through, the column words): the
+    // current view is read again, its current row put back.
+    void viewChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
