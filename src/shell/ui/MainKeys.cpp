@@ -5,11 +5,8 @@
 #include "shell/ui/MainMenus.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/ViewButtons.h"
-#include "shell/ui/frmMain.h"
 #include "views/ui/SelectionTint.h"
 #include "views/ui/TaskGrid.h"
-#include "views/ui/ViewGrid.h"
-#include "views/ui/WorkAreas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,14 +39,13 @@ bool TriggerIfEnabled(QAction* command) {
 }
 } // namespace
 
-MainKeys::MainKeys(AppContext& ctx, frmMain& window) : QObject(&window), m_ctx(ctx), m_window(window) {
-    WorkAreas* areas = window.workAreas();
+MainKeys::MainKeys(AppContext& ctx, Parts parts) : QObject(&parts.window), m_ctx(ctx), m_parts(parts) {
     setTabOrder();
-    TintSelectionWhileUnfocused(areas->DList1);
+    TintSelectionWhileUnfocused(&m_parts.projectList);
     // The grids pass their keys on through their key-down event; every other control that Tab
     // reaches has its key presses looked at here first. Key presses, not key releases: a release
     // carries the modifiers still held then, and Ctrl+Shift+A let go of Ctrl first would be lost.
-    for (TaskGrid* grid : {areas->grdSplitView, areas->grdNA, areas->grdAllTasksATUG}) {
+    for (TaskGrid* grid : {m_parts.grids.project, m_parts.grids.grouped, m_parts.grids.ungrouped}) {
         m_grids << grid->view();
         connect(grid, &TaskGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers modifiers, bool* handled) {
             // A key the grid's own view took already (a group toggled by an arrow) stays taken.
@@ -57,7 +53,7 @@ MainKeys::MainKeys(AppContext& ctx, frmMain& window) : QObject(&window), m_ctx(c
                 *handled = HandleMainKey(key, modifiers, KeySource::Grid);
         });
     }
-    for (QWidget* w : window.findChildren<QWidget*>()) {
+    for (QWidget* w : m_parts.window.findChildren<QWidget*>()) {
         if (w->focusPolicy() & Qt::TabFocus)
             w->installEventFilter(this);
     }
@@ -66,14 +62,13 @@ MainKeys::MainKeys(AppContext& ctx, frmMain& window) : QObject(&window), m_ctx(c
 void MainKeys::setTabOrder() {
     // Left to right along the toolbar, down the view buttons, then the work area: the project list,
     // the grids (one shows at a time) and the preview pane's notes box after them.
-    MainToolbar* t = m_window.toolbar();
-    WorkAreas* areas = m_window.workAreas();
+    MainToolbar* t = &m_parts.toolbar;
     QList<QWidget*> order = {t->cmdNewProject, t->cmdEditProject, t->cmdDeleteProject, t->cmdNewTask, t->cmdEditTask,
                              t->cmdDeleteTask, t->cmdMoveUp,      t->cmdMoveDown,      t->cmdSearch,  t->cmdAlarms,
                              t->cboWhichTasks, t->cmdPrint,       t->cmdPreviewPane};
-    for (PictureButton* b : m_window.viewButtons()->buttons())
+    for (PictureButton* b : m_parts.viewButtons.buttons())
         order << b;
-    order << areas->DList1 << areas->grdSplitView << areas->grdNA << areas->grdAllTasksATUG;
+    order << &m_parts.projectList << m_parts.grids.project << m_parts.grids.grouped << m_parts.grids.ungrouped;
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -86,7 +81,7 @@ void MainKeys::moveFocus(bool forward) {
         w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
         if (w == from)
             return;
-        if (w->window() == &m_window && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+        if (w->window() == &m_parts.window && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
             !w->focusProxy()) {
             w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
@@ -97,7 +92,7 @@ void MainKeys::moveFocus(bool forward) {
 MainKeys::KeySource MainKeys::sourceOf(QObject* control) const {
     if (m_grids.contains(control))
         return KeySource::Grid;
-    if (control == m_window.workAreas()->DList1)
+    if (control == &m_parts.projectList)
         return KeySource::ProjectList;
     if (qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QLineEdit*>(control) ||
         qobject_cast<QComboBox*>(control))
@@ -106,8 +101,8 @@ MainKeys::KeySource MainKeys::sourceOf(QObject* control) const {
 }
 
 bool MainKeys::enterKey() {
-    TaskGrid* grid = GridOfView(*m_window.workAreas(), m_ctx.viewMode);
-    QAction* edit = m_window.menus().mnuEditTask;
+    TaskGrid* grid = GridOfView(m_parts.grids, m_ctx.viewMode);
+    QAction* edit = m_parts.menus.mnuEditTask;
     if (!grid || grid->editingAllowed() || !edit->isEnabled())
         return false;
     edit->trigger();
@@ -120,7 +115,7 @@ bool MainKeys::HandleMainKey(int key, Qt::KeyboardModifiers modifiers, KeySource
         return false;
     modifiers &= ~Qt::KeypadModifier;
     const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    MainMenus& m = m_window.menus();
+    MainMenus& m = m_parts.menus;
     // Enter with any of Shift, Ctrl and Alt opens the selected task.
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && source != KeySource::Button)
         return enterKey();

@@ -102,7 +102,8 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
         ctx, {m_menus.mnuNew, m_menus.mnuOpen, m_menus.mnuSaveToDisk, m_menus.mnuSaveToEmail, m_menus.mnuMRU}, this);
     connect(m_dataFileCommands, &DataFileCommands::dataFileSwitched, this, &frmMain::reloadAfterDataFileSwitch);
     connect(m_dataFileCommands, &DataFileCommands::recentFilesChanged, this, &frmMain::SetMRUMenu);
-    new MainKeys(ctx, *this);
+    new MainKeys(ctx, {*this, m_menus, *m_toolbar, *m_viewButtons, *m_areas->DList1,
+                       {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG}});
     connectGridEditing();
     connectTaskOrderCommands();
     connectProjectCommands();

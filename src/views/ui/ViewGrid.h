@@ -6,10 +6,21 @@
 
 class TaskGrid;
 
-inline TaskGrid* GridOfView(const WorkAreas& areas, ViewMode mode) {
+// The three grids, for a collaborator that is given them without the work areas.
+struct ViewGrids {
+    TaskGrid* project = nullptr;   // grdSplitView
+    TaskGrid* grouped = nullptr;   // grdNA
+    TaskGrid* ungrouped = nullptr; // grdAllTasksATUG
+};
+
+inline TaskGrid* GridOfView(const ViewGrids& grids, ViewMode mode) {
     if (mode == ViewMode::Project)
-        return areas.grdSplitView;
+        return grids.project;
     if (mode == ViewMode::Ungrouped)
-        return areas.grdAllTasksATUG;
-    return isGrouped(mode) ? areas.grdNA : nullptr;
+        return grids.ungrouped;
+    return isGrouped(mode) ? grids.grouped : nullptr;
+}
+
+inline TaskGrid* GridOfView(const WorkAreas& areas, ViewMode mode) {
+    return GridOfView(ViewGrids{areas.grdSplitView, areas.grdNA, areas.grdAllTasksATUG}, mode);
 }

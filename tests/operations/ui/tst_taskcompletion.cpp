@@ -1,6 +1,7 @@
 // Completing and reopening tasks with the Done box of the grids: what is written, the feedback on
 // the row, the row leaving the filter, and the click band of the box.
 #include "GridEditFixture.h"
+#include "app/OperationGuard.h"
 #include "app/ui/PictureButton.h"
 #include "shell/ui/MainToolbar.h"
 
@@ -104,13 +105,11 @@ void TestTaskCompletion::completion() {
     const QVariant oldDate = env.stored(id, QStringLiteral("TaskCompleteDateString"));
     const QString done = QStringLiteral("TaskCompleted");
 
-    // A timer due at once must wait until the completion is over.
-    bool timerFired = false;
-    QTimer::singleShot(0, this, [&] { timerFired = true; });
+    // The reminder check is held off from the tick until the row has ended.
     QStringList look;
-    bool timerFiredBeforePop = true;
+    bool guardedAtPop = false;
     sounds.atPop = [&] {
-        timerFiredBeforePop = timerFired;
+        guardedAtPop = OperationGuard::active();
         for (const QString& key : {QStringLiteral("TaskName"), QStringLiteral("TaskAssignee")}) {
             const QString bold = grid->isBold(row, key) ? QStringLiteral("bold") : QString();
             look << (bold + (grid->isStrikeThrough(row, key) ? QStringLiteral(" struck") : QString())).trimmed();
@@ -122,12 +121,17 @@ void TestTaskCompletion::completion() {
     } else {
         QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, env.cellCenter(grid, row, done));
     }
-
+    // The grid's click or commit is over before the pause: the task is written, the pop and the
+    // row's end still to come.
     const bool pause = filter != 2;
-    QCOMPARE(sounds.played, pause ? (QStringList{"click", "pop"}) : QStringList{"pop"});
-    QVERIFY(!timerFiredBeforePop);
-    QCOMPARE(look, (QStringList{lookAtPop, lookAtPop}));
+    QCOMPARE(sounds.played, pause ? QStringList{"click"} : QStringList{});
     QCOMPARE(env.stored(id, done).toInt(), completedAfter ? -1 : 0);
+    QVERIFY(OperationGuard::active());
+
+    QTRY_COMPARE(sounds.played, pause ? (QStringList{"click", "pop"}) : QStringList{"pop"});
+    QVERIFY(guardedAtPop);
+    QVERIFY(!OperationGuard::active());
+    QCOMPARE(look, (QStringList{lookAtPop, lookAtPop}));
     if (stamped) {
         QCOMPARE(env.stored(id, QStringLiteral("TaskCompleteDateString")), DayDate(kToday).toStored());
         QCOMPARE(env.stored(id, QStringLiteral("AlarmYN")).toInt(), 0);
@@ -159,7 +163,6 @@ void TestTaskCompletion::completion() {
     }
     QVERIFY(env.window->updatesEnabled());
     QVERIFY(!QApplication::overrideCursor());
-    QTRY_VERIFY(timerFired);
 }
 
 // With in-cell editing off the box is hit where its cell is now, also after its column was moved.
@@ -184,7 +187,7 @@ void TestTaskCompletion::clickBandFollowsTheCell() {
     QCOMPARE(env.stored(env.taskId(QStringLiteral("Buy milk")), QStringLiteral("TaskCompleted")).toInt(), 0);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, center);
     QCOMPARE(env.stored(env.taskId(QStringLiteral("Buy milk")), QStringLiteral("TaskCompleted")).toInt(), -1);
-    QCOMPARE(env.rowOf(QStringLiteral("Buy milk")), 0);
+    QTRY_COMPARE(env.rowOf(QStringLiteral("Buy milk")), 0);
 }
 
 // In the grouped views a completed task leaves "Incomplete" at once; when it was the last task of
@@ -235,8 +238,8 @@ void TestTaskCompletion::lastTaskTakesItsGroupRow() {
     QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
                       env.cellCenter(grid, row, QStringLiteral("TaskCompleted")));
     QCOMPARE(env.stored(env.taskId(task), QStringLiteral("TaskCompleted")).toInt(), -1);
+    QTRY_COMPARE(env.rowOf(task), 0);
     QTRY_VERIFY(!env.window->gridEditing()->tmrResetNA->isActive());
-    QCOMPARE(env.rowOf(task), 0);
     QStringList groups;
     for (int r = 1; r <= grid->rowCount(); ++r)
         if (grid->isGroupRow(r))
