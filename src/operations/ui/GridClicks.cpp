@@ -6,7 +6,6 @@
 #include "operations/ui/TaskCommands.h"
 #include "views/ui/GridMenus.h"
 #include "views/ui/TaskGrid.h"
-#include "views/ui/WorkAreas.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,28 +16,28 @@ constexpr int kGroupPictureWidth = 24; // grdNA: the plus/minus picture at the l
 
 GridClicks::GridClicks(AppContext& ctx, Parts parts, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_parts(std::move(parts)) {
-    WorkAreas& areas = m_parts.areas;
-    for (TaskGrid* grid : {areas.grdSplitView, areas.grdNA, areas.grdAllTasksATUG}) {
+    const ViewGrids& grids = m_parts.grids;
+    for (TaskGrid* grid : {grids.project, grids.grouped, grids.ungrouped}) {
         connect(grid, &TaskGrid::cellDoubleClicked, this,
                 [this, grid](int row, const QString& key) { onDoubleClick(grid, row, key); });
-        if (grid == areas.grdNA)
+        if (grid == grids.grouped)
             continue; // its right clicks belong to the grouped view
         connect(grid, &TaskGrid::cellMouseUp, this,
                 [this, grid](Qt::MouseButton button, const QPoint& globalPos, int row, const QString&) {
                     if (button == Qt::RightButton)
                         onRightClick(grid, globalPos, row);
                 });
-        QMenu* columns = grid == areas.grdSplitView ? m_parts.splitViewColumnMenu : m_parts.ungroupedColumnMenu;
+        QMenu* columns = grid == grids.project ? m_parts.splitViewColumnMenu : m_parts.ungroupedColumnMenu;
         connect(grid, &TaskGrid::menuKeyPressed, this, [this, grid, columns](const QPoint& globalPos) {
             PopUpKeyMenu(*grid, {rowMenu(grid), columns}, globalPos);
         });
     }
-    connect(areas.grdNA, &TaskGrid::cellMouseDown, this,
+    connect(grids.grouped, &TaskGrid::cellMouseDown, this,
             [this](Qt::MouseButton, const QPoint& globalPos, int, const QString&) { m_lastPress = globalPos; });
 }
 
 void GridClicks::onDoubleClick(TaskGrid* grid, int row, const QString& key) {
-    if (grid == m_parts.areas.grdNA) {
+    if (grid == m_parts.grids.grouped) {
         if (grid->mapFromGlobal(m_lastPress).x() < kGroupPictureWidth)
             return;
         if (row > 0 && grid->isGroupRow(row)) {
@@ -53,12 +52,12 @@ void GridClicks::onDoubleClick(TaskGrid* grid, int row, const QString& key) {
         return;
     }
     const bool inCell = m_ctx.settings->read(Key::InCellEditing);
-    if (!inCell || (grid == m_parts.areas.grdSplitView && key == QLatin1String("Order")))
+    if (!inCell || (grid == m_parts.grids.project && key == QLatin1String("Order")))
         m_parts.commands.EditTaskCommand();
 }
 
 void GridClicks::onRightClick(TaskGrid* grid, const QPoint& globalPos, int row) {
-    const bool projectView = grid == m_parts.areas.grdSplitView;
+    const bool projectView = grid == m_parts.grids.project;
     if (!projectView && grid->rowCount() == 0)
         return;
     grid->setFocusToGrid();
@@ -69,7 +68,7 @@ void GridClicks::onRightClick(TaskGrid* grid, const QPoint& globalPos, int row) 
 }
 
 QMenu* GridClicks::rowMenu(TaskGrid* grid) {
-    const bool projectView = grid == m_parts.areas.grdSplitView;
+    const bool projectView = grid == m_parts.grids.project;
     if (!projectView && grid->rowCount() == 0)
         return nullptr;
     Q_EMIT menuOpening();

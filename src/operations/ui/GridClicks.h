@@ -16,12 +16,13 @@
 // of the grid's header menu.
 #include <QObject>
 #include <QPoint>
+#include "views/ui/ViewGrid.h"
+
 #include <functional>
 
 class QMenu;
 class TaskCommands;
 class TaskGrid;
-class WorkAreas;
 struct AppContext;
 struct TaskPopup;
 
@@ -29,7 +30,7 @@ class GridClicks : public QObject {
     Q_OBJECT
 public:
     struct Parts {
-        WorkAreas& areas;
+        ViewGrids grids;
         TaskCommands& commands;
         const TaskPopup& taskPopup;                // mnuTaskPopup
         std::function<QMenu*()> projectMenu;       // mnuSplitViewProjectPopup, prepared for a grid

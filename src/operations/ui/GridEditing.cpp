@@ -12,7 +12,6 @@
 #include "views/GridColumns.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/TaskMarksUi.h"
-#include "views/ui/WorkAreas.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -28,9 +27,9 @@ const QString kNotSaved = QStringLiteral("The task was not changed.");
 
 GridEditing::GridEditing(AppContext& ctx, Parts parts, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_parts(std::move(parts)) {
-    WorkAreas& areas = m_parts.areas;
+    const ViewGrids& grids = m_parts.grids;
     m_completion =
-        new TaskCompletion(ctx, {m_parts.whichTasks, m_parts.numberOrderColumn, areas.grdSplitView, areas.grdNA}, this);
+        new TaskCompletion(ctx, {m_parts.whichTasks, m_parts.numberOrderColumn, grids.project, grids.grouped}, this);
     connect(m_completion, &TaskCompletion::tasksChanged, this, &GridEditing::tasksChanged);
     connect(m_completion, &TaskCompletion::rowsChanged, this, &GridEditing::afterChange);
     tmrResetNA = new QTimer(this);
@@ -39,10 +38,10 @@ GridEditing::GridEditing(AppContext& ctx, Parts parts, QObject* parent)
     tmrResetNA->setSingleShot(true);
     connect(tmrResetNA, &QTimer::timeout, this, &GridEditing::tickResetNA);
 
-    areas.grdSplitView->setDateEditorName(QStringLiteral("dtpFloater0"));
-    areas.grdNA->setDateEditorName(QStringLiteral("dtpFloater1"));
-    areas.grdAllTasksATUG->setDateEditorName(QStringLiteral("dtpFloater3"));
-    for (TaskGrid* grid : {areas.grdSplitView, areas.grdNA, areas.grdAllTasksATUG}) {
+    grids.project->setDateEditorName(QStringLiteral("dtpFloater0"));
+    grids.grouped->setDateEditorName(QStringLiteral("dtpFloater1"));
+    grids.ungrouped->setDateEditorName(QStringLiteral("dtpFloater3"));
+    for (TaskGrid* grid : {grids.project, grids.grouped, grids.ungrouped}) {
         watch(grid);
         m_completion->watch(grid);
     }
@@ -63,8 +62,8 @@ void GridEditing::watch(TaskGrid* grid) {
 
 void GridEditing::setListWindows(ListWindows windows) {
     m_listWindows = std::move(windows);
-    const WorkAreas& areas = m_parts.areas;
-    for (TaskGrid* grid : {areas.grdSplitView, areas.grdNA, areas.grdAllTasksATUG}) {
+    const ViewGrids& grids = m_parts.grids;
+    for (TaskGrid* grid : {grids.project, grids.grouped, grids.ungrouped}) {
         grid->setDropDownEntryOffered(QStringLiteral("cboContext"), kEditListEntry, bool(m_listWindows.editContexts));
         grid->setDropDownEntryOffered(QStringLiteral("cboAssignee"), kEditListEntry, bool(m_listWindows.editAssignees));
         grid->setDropDownEntryOffered(QStringLiteral("cboProject"), kNewProjectEntry, bool(m_listWindows.newProject));
@@ -75,11 +74,11 @@ void GridEditing::beforeEdit(TaskGrid* grid, int row, const QString& key, bool* 
     if (key == QLatin1String("ProjectName"))
         grid->setDropDownEntryOffered(QStringLiteral("cboProject"), kNewProjectEntry,
                                       m_listWindows.newProject && m_parts.newProjectButton.isEnabled());
-    if (grid == m_parts.areas.grdSplitView && key == kOrder) {
+    if (grid == m_parts.grids.project && key == kOrder) {
         *cancel = true; // the position number is no value of the task
         return;
     }
-    if (grid == m_parts.areas.grdNA) {
+    if (grid == m_parts.grids.grouped) {
         if (grid->isGroupRow(row)) {
             *cancel = true;
             return;
@@ -103,7 +102,7 @@ void GridEditing::validateEdit(TaskGrid* grid, int row, const QString& key, cons
         written = commitText(grid, row, key, value, refuse);
     else
         return; // a column that writes nothing to the task
-    if (written && grid == m_parts.areas.grdNA && EditRegroupsView(m_ctx.viewMode, key))
+    if (written && grid == m_parts.grids.grouped && EditRegroupsView(m_ctx.viewMode, key))
         m_ctx.DialogMessage = Marker::ResetNA;
     if (m_ctx.DialogMessage == Marker::ResetNA)
         startDeferredReload();
@@ -203,7 +202,7 @@ void GridEditing::afterChange(TaskGrid* grid) {
 void GridEditing::startDeferredReload() {
     m_ctx.DialogMessage.clear();
     if (!m_deferredBusy)
-        m_deferredBusy = std::make_unique<BusyGuard>(m_parts.areas.grdNA->window());
+        m_deferredBusy = std::make_unique<BusyGuard>(m_parts.grids.grouped->window());
     m_parts.splitterTimer.stop();
     tmrResetNA->start();
 }

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "operations/GridEditRules.h"
+#include "views/ui/ViewGrid.h"
 
 class BusyGuard;
 class QComboBox;
@@ -24,14 +25,13 @@ class QVariant;
 class QWidget;
 class TaskCompletion;
 class TaskGrid;
-class WorkAreas;
 struct AppContext;
 
 class GridEditing : public QObject {
     Q_OBJECT
 public:
     struct Parts {
-        WorkAreas& areas;
+        ViewGrids grids;
         QComboBox& whichTasks;                   // "Tasks To Show"
         QWidget& newTaskButton;                  // cmdNewTask, which takes the focus from an emptied row
         QWidget& newProjectButton;               // cmdNewProject, enabled where a project can be added

@@ -9,7 +9,6 @@
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/ViewGrid.h"
-#include "views/ui/WorkAreas.h"
 
 #include <QListWidget>
 
@@ -32,7 +31,7 @@ bool ProjectCommands::isTaskView() const {
 }
 
 TaskGrid* ProjectCommands::currentGrid() const {
-    return GridOfView(m_parts.areas, m_ctx.viewMode);
+    return GridOfView(m_parts.grids, m_ctx.viewMode);
 }
 
 QString ProjectCommands::currentProject() const {
@@ -50,7 +49,7 @@ QString ProjectCommands::currentProject() const {
 }
 
 void ProjectCommands::selectProjectNamed(const QString& name) {
-    QListWidget* list = m_parts.areas.DList1;
+    QListWidget* list = &m_parts.projectList;
     int index = list->count() > 0 ? 0 : -1;
     for (int i = 0; i < list->count(); ++i) {
         if (list->item(i)->text() == name)
@@ -96,7 +95,7 @@ ProjectCommands::AddResult ProjectCommands::AddProject(const QString& name) {
     if (!ReportWriteFailure(m_ctx, store.add(trimmed), kNotAdded))
         return AddResult::Failed;
     if (m_ctx.viewMode == ViewMode::Project && !m_ctx.ShowingArchived)
-        m_parts.areas.DList1->addItem(trimmed);
+        m_parts.projectList.addItem(trimmed);
     return AddResult::Added;
 }
 
@@ -194,7 +193,7 @@ std::optional<KeepCurrent> ProjectCommands::reloadProjectsOrView() {
     if (m_ctx.viewMode != ViewMode::Project)
         return KeepCurrent::Task;
     m_parts.projects.LoadProjectsFromDB();
-    m_parts.projects.selectProject(m_parts.areas.DList1->count() > 0 ? 0 : -1);
+    m_parts.projects.selectProject(m_parts.projectList.count() > 0 ? 0 : -1);
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 // grouped views the current row's project (or the next row's, on a group header). Every change is
 // written to the data file first; one that fails changes nothing on screen and says so once.
 #include "views/KeepCurrent.h"
+#include "views/ui/ViewGrid.h"
 
 #include <QObject>
 #include <QString>
@@ -16,14 +17,15 @@
 class ProjectView;
 class QWidget;
 class TaskGrid;
-class WorkAreas;
+class QListWidget;
 struct AppContext;
 
 class ProjectCommands : public QObject {
     Q_OBJECT
 public:
     struct Parts {
-        WorkAreas& areas;
+        ViewGrids grids;
+        QListWidget& projectList; // DList1
         ProjectView& projects;
         QWidget& newProjectButton; // cmdNewProject: while it is disabled there is no new project
     };

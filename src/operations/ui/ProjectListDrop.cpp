@@ -14,25 +14,24 @@
 #include "operations/ui/ListDragOrder.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
-#include "views/ui/WorkAreas.h"
 
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTimer>
 
-ProjectListDrop::ProjectListDrop(AppContext& ctx, WorkAreas& areas, ProjectView& projects, QObject* parent)
-    : QObject(parent), m_ctx(ctx), m_areas(areas), m_projects(projects) {
-    TaskGrid* grid = m_areas.grdSplitView;
-    grid->setRowDragEnabled(true);
-    connect(grid, &TaskGrid::dragStarting, this,
+ProjectListDrop::ProjectListDrop(AppContext& ctx, TaskGrid& grid, QListWidget& projectList, ProjectView& projects,
+                                 QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_grid(grid), m_list(projectList), m_projects(projects) {
+    grid.setRowDragEnabled(true);
+    connect(&grid, &TaskGrid::dragStarting, this,
             [this](int, QMimeData*, bool*) { m_remembered = m_projects.selectedIndex(); });
-    connect(grid, &TaskGrid::dragCompleted, this, [this] {
+    connect(&grid, &TaskGrid::dragCompleted, this, [this] {
         // A drag given up over the list leaves no leave event behind.
         if (std::exchange(m_overList, false))
             highlight(m_remembered);
     });
-    QListWidget* list = m_areas.DList1;
+    QListWidget* list = &m_list;
     auto* order = new ListDragOrder(list, [this](int, int) { return reorderProjects(); });
     order->dragEnded = [this] { m_projects.listPressEnded(); };
     list->viewport()->installEventFilter(this);
@@ -42,14 +41,13 @@ std::optional<TaskId> ProjectListDrop::draggedTask(const QMimeData* data) const 
     if (m_ctx.viewMode != ViewMode::Project)
         return std::nullopt;
     const std::optional<RowDragSource> source = ReadRowDragData(data, TaskGrid::kRowMimeType);
-    TaskGrid* grid = m_areas.grdSplitView;
-    if (!source || source->control != grid->objectName())
+    if (!source || source->control != m_grid.objectName())
         return std::nullopt;
-    return grid->taskAt(source->row);
+    return m_grid.taskAt(source->row);
 }
 
 void ProjectListDrop::highlight(int index) {
-    QListWidget* list = m_areas.DList1;
+    QListWidget* list = &m_list;
     const QSignalBlocker block(list);
     if (index < 0 || index >= list->count()) {
         list->setCurrentRow(-1);
@@ -62,7 +60,7 @@ void ProjectListDrop::highlight(int index) {
 bool ProjectListDrop::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::DragLeave && type != QEvent::Drop) ||
-        watched != m_areas.DList1->viewport())
+        watched != m_list.viewport())
         return QObject::eventFilter(watched, event);
     if (type == QEvent::DragLeave) {
         if (std::exchange(m_overList, false))
@@ -78,13 +76,13 @@ bool ProjectListDrop::eventFilter(QObject* watched, QEvent* event) {
     const QPoint pos = drop->position().toPoint();
     if (type == QEvent::Drop) {
         m_overList = false;
-        dropTask(*taskId, ListDragOrder::rowAt(m_areas.DList1, pos));
+        dropTask(*taskId, ListDragOrder::rowAt(&m_list, pos));
         return true;
     }
     // Over the list: the project under the pointer shows as the target; below the entries nothing
     // changes.
     m_overList = true;
-    const QModelIndex index = m_areas.DList1->indexAt(pos);
+    const QModelIndex index = m_list.indexAt(pos);
     if (index.isValid())
         highlight(index.row());
     return true;
@@ -92,7 +90,7 @@ bool ProjectListDrop::eventFilter(QObject* watched, QEvent* event) {
 
 void ProjectListDrop::dropTask(TaskId taskId, int index) {
     const std::optional<Task> task = TaskStore(m_ctx).task(taskId);
-    QListWidget* list = m_areas.DList1;
+    QListWidget* list = &m_list;
     const std::optional<QString> target =
         index >= 0 && index < list->count() ? std::optional<QString>(list->item(index)->text()) : std::nullopt;
     switch (DecideTaskDrop(task ? std::optional<QString>(task->projectName) : std::nullopt, target)) {
@@ -135,14 +133,14 @@ void ProjectListDrop::MoveTaskToProject(TaskId taskId, const QString& project) {
 }
 
 void ProjectListDrop::reloadProjects() {
-    QListWidget* list = m_areas.DList1;
+    QListWidget* list = &m_list;
     m_projects.reloadProjectsKeeping(
         m_remembered >= 0 && m_remembered < list->count() ? list->item(m_remembered)->text() : QString());
 }
 
 bool ProjectListDrop::reorderProjects() {
     const BusyGuard busy;
-    const QStringList names = ListEntries(m_areas.DList1);
+    const QStringList names = ListEntries(&m_list);
     if (!ReportWriteFailure(m_ctx, ProjectStore(m_ctx).reorder(m_ctx.ShowingArchived, names),
                             QStringLiteral("The projects keep their order.")))
         return false;

@@ -11,14 +11,16 @@
 #include <optional>
 
 class ProjectView;
+class QListWidget;
 class QMimeData;
-class WorkAreas;
+class TaskGrid;
 struct AppContext;
 
 class ProjectListDrop : public QObject {
     Q_OBJECT
 public:
-    ProjectListDrop(AppContext& ctx, WorkAreas& areas, ProjectView& projects, QObject* parent);
+    // `grid` is the project view's grdSplitView, `projectList` its DList1.
+    ProjectListDrop(AppContext& ctx, TaskGrid& grid, QListWidget& projectList, ProjectView& projects, QObject* parent);
 
     // Moves the task to the project; with "FollowTasks" the project and the task are shown
     // afterwards, otherwise the project shown before, without the task.
@@ -40,7 +42,8 @@ private:
     void reloadProjects();
 
     AppContext& m_ctx;
-    WorkAreas& m_areas;
+    TaskGrid& m_grid;
+    QListWidget& m_list;
     ProjectView& m_projects;
     int m_remembered = -1; // the selected entry when the task drag began
     bool m_overList = false;

@@ -10,7 +10,6 @@
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/ViewGrid.h"
-#include "views/ui/WorkAreas.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -36,12 +35,12 @@ void TaskCommands::setListWindows(const TaskDialogListWindows& windows) {
 }
 
 TaskGrid* TaskCommands::currentGrid() const {
-    return GridOfView(m_parts.areas, m_ctx.viewMode);
+    return GridOfView(m_parts.grids, m_ctx.viewMode);
 }
 
 TaskDialogView TaskCommands::dialogView() {
     TaskDialogView view;
-    QListWidget* list = m_parts.areas.DList1;
+    QListWidget* list = &m_parts.projectList;
     for (int i = 0; i < list->count(); ++i)
         view.projectList << list->item(i)->text();
     view.projectListIndex = m_parts.projects.selectedIndex();
@@ -145,8 +144,8 @@ std::optional<int> TaskCommands::revealTask(const SavedTask& saved) {
     if (!task)
         return std::nullopt;
     if (m_ctx.viewMode == ViewMode::Project) {
-        const QList<QListWidgetItem*> named = m_parts.areas.DList1->findItems(task->projectName, Qt::MatchExactly);
-        const int index = named.isEmpty() ? -1 : m_parts.areas.DList1->row(named.first());
+        const QList<QListWidgetItem*> named = m_parts.projectList.findItems(task->projectName, Qt::MatchExactly);
+        const int index = named.isEmpty() ? -1 : m_parts.projectList.row(named.first());
         if (index >= 0 && index != m_parts.projects.selectedIndex()) {
             m_parts.projects.selectProject(index);
             if (const std::optional<int> row = currentGrid()->rowOf(taskId))

@@ -1,6 +1,8 @@
 #pragma once
 // The commands that open the task dialog from the main window: a new task and the selected task
 // (or one named by "Open:" + TaskID), and the reload that shows the saved task afterwards.
+#include "views/ui/ViewGrid.h"
+
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -14,14 +16,15 @@ class QWidget;
 class GroupedView;
 class QComboBox;
 class TaskGrid;
-class WorkAreas;
+class QListWidget;
 class ProjectView;
 
 class TaskCommands : public QObject {
     Q_OBJECT
 public:
     struct Parts {
-        WorkAreas& areas;
+        ViewGrids grids;
+        QListWidget& projectList; // DList1
         ProjectView& projects;
         GroupedView& grouped;
         QComboBox& whichTasks;                   // "Tasks To Show"; choosing an entry reloads the view

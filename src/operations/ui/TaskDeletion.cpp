@@ -6,14 +6,13 @@
 #include "data/TaskStore.h"
 #include "views/ui/TaskGrid.h"
 #include "views/ui/ViewGrid.h"
-#include "views/ui/WorkAreas.h"
 
 TaskDeletion::TaskDeletion(AppContext& ctx, Parts parts, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_parts(std::move(parts)) {}
 
 void TaskDeletion::DeleteTaskCommand() {
     const ViewMode mode = m_ctx.viewMode;
-    TaskGrid* grid = GridOfView(m_parts.areas, mode);
+    TaskGrid* grid = GridOfView(m_parts.grids, mode);
     if (!grid) {
         m_ctx.messages->information(QStringLiteral("Warning 623b - Expand Select Statement."));
         return;
@@ -41,7 +40,7 @@ void TaskDeletion::DeleteTaskCommand() {
     }
     if (grid->rowCount() > 0 && grid->currentRow() == 0)
         grid->setCurrentRow(1);
-    if (deleted && grid == m_parts.areas.grdNA)
+    if (deleted && grid == m_parts.grids.grouped)
         Q_EMIT tasksChanged();
     else
         Q_EMIT rowsChanged();

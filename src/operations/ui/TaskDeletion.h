@@ -5,15 +5,16 @@
 #include <QObject>
 #include <functional>
 
+#include "views/ui/ViewGrid.h"
+
 class TaskGrid;
-class WorkAreas;
 struct AppContext;
 
 class TaskDeletion : public QObject {
     Q_OBJECT
 public:
     struct Parts {
-        WorkAreas& areas;
+        ViewGrids grids;
         std::function<void()> numberOrderColumn; // the project view's `#` cells
     };
     TaskDeletion(AppContext& ctx, Parts parts, QObject* parent);

@@ -102,8 +102,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(
         ctx, {m_menus.mnuNew, m_menus.mnuOpen, m_menus.mnuSaveToDisk, m_menus.mnuSaveToEmail, m_menus.mnuMRU}, this);
     connect(m_dataFileCommands, &DataFileCommands::dataFileSwitched, this, &frmMain::reloadAfterDataFileSwitch);
     connect(m_dataFileCommands, &DataFileCommands::recentFilesChanged, this, &frmMain::SetMRUMenu);
-    new MainKeys(ctx, {*this, m_menus, *m_toolbar, *m_viewButtons, *m_areas->DList1,
-                       {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG}});
+    new MainKeys(ctx, {*this, m_menus, *m_toolbar, *m_viewButtons, *m_areas->DList1, viewGrids()});
     connectGridEditing();
     connectTaskOrderCommands();
     connectProjectCommands();
@@ -242,11 +241,17 @@ void frmMain::connectViewCommands() {
 
 void frmMain::connectTaskCommands() {
     m_taskCommands = new TaskCommands(
-        m_ctx, {*m_areas, *m_projectView, *m_groupedView, *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask}, this,
-        this);
+        m_ctx,
+        {viewGrids(), *m_areas->DList1, *m_projectView, *m_groupedView, *m_toolbar->cboWhichTasks,
+         *m_toolbar->cmdNewTask},
+        this, this);
     connect(m_menus.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
     connect(m_menus.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditSelectedTask);
     connect(m_areas->picPreviewPane, &PreviewPane::editRequested, m_taskCommands, &TaskCommands::EditSelectedTask);
+}
+
+ViewGrids frmMain::viewGrids() const {
+    return {m_areas->grdSplitView, m_areas->grdNA, m_areas->grdAllTasksATUG};
 }
 
 CommandInputs frmMain::commandInputs() const {

@@ -4,6 +4,7 @@
 #include "shell/CommandRules.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/MainMenus.h"
+#include "views/ui/ViewGrid.h"
 
 #include <QDeadlineTimer>
 #include <QMainWindow>
@@ -89,6 +90,8 @@ protected:
 
 private:
     CommandInputs commandInputs() const;
+    // The three task grids, for the collaborators that are given them without the work areas.
+    ViewGrids viewGrids() const;
     CommandTargets commandTargets();
     void buildStatusBar();
     void layOutWorkArea();

@@ -15,12 +15,12 @@
 
 void frmMain::connectGridEditing() {
     m_gridEditing = new GridEditing(m_ctx,
-                                    {*m_areas, *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask,
+                                    {viewGrids(), *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask,
                                      *m_toolbar->cmdNewProject, *tmrHSplit,
                                      [this] { m_projectView->NumberOrderColumn(); }},
                                     this);
     auto* clicks = new GridClicks(m_ctx,
-                                  {*m_areas, *m_taskCommands, m_groupedView->taskPopup(),
+                                  {viewGrids(), *m_taskCommands, m_groupedView->taskPopup(),
                                    [this] { return m_projectListPopup->preparedForTaskGrid(); },
                                    m_projectView->columnMenu(), m_ungroupedView->columnPopup().menu},
                                   this);

@@ -22,10 +22,10 @@
 #include <QListWidget>
 
 void frmMain::connectProjectCommands() {
-    m_projectCommands =
-        new ProjectCommands(m_ctx, {*m_areas, *m_projectView, *m_toolbar->cmdNewProject}, this, this);
-    m_taskDeletion = new TaskDeletion(m_ctx, {*m_areas, [this] { m_projectView->NumberOrderColumn(); }}, this);
-    new ProjectListDrop(m_ctx, *m_areas, *m_projectView, this);
+    m_projectCommands = new ProjectCommands(
+        m_ctx, {viewGrids(), *m_areas->DList1, *m_projectView, *m_toolbar->cmdNewProject}, this, this);
+    m_taskDeletion = new TaskDeletion(m_ctx, {viewGrids(), [this] { m_projectView->NumberOrderColumn(); }}, this);
+    new ProjectListDrop(m_ctx, *m_areas->grdSplitView, *m_areas->DList1, *m_projectView, this);
     m_projectListPopup =
         new ProjectListPopup(m_ctx, *m_areas->DList1, *m_projectView,
                              {m_menus.mnuNewProject, m_menus.mnuRenameProject, m_menus.mnuDeleteProject,
