@@ -43,10 +43,10 @@ struct OfferedListWindows {
 // What the commit of a text cell (description, importance, context, assignee, project) comes to.
 struct TextEdit {
     enum class Outcome {
-        Unchanged,     // the value equals the cell's: nothing is written, the edit is dropped
-        RefuseBlank,   // a blank description: refused with a message, the editor stays open
+        Unchanged,      // the value equals the cell's: nothing is written, the edit is dropped
+        RefuseBlank,    // a blank description: refused with a message, the editor stays open
         OpenListWindow, // a list entry was chosen: the edit is dropped and `window` opens
-        Write,         // `text` is written to the task
+        Write,          // `text` is written to the task
     };
     Outcome outcome = Outcome::Unchanged;
     QString text; // the typed value, trimmed

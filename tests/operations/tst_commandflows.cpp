@@ -82,22 +82,22 @@ void TestCommandFlows::textEdit_data() {
     QTest::addColumn<ListWindow>("window");
     using O = TextEdit::Outcome;
     QTest::newRow("same value, spaces around")
-        << TaskTextField::Name << "Call Bob" << "  Call Bob " << true << O::Unchanged << "Call Bob" << ListWindow::None;
-    QTest::newRow("new description trimmed")
-        << TaskTextField::Name << "Call Bob" << " Call Ann " << true << O::Write << "Call Ann" << ListWindow::None;
-    QTest::newRow("blank description") << TaskTextField::Name << "Call Bob" << "   " << true << O::RefuseBlank << ""
-                                       << ListWindow::None;
-    QTest::newRow("blank context is a value")
-        << TaskTextField::Context << "@Home" << "" << true << O::Write << "" << ListWindow::None;
+        << TaskTextField::Name << "Call Bob"
+        << "  Call Bob " << true << O::Unchanged << "Call Bob" << ListWindow::None;
+    QTest::newRow("new description trimmed") << TaskTextField::Name << "Call Bob"
+                                             << " Call Ann " << true << O::Write << "Call Ann" << ListWindow::None;
+    QTest::newRow("blank description") << TaskTextField::Name << "Call Bob"
+                                       << "   " << true << O::RefuseBlank << "" << ListWindow::None;
+    QTest::newRow("blank context is a value") << TaskTextField::Context << "@Home"
+                                              << "" << true << O::Write << "" << ListWindow::None;
     QTest::newRow("New Project... opens its window") << TaskTextField::Project << "Alpha" << kNewProjectEntry << true
                                                      << O::OpenListWindow << kNewProjectEntry << ListWindow::NewProject;
     QTest::newRow("Edit List... of contexts") << TaskTextField::Context << "@Home" << kEditListEntry << true
                                               << O::OpenListWindow << kEditListEntry << ListWindow::Contexts;
     QTest::newRow("Edit List... of assignees") << TaskTextField::Assignee << "Bob" << kEditListEntry << true
                                                << O::OpenListWindow << kEditListEntry << ListWindow::Assignees;
-    QTest::newRow("Edit List... without its window")
-        << TaskTextField::Assignee << "Bob" << kEditListEntry << false << O::Write << kEditListEntry
-        << ListWindow::None;
+    QTest::newRow("Edit List... without its window") << TaskTextField::Assignee << "Bob" << kEditListEntry << false
+                                                     << O::Write << kEditListEntry << ListWindow::None;
     QTest::newRow("an entry's text in another column") << TaskTextField::Name << "Call Bob" << kEditListEntry << true
                                                        << O::Write << kEditListEntry << ListWindow::None;
 }
@@ -120,10 +120,14 @@ void TestCommandFlows::taskDrop_data() {
     QTest::addColumn<QString>("taskProject"); // empty: the task is gone from the file
     QTest::addColumn<QString>("target");      // empty: dropped below the entries
     QTest::addColumn<TaskDrop>("drop");
-    QTest::newRow("another project") << "Alpha" << "Beta" << TaskDrop::Move;
-    QTest::newRow("its own project") << "Alpha" << "Alpha" << TaskDrop::SameProject;
-    QTest::newRow("below the entries") << "Alpha" << "" << TaskDrop::Nothing;
-    QTest::newRow("task gone") << "" << "Beta" << TaskDrop::Nothing;
+    QTest::newRow("another project") << "Alpha"
+                                     << "Beta" << TaskDrop::Move;
+    QTest::newRow("its own project") << "Alpha"
+                                     << "Alpha" << TaskDrop::SameProject;
+    QTest::newRow("below the entries") << "Alpha"
+                                       << "" << TaskDrop::Nothing;
+    QTest::newRow("task gone") << ""
+                               << "Beta" << TaskDrop::Nothing;
 }
 
 void TestCommandFlows::taskDrop() {
@@ -152,8 +156,9 @@ void TestCommandFlows::afterMove() {
     const QString project = QStringLiteral("Beta");
     const WriteResult moved = result == 0   ? WriteResult::ok(42)
                               : result == 1 ? WriteResult::busy(QStringLiteral("database is locked"))
-                              : result == 2 ? WriteResult::failed(TaskStore::MissingProjectText(project))
-                                            : WriteResult::failed(TaskStore::MissingProjectText(QStringLiteral("Alpha")));
+                              : result == 2
+                                  ? WriteResult::failed(TaskStore::MissingProjectText(project))
+                                  : WriteResult::failed(TaskStore::MissingProjectText(QStringLiteral("Alpha")));
     QCOMPARE(AfterMove(moved, project, follow), after);
 }
 

@@ -14,9 +14,9 @@
 //
 // The Menu key and Shift+F10 open, at the current cell, the entries of that pop-up followed by those
 // of the grid's header menu.
+#include "views/ui/ViewGrid.h"
 #include <QObject>
 #include <QPoint>
-#include "views/ui/ViewGrid.h"
 
 #include <functional>
 
@@ -32,9 +32,9 @@ public:
     struct Parts {
         ViewGrids grids;
         TaskCommands& commands;
-        const TaskPopup& taskPopup;                // mnuTaskPopup
-        std::function<QMenu*()> projectMenu;       // mnuSplitViewProjectPopup, prepared for a grid
-        QMenu* splitViewColumnMenu;                // the header menus of grdSplitView and grdAllTasksATUG
+        const TaskPopup& taskPopup;          // mnuTaskPopup
+        std::function<QMenu*()> projectMenu; // mnuSplitViewProjectPopup, prepared for a grid
+        QMenu* splitViewColumnMenu;          // the header menus of grdSplitView and grdAllTasksATUG
         QMenu* ungroupedColumnMenu;
     };
     GridClicks(AppContext& ctx, Parts parts, QObject* parent);

@@ -27,8 +27,8 @@ public:
         QListWidget& projectList; // DList1
         ProjectView& projects;
         GroupedView& grouped;
-        QComboBox& whichTasks;                   // "Tasks To Show"; choosing an entry reloads the view
-        QWidget& newTaskButton;                  // cmdNewTask: while it is disabled there is no new task
+        QComboBox& whichTasks;  // "Tasks To Show"; choosing an entry reloads the view
+        QWidget& newTaskButton; // cmdNewTask: while it is disabled there is no new task
     };
     TaskCommands(AppContext& ctx, Parts parts, QWidget* dialogParent, QObject* parent);
     ~TaskCommands() override;

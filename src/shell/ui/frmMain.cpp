@@ -17,15 +17,15 @@
 #include "data/FileNames.h"
 #include "data/RecentFiles.h"
 #include "data/ui/DataFileCommands.h"
+#include "operations/ui/GridEditing.h"
+#include "operations/ui/ProjectCommands.h"
+#include "operations/ui/TaskDeletion.h"
+#include "operations/ui/TaskOrderCommands.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/CommandStateUpdate.h"
 #include "shell/ui/MainKeys.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/TrayController.h"
-#include "operations/ui/GridEditing.h"
-#include "operations/ui/ProjectCommands.h"
-#include "operations/ui/TaskDeletion.h"
-#include "operations/ui/TaskOrderCommands.h"
 #include "shell/ui/ViewButtons.h"
 #include "shell/ui/ViewRefresher.h"
 #include "shell/ui/ViewSwitcher.h"
@@ -240,11 +240,10 @@ void frmMain::connectViewCommands() {
 }
 
 void frmMain::connectTaskCommands() {
-    m_taskCommands = new TaskCommands(
-        m_ctx,
-        {viewGrids(), *m_areas->DList1, *m_projectView, *m_groupedView, *m_toolbar->cboWhichTasks,
-         *m_toolbar->cmdNewTask},
-        this, this);
+    m_taskCommands = new TaskCommands(m_ctx,
+                                      {viewGrids(), *m_areas->DList1, *m_projectView, *m_groupedView,
+                                       *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask},
+                                      this, this);
     connect(m_menus.mnuNewTask, &QAction::triggered, m_taskCommands, &TaskCommands::NewTaskCommand);
     connect(m_menus.mnuEditTask, &QAction::triggered, m_taskCommands, &TaskCommands::EditSelectedTask);
     connect(m_areas->picPreviewPane, &PreviewPane::editRequested, m_taskCommands, &TaskCommands::EditSelectedTask);

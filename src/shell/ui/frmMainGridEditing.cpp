@@ -14,11 +14,11 @@
 #include <QTimer>
 
 void frmMain::connectGridEditing() {
-    m_gridEditing = new GridEditing(m_ctx,
-                                    {viewGrids(), *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask,
-                                     *m_toolbar->cmdNewProject, *tmrHSplit,
-                                     [this] { m_projectView->NumberOrderColumn(); }},
-                                    this);
+    m_gridEditing =
+        new GridEditing(m_ctx,
+                        {viewGrids(), *m_toolbar->cboWhichTasks, *m_toolbar->cmdNewTask, *m_toolbar->cmdNewProject,
+                         *tmrHSplit, [this] { m_projectView->NumberOrderColumn(); }},
+                        this);
     auto* clicks = new GridClicks(m_ctx,
                                   {viewGrids(), *m_taskCommands, m_groupedView->taskPopup(),
                                    [this] { return m_projectListPopup->preparedForTaskGrid(); },

@@ -60,9 +60,9 @@ void TestViewRefresher::oneRefreshPerChange() {
         QTest::keyClick(grid->view(), Qt::Key_Delete);
         QCOMPARE(env.messages.shown.last().title, QStringLiteral("Delete Task?"));
     } else {
-        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
-                          grid->view()->viewport()->mapFromGlobal(
-                              grid->cellRect(row, QStringLiteral("TaskCompleted")).center()));
+        QTest::mouseClick(
+            grid->view()->viewport(), Qt::LeftButton, {},
+            grid->view()->viewport()->mapFromGlobal(grid->cellRect(row, QStringLiteral("TaskCompleted")).center()));
         QTRY_VERIFY(env.sounds.played.contains(QStringLiteral("pop")));
     }
     QCOMPARE(reloaded.count(), reloads);
