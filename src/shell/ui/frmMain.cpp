@@ -18,6 +18,7 @@
 #include "data/RecentFiles.h"
 #include "data/ui/DataFileCommands.h"
 #include "operations/ui/GridEditing.h"
+#include "operations/ui/ListWindowCommands.h"
 #include "operations/ui/ProjectCommands.h"
 #include "operations/ui/TaskDeletion.h"
 #include "operations/ui/TaskOrderCommands.h"
@@ -291,6 +292,10 @@ void frmMain::connectRefresher() {
     connect(m_taskDeletion, &TaskDeletion::tasksChanged, r, reload);
     connect(m_taskDeletion, &TaskDeletion::rowsChanged, r, &ViewRefresher::rowsChanged);
     connect(m_projectCommands, &ProjectCommands::projectsChanged, r, &ViewRefresher::projectsChanged);
+    connect(m_listWindows, &ListWindowCommands::listChanged, r, [r] {
+        r->listsChanged();
+        r->tasksChanged(KeepCurrent::RowNumber);
+    });
     connect(m_taskOrderCommands, &TaskOrderCommands::rowsMoved, r, &ViewRefresher::rowsChanged);
     connect(m_taskOrderCommands, &TaskOrderCommands::dragFinished, r, &ViewRefresher::rowsChanged);
 }

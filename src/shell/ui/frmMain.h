@@ -30,6 +30,7 @@ class TaskOrderCommands;
 class ProjectCommands;
 class ProjectListPopup;
 class TaskDeletion;
+class ListWindowCommands;
 class ViewRefresher;
 class ToolbarBalloons;
 class QLabel;
@@ -63,8 +64,6 @@ public:
     GridEditing* gridEditing() const { return m_gridEditing; }
     AlarmScheduler* alarms() const { return m_alarms; }
     ProjectListPopup* projectListPopup() const { return m_projectListPopup; }
-    // Opens the context (false) or assignee (true) list window.
-    void openListWindow(bool assignees);
     ToolbarBalloons* balloons() const { return m_balloons; }
 
     // Recent-files entries and the caption.
@@ -149,6 +148,7 @@ private:
     TaskOrderCommands* m_taskOrderCommands = nullptr;
     ProjectCommands* m_projectCommands = nullptr;
     TaskDeletion* m_taskDeletion = nullptr;
+    ListWindowCommands* m_listWindows = nullptr;
     ProjectListPopup* m_projectListPopup = nullptr;
     ToolbarBalloons* m_balloons = nullptr;
     QWidget* m_client = nullptr;

@@ -3,16 +3,15 @@
 #include "shell/ui/frmMain.h"
 
 #include "app/AppContext.h"
-#include "app/Seams.h"
 #include "app/ui/PictureButton.h"
 #include "operations/ui/GridEditing.h"
+#include "operations/ui/ListWindowCommands.h"
 #include "operations/ui/ProjectCommands.h"
 #include "operations/ui/ProjectListDrop.h"
 #include "operations/ui/ProjectListPopup.h"
 #include "operations/ui/TaskCommands.h"
 #include "operations/ui/TaskDeletion.h"
 #include "operations/ui/frmAddEditTask.h"
-#include "operations/ui/frmListEntries.h"
 #include "shell/ui/MainToolbar.h"
 #include "shell/ui/ViewRefresher.h"
 #include "views/ui/ProjectView.h"
@@ -46,24 +45,16 @@ void frmMain::connectProjectCommands() {
 
     connect(m_menus.mnuDeleteTask, &QAction::triggered, m_taskDeletion, &TaskDeletion::DeleteTaskCommand);
 
-    connect(m_menus.mnuEditContexts, &QAction::triggered, this, [this] { openListWindow(false); });
-    connect(m_menus.mnuEditAssignees, &QAction::triggered, this, [this] { openListWindow(true); });
-    m_gridEditing->setListWindows({[this] { openListWindow(false); }, [this] { openListWindow(true); },
+    m_listWindows = new ListWindowCommands(m_ctx, this, this);
+    ListWindowCommands* lists = m_listWindows;
+    connect(m_menus.mnuEditContexts, &QAction::triggered, lists, &ListWindowCommands::EditContexts);
+    connect(m_menus.mnuEditAssignees, &QAction::triggered, lists, &ListWindowCommands::EditAssignees);
+    m_gridEditing->setListWindows({[lists] { lists->EditContexts(); }, [lists] { lists->EditAssignees(); },
                                    [this] { m_projectCommands->NewProjectCommand(); }});
     m_taskCommands->newProjectCommand = [this] { m_projectCommands->NewProjectCommand(); };
     m_taskCommands->setListWindows(
         {[this] { return m_projectCommands->AddNewProject() == ProjectCommands::AddResult::Duplicate; },
-         [this] { openListWindow(false); }, [this] { openListWindow(true); }, [this] { m_refresher->listsChanged(); }});
+         [lists] { lists->EditContexts(); }, [lists] { lists->EditAssignees(); },
+         [this] { m_refresher->listsChanged(); }});
     updateCommandStates();
-}
-
-void frmMain::openListWindow(bool assignees) {
-    frmListEntries window(
-        m_ctx, assignees ? ListKind::Assignees : ListKind::Contexts,
-        [this] {
-            m_refresher->listsChanged();
-            m_refresher->tasksChanged(KeepCurrent::RowNumber);
-        },
-        this);
-    m_ctx.dialogs->exec(window);
 }
