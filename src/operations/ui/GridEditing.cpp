@@ -31,7 +31,7 @@ GridEditing::GridEditing(AppContext& ctx, Parts parts, QObject* parent)
     m_completion =
         new TaskCompletion(ctx, {m_parts.whichTasks, m_parts.numberOrderColumn, grids.project, grids.grouped}, this);
     connect(m_completion, &TaskCompletion::tasksChanged, this, &GridEditing::tasksChanged);
-    connect(m_completion, &TaskCompletion::rowsChanged, this, &GridEditing::afterChange);
+    connect(m_completion, &TaskCompletion::rowsChanged, this, &GridEditing::followChangedRow);
     tmrResetNA = new QTimer(this);
     tmrResetNA->setObjectName(QStringLiteral("tmrResetNA"));
     tmrResetNA->setInterval(10);
@@ -187,10 +187,10 @@ void GridEditing::afterEdit(TaskGrid* grid, int row, const QString& key) {
         return;
     if (key == kDueDate)
         MarkOverdueTaskRow(grid, row, m_ctx);
-    afterChange(grid);
+    followChangedRow(grid);
 }
 
-void GridEditing::afterChange(TaskGrid* grid) {
+void GridEditing::followChangedRow(TaskGrid* grid) {
     if (grid->rowCount() > 0 && grid->currentRow() == 0) {
         grid->setCurrentRow(1);
         if (m_parts.newTaskButton.isEnabled())

@@ -74,7 +74,7 @@ private:
     void afterEdit(TaskGrid* grid, int row, const QString& key);
     // After a task of the grid changed in place: a current row again when the grid has rows, then
     // rowsChanged.
-    void afterChange(TaskGrid* grid);
+    void followChangedRow(TaskGrid* grid);
     // The writes of validateEdit; each drops the edit when nothing is to be written or the write
     // failed, and returns whether the value goes into the cell.
     bool commitText(TaskGrid* grid, int row, const QString& key, const QVariant& value, bool* refuse);
