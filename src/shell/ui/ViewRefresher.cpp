@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 #include "shell/ui/ViewSwitcher.h"
-#include "views/ui/GridSetup.h"
+#include "views/ui/GridColumnsUi.h"
 #include "views/ui/PreviewController.h"
 #include "views/ui/ProjectView.h"
 #include "views/ui/TaskGrid.h"
