@@ -270,9 +270,7 @@ QWidget* ReportOptionPanels::overduePanel() {
 
 void ReportOptionPanels::setColumnWords(const QString& contextWord, const QString& assigneeWord) {
     // A caption's "&" would mark an access key: the word shows as typed.
-    const auto quoted = [](QString word) {
-        return QLatin1Char('"') + AsCaption(word) + QLatin1Char('"');
-    };
+    const auto quoted = [](QString word) { return QLatin1Char('"') + AsCaption(word) + QLatin1Char('"'); };
     for (const auto& group : m_columns) {
         if (QCheckBox* context = group[kOptContext])
             context->setText(quoted(contextWord));
